@@ -1,0 +1,41 @@
+#pragma once
+// HTTP requests that never block the frame loop; replies arrive on it.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+struct WebReply {
+    bool isError = false;
+    long status = 0;
+    std::string body;
+    std::string error;   // why it failed, when isError
+};
+
+struct WebOptions {
+    long connectTimeoutMs = 10000;
+    long totalTimeoutMs = 30000;
+    size_t maxBytes = 1 << 20;   // larger answers are a failure
+};
+
+class Web {
+public:
+    virtual ~Web() = default;
+    // Returns at once; the reply callback runs on the frame loop.
+    virtual void get(const std::string& url, std::function<void(const WebReply&)> onReply,
+                     WebOptions opts = {}) = 0;
+    // Downloads into a file of the documents folder through a temporary file renamed only on success.
+    virtual void download(const std::string& url, const std::string& documentsName,
+                          std::function<void(const WebReply&)> onDone, WebOptions opts = {}) = 0;
+    // Moves finished transfers' callbacks onto the loop. Called by the engine every frame.
+    virtual void pump() = 0;
+    virtual size_t inFlight() const = 0;
+};
+
+// Percent-encodes one query value (RFC 3986 unreserved characters stay).
+std::string urlEncode(const std::string& value);
+std::string base64Encode(const std::string& bytes);
+// A blocking TCP connect with a bounded timeout: true when the host answered.
+bool tcpConnect(const std::string& host, int port, int timeoutMs);
+
+}  // namespace eng
