@@ -1,0 +1,62 @@
+#pragma once
+// The single state manager `gsMgr`: owns every screen by name, switches between them one
+// frame later, keeps the history for the back key and forwards touches.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Events.h"
+#include "engine/Lifetime.h"
+#include "frame/CGameState.h"
+#include "frame/Value.h"
+
+class CGameStateManager {
+public:
+    using Factory = std::function<std::unique_ptr<CGameState>()>;
+
+    // Screens register their class under their state name before the manager is made
+    // (the program does this at start-up). The manager makes them in the fixed order of its
+    // state table; names nobody registered are left out.
+    static void RegisterState(const std::string& name, Factory make);
+    static void ClearRegistry();
+
+    struct HistoryEntry {
+        std::string name;  // a state name or "unreturnable"
+        Value params;
+    };
+
+    void init();
+    void dispose() {}
+    void Update(double dt);
+    void onTouch(const eng::TouchEvent& e);
+    void onMove(const eng::TouchEvent& e);
+    void onEnded(const eng::TouchEvent& e);
+    void SetState(const std::string& name, Value params = {});
+    // Empty before the first switch.
+    std::string GetCurrentStateName() const;
+    CGameState* GetCurrentState() const;
+    CGameState* GetStateByName(const std::string& name) const;
+    void ReturnToPrevState();
+    void Pause(const Value&) {}
+
+    // The hardware keys "back" and "menu"; answers true for both, false for others.
+    bool onKey(const eng::KeyEvent& e);
+
+    const std::vector<HistoryEntry>& history() const { return prevStates_; }
+    const std::string& pendingStateName() const { return nextState_; }
+
+    // The history name of a state: the loading, gameplay, end and empty states share one.
+    static std::string HistoryName(const std::string& stateName);
+
+private:
+    std::map<std::string, std::unique_ptr<CGameState>> states_;
+    std::string currentState_;
+    std::string nextState_;
+    Value currentStateParams_;
+    std::vector<HistoryEntry> prevStates_;
+    eng::Lifetime life_;
+};
+
+extern CGameStateManager* gsMgr;
