@@ -58,6 +58,8 @@ public:
     const EngineConfig& config() const { return cfg_; }
     Group& stage() { return *stage_; }
     const GroupPtr& stagePtr() const { return stage_; }
+    // Drawn after the stage, above everything the game makes: web popups and advert panels.
+    Group& overlay() { return *overlay_; }
 
     // Clock: ms since the start of the run (fake in headless: frames * frameMs).
     double runMs() const;
@@ -84,6 +86,11 @@ public:
     int addTouchListener(std::function<bool(const TouchEvent&)> fn);
     int addKeyListener(std::function<bool(const KeyEvent&)> fn);
     int addSystemListener(std::function<void(const SystemEvent&)> fn);
+    // Filters see every touch before the touch listeners and may swallow it (answer true):
+    // the services' panels on the overlay use this.
+    int addTouchFilter(std::function<bool(const TouchEvent&)> fn);
+    // While a filter blocks keys (a running video), key events reach no listener.
+    int addKeyFilter(std::function<bool(const KeyEvent&)> fn);
     void removeListener(int id);
 
     // Input is queued and delivered at the start of the next frame.
@@ -129,6 +136,7 @@ private:
     void dispatchInput();
     EngineConfig cfg_;
     GroupPtr stage_;
+    GroupPtr overlay_;
     Timers timers_;
     Tweens tweens_;
     std::unique_ptr<Files> files_;
