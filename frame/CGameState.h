@@ -28,4 +28,6 @@ public:
     virtual void RequestHidePopupOnUpdate() {}                    // main menu: hidePopupOnUpdate = true
     virtual bool IsPostingPageOpen() const { return false; }      // score sending: "SendingFacebook"/"SendingTwitter"
     virtual void CloseButtonClick() {}                            // score sending: close the posting page
+    // The rewarded video added charges: the gameplay state rebuilds its weapon buttons.
+    virtual void RefreshWeaponButtons() {}
 };

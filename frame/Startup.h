@@ -1,0 +1,32 @@
+#pragma once
+// The start-up of the game, the frame step, touch routing and the global functions other
+// parts of the game call.
+#include <string>
+
+namespace eng {
+class Engine;
+struct Options;
+}
+
+// Builds every service in the start-up order and registers the listeners. Screens must be
+// registered with CGameStateManager before.
+void StartGame(eng::Engine& engine, const eng::Options& options);
+// Drops every global the start-up made, so a new engine can boot a fresh game (tests).
+void ShutdownGame();
+
+// The frame step: dt is now minus the last frame's time, replaced by 1 when above 500 or
+// below 1. Does nothing while GameIsPaused.
+void GameFrameStep(double nowMs);
+// Replaces an out-of-range step by 1.
+double ClampFrameStep(double dt);
+
+void showLeadboltBanner();
+void hideLeadboltBanner();
+// The banner's address hook: logs the address; a page other than the banner's is opened
+// outside the game. Answers true.
+bool showPage(const std::string& url);
+
+void PauseApp();
+void ResumeApp();
+void BlockDevice();
+void UnblockDevice();
