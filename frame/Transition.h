@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Display.h"
 #include "engine/Timers.h"
@@ -46,7 +47,8 @@ public:
     TransitionCallback(std::nullptr_t) {}
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const TransitionEvent&>>>
     TransitionCallback(F f) : fn_(std::move(f)) {}
-    TransitionCallback(const std::shared_ptr<TransitionListener>& l) : listener_(l), isListener_(l != nullptr) {}
+    template <class L, class = std::enable_if_t<std::is_base_of_v<TransitionListener, L>>>
+    TransitionCallback(const std::shared_ptr<L>& l) : listener_(l), isListener_(l != nullptr) {}
 
     bool isSet() const { return fn_ != nullptr || isListener_; }
     // Which names which of the listener's methods to call.

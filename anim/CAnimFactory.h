@@ -1,0 +1,73 @@
+#pragma once
+// The animation factory `g_af`: turns a sprite set's name into a ready sprite with one named
+// sequence per folder of the set's frame index, timed from the table in cfgAnimation.h.
+//
+// A set's data unit is the text file "data/anims/<set>.txt" (at picture scale 2
+// "<set>-x2.txt") beside its sheet picture "<set>.png" ("<set>-x2.png"):
+//     reverse true|false           (missing: true; frame position pairs in the packer's order)
+//     sheet <width> <height>
+//     frame <x> <y> <w> <h> <sourceX> <sourceY> <sourceW> <sourceH>    (numbered from 1)
+//     index <Folder/file.png> <frame>                                  (a later key wins)
+// Blank lines and lines starting with '#' are ignored.
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+// One sprite set at one resolution, as read from its file; loaded once and kept.
+struct SpriteSetData {
+    bool reverse = true;
+    int sheetContentWidth = 0;
+    int sheetContentHeight = 0;
+    std::vector<eng::SheetFrame> frames;                  // frame n is frames[n - 1]
+    std::vector<std::pair<std::string, int>> frameIndex;  // key -> frame, in first-seen order
+};
+
+class CAnimFactory {
+public:
+    static constexpr double defaultTime = 1000;  // ms of one pass without a timing entry
+    static constexpr int defaultLoop = 0;        // endless
+    static constexpr double timeFactor = 1.5;    // every pass is played this much slower
+
+    CAnimFactory() = default;
+    CAnimFactory(const CAnimFactory&) = delete;
+    CAnimFactory& operator=(const CAnimFactory&) = delete;
+
+    void init() {}
+    // A new sprite (on the stage, owned by the caller) for the set `name`, given without
+    // "-x2"; at picture scale 2 the "-x2" unit is used and the sprite is scaled by 0.5.
+    // Nothing, with a logged reason, when the set cannot be built.
+    eng::SpritePtr getSprite(const std::string& name);
+    // Preloading hook of the callers; sets load on first use, so it changes nothing.
+    void loadSpriteSet(const std::string& name, const std::string& picturePath) {
+        (void)name;
+        (void)picturePath;
+    }
+    // The factory keeps no sheets, so there is nothing to release.
+    void dispose() {}
+
+    // The data unit of `unitName` ("aoBanana", "aoBanana-x2"), loaded on the first request and
+    // converted to the sheet's order; nullptr when missing or malformed. Kept for the run.
+    const SpriteSetData* unit(const std::string& unitName);
+
+    // One record per folder of the index: start = its smallest frame, count = its entries;
+    // timings of `setName` (any "-x2" removed), times multiplied by timeFactor.
+    static std::vector<eng::SpriteSequence> buildSequences(const std::string& setName,
+                                                           const SpriteSetData& data);
+    // Reads a unit from its text; nullopt with `error` set when it is malformed.
+    static std::optional<SpriteSetData> parse(const std::string& text, std::string& error);
+
+    // How often a unit file was read (the benchmark checks a build reads nothing).
+    int unitReads() const { return unitReads_; }
+
+private:
+    std::map<std::string, std::unique_ptr<SpriteSetData>, std::less<>> units_;  // null: missing
+    int unitReads_ = 0;
+};
+
+// Made at start-up and kept for the run.
+extern std::unique_ptr<CAnimFactory> g_af;
