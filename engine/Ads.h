@@ -27,6 +27,8 @@ public:
     virtual bool backKeyBlocked() const = 0;
     // Test hooks.
     virtual void setVideoFails(bool fails) = 0;
+    // Sends an event to the listener of its provider, as the network would.
+    virtual void emit(const AdEvent& event) = 0;
     virtual const std::vector<std::string>& calls() const = 0;
 };
 

@@ -37,6 +37,9 @@ public:
     virtual bool hasDevice() const = 0;
     // Frees a handle's audio once nothing plays it.
     virtual void dispose(const AudioHandle& sound) = 0;
+    // Delivers the completion callbacks of playbacks that ended since the last call.
+    // The engine calls it every frame, with the other service callbacks (frame step 6).
+    virtual void pump() {}
 };
 
 // What the recording backend (headless) saw, one entry per call.

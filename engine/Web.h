@@ -10,12 +10,16 @@ struct WebReply {
     long status = 0;
     std::string body;
     std::string error;   // why it failed, when isError
+    std::string location;  // the Location header of a redirect that was not followed
 };
 
 struct WebOptions {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     size_t maxBytes = 1 << 20;   // larger answers are a failure
+    // Off: a redirect comes back as its 3xx reply with `location` set (the web popup
+    // follows redirects itself, so its address hook sees each one).
+    bool followRedirects = true;
 };
 
 class Web {

@@ -100,6 +100,7 @@ public:
     bool isShowing() const override { return false; }
     bool backKeyBlocked() const override { return false; }
     void setVideoFails(bool) override {}
+    void emit(const AdEvent&) override {}
     const std::vector<std::string>& calls() const override { return calls_; }
 
 private:
