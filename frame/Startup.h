@@ -1,6 +1,7 @@
 #pragma once
 // The start-up of the game, the frame step, touch routing and the global functions other
 // parts of the game call.
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -30,3 +31,12 @@ void PauseApp();
 void ResumeApp();
 void BlockDevice();
 void UnblockDevice();
+
+// Work of other parts of the game that belongs at fixed points of the start-up. Hooks are
+// kept by key, so registering the same key again replaces it (registration may run per boot).
+enum class StartupHook {
+    LoadModules,      // step 12, after the frame's own modules: screens' and services' load-time work
+    MakeAnimFactory,  // step 19, before the audio manager: g_af
+    Shutdown,         // ShutdownGame: drop the globals made by the hooks above
+};
+void SetStartupHook(StartupHook point, const std::string& key, std::function<void()> fn);
