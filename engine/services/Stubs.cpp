@@ -121,22 +121,4 @@ std::unique_ptr<WebPopups> makeWebPopups(Engine&) { return std::make_unique<Null
 std::unique_ptr<Ads> makeAds(Engine&) { return std::make_unique<NullAds>(); }
 std::unique_ptr<Analytics> makeAnalytics(const Files&, Engine&) { return std::make_unique<NullAnalytics>(); }
 
-std::string urlEncode(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
-std::string base64Encode(const std::string&) { return {}; }
-bool tcpConnect(const std::string&, int, int) { return false; }
-
 }  // namespace eng
