@@ -1,8 +1,16 @@
 #include "src/RegisterScreens.h"
 
 #include "frame/CGameStateManager.h"
+#include "screens/CGS_GameOver.h"
+#include "screens/CGS_LevelWin.h"
+#include "screens/CGS_MainMenu.h"
+#include "screens/CGS_SelectLevel.h"
 
 // One line per screen: CGameStateManager::RegisterState("Name", [] { return std::make_unique<CGS_Name>(); });
 // The manager makes them in the order of its own state table, not in the order here.
 void RegisterScreens() {
+    CGameStateManager::RegisterState("MainMenu", [] { return std::make_unique<CGS_MainMenu>(); });
+    CGameStateManager::RegisterState("SelectLevel", [] { return std::make_unique<CGS_SelectLevel>(); });
+    CGameStateManager::RegisterState("GameOver", [] { return std::make_unique<CGS_GameOver>(); });
+    CGameStateManager::RegisterState("LevelWin", [] { return std::make_unique<CGS_LevelWin>(); });
 }

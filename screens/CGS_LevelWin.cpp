@@ -1,0 +1,205 @@
+#include "screens/CGS_LevelWin.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Engine.h"
+#include "frame/BaseLib.h"
+#include "frame/BuildSettings.h"
+#include "frame/CGameStateManager.h"
+#include "frame/CRateMgr.h"
+#include "frame/Globals.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/MathRandom.h"
+#include "screens/LevelScore.h"
+#include "screens/ScreenPictures.h"
+
+namespace {
+
+const std::string kFolder = "GS_LevelWin2/";
+constexpr eng::Color kTextColor{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
+constexpr eng::Color kWarningColor{255 / 255.f, 42 / 255.f, 0, 1};
+
+int g_popupsShown = 0;
+
+std::string counter(const Value& count, const Value& target) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "(%02d/%02d)", count.asInt(), target.asInt());
+    return buf;
+}
+
+std::string number(const Value& v) { return numberToString(v.asNumber()); }
+
+}  // namespace
+
+int CGS_LevelWin::popupsShown() { return g_popupsShown; }
+void CGS_LevelWin::ResetPopupsShown() { g_popupsShown = 0; }
+
+// The state manager makes this screen once at start-up: a new run counts its popups anew.
+void CGS_LevelWin::init() { ResetPopupsShown(); }
+
+void CGS_LevelWin::dispose() { closePopup(); }
+
+void CGS_LevelWin::Enter(const Value& params) {
+    visit_.reset();
+    const Value scores = params["scores"];
+    const int lvl = params["lvl"].asInt();
+    const bool enableNext = params["enableNext"].asBool(false);
+
+    // 1. The cross-promotion popup: never after level 1, then on about half of the visits.
+    if (lvl != 1) {
+        const bool lucky = mathRandom(1, 100) <= kPopupChancePercent;
+        if (lucky && g_popupsShown < kMaxPopupsPerRun) {
+            ++g_popupsShown;
+            vlkPopup::Params p;
+            p.handle = visit_.weak();
+            p.yesCallback = [this](const Value& v) { vlkPopupYes(v); };
+            p.noCallback = [this](const Value& v) { vlkPopupNo(v); };
+            popup = vlkPopup::create(std::move(p));
+        }
+    }
+
+    nextEnable = enableNext;
+
+    // 3. Background and plank.
+    auto& bg = *sg_background;
+    auto add = [this](std::shared_ptr<eng::DisplayObject> obj) {
+        if (obj) pictures_.push_back(std::move(obj));
+    };
+    add(NewPictureAt(bg, params["bg"].asString(), 0, 0, eng::kScreenW, eng::kScreenH));
+    add(NewSpriteAt(bg, kFolder + "plank.png", 51, 0, 378, 320));
+
+    // 4. The header for the result.
+    switch (params["result"].asInt(-1)) {
+        case 0: add(NewSpriteAt(bg, kFolder + "Congratulation.png", 181, 20, 118, 26)); break;
+        case 1: add(NewSpriteAt(bg, kFolder + "time_is_up.png", 200.5f, 20, 79, 25)); break;
+        case 2: add(NewSpriteAt(bg, kFolder + "too_much_damage.png", 170, 20, 140, 24)); break;
+        default: break;
+    }
+
+    // 5. Replay, main menu and, when a next level exists, next level.
+    btnReplay_ = NewMenuButton(bg, 102, 250, kFolder + "replay.png", 61, 26, kFolder + "replay_press.png", 55, 24,
+                               visit_, [this] { btnReplayPressed(); });
+    btnMMenu_ = NewMenuButton(bg, 196, 250, kFolder + "main_menu.png", 95, 22, kFolder + "main_menu.png", 86, 20,
+                              visit_, [this] { btnMMenuPressed(); });
+    if (nextEnable)
+        btnNext_ = NewMenuButton(bg, 325, 250, kFolder + "continue.png", 76, 24, kFolder + "continue_press.png", 68,
+                                 21, visit_, [this] { btnNextLvlPressed(); });
+
+    // 6. Figures.
+    const bool gameFont = g_font == "rolina";
+    const float large = gameFont ? 24 : 18, small = gameFont ? 21 : 16;
+    const Value levels = getLevelData();
+    const Value level = levels[lvl];
+    addText(std::to_string(lvl) + "/" + std::to_string(levels.length()), 280, 205, small);
+    addText(number(scores["Total"]), 165, 54, small);
+    addText(numberToString(StoredScore(levelsDetailed[lvl])), 320, 54, small);
+    addText(numberToString(StoredScoresSum(levelsDetailed)), 280, 87, large);
+    addText(number(scores["Fruits"]["scores"]), 150, 120, large);
+    addText(counter(scores["Fruits"]["count"], level["endFruits"]), 200, 122, small);
+    addText(number(scores["Time"]["scores"]), 315, 120, large);
+    if (scores["Worms"]["scores"].asNumber() != 0) {
+        addText(numberToString(scores["Worms"]["scores"].asNumber() + scores["Flies"]["scores"].asNumber()), 150, 160,
+                large);
+        addText(counter(scores["Worms"]["count"], level["endEnemies"]), 200, 162, small);
+    }
+    if (scores["MissedTouch"]["scores"].asNumber() != 0)
+        addText("-" + number(scores["MissedTouch"]["scores"]), 315, 160, large, true);
+    if (scores["BGObj"]["scores"].asNumber() != 0) addText(number(scores["BGObj"]["scores"]), 315, 224, large);
+
+    // 7. Share buttons.
+    const std::string share = "GS_Options2/";
+    btnTwitter_ = NewMenuButton(bg, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16, visit_,
+                                [this] { twitterPressed(); });
+    btnFacebook_ = NewMenuButton(bg, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16, visit_,
+                                 [this] { facebookPressed(); });
+
+    blockKeys = kBlockKeysMs;
+    if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
+}
+
+void CGS_LevelWin::addText(const std::string& text, float x, float y, float size, bool warning) {
+    auto t = NewTextWScale(text, x, y, g_font, size);
+    if (!t) return;
+    t->setTextColor(warning ? kWarningColor : kTextColor);
+    sg_background->insert(t);
+    // Inserting keeps the text's own position: it is already top-left at (x, y).
+    pictures_.push_back(std::move(t));
+}
+
+void CGS_LevelWin::Leave() {
+    visit_.reset();
+    for (auto& obj : pictures_) RemovePicture(obj);
+    pictures_.clear();
+    DisposeButton(btnReplay_);
+    DisposeButton(btnMMenu_);
+    DisposeButton(btnNext_);
+    DisposeButton(btnTwitter_);
+    DisposeButton(btnFacebook_);
+    closePopup();
+}
+
+void CGS_LevelWin::Update(double dt) {
+    if (blockKeys >= 0) blockKeys -= dt;
+}
+
+void CGS_LevelWin::onTouch(const eng::TouchEvent& e) {
+    if (blockKeys >= 0) return;
+    if (popup) {
+        auto open = popup;
+        open->onTouch(e);
+        return;
+    }
+    for (const CButtonPtr& b : {btnReplay_, btnMMenu_, btnFacebook_, btnTwitter_, btnNext_})
+        if (b) b->onTouch(e);
+}
+
+void CGS_LevelWin::onEnded(const eng::TouchEvent& e) {
+    if (blockKeys >= 0) return;
+    if (popup) {
+        auto open = popup;
+        open->onEnded(e);
+        return;
+    }
+    // Copies keep each button alive through its own callback.
+    for (const CButtonPtr& b : {btnReplay_, btnMMenu_, btnFacebook_, btnTwitter_, btnNext_})
+        if (b) b->onEnded(e);
+}
+
+void CGS_LevelWin::closePopup() {
+    if (!popup) return;
+    auto open = std::move(popup);
+    popup.reset();
+    open->dispose();
+}
+
+void CGS_LevelWin::btnReplayPressed() {
+    if (gsMgr) gsMgr->SetState("Loading", Value::table({{"action", "current"}}));
+}
+
+void CGS_LevelWin::btnNextLvlPressed() {
+    if (gsMgr) gsMgr->SetState("Loading", Value::table({{"action", "NextLvl"}}));
+}
+
+void CGS_LevelWin::requestScoreSend(const Value& params) {
+    if (gsMgr && gsMgr->GetStateByName("ScoreSend")) gsMgr->SetState("ScoreSend", params);
+}
+
+// The way out leads through the score-sending screen; without it, straight to the menu.
+void CGS_LevelWin::btnMMenuPressed() {
+    if (!gsMgr) return;
+    if (gsMgr->GetStateByName("ScoreSend")) gsMgr->SetState("ScoreSend");
+    else gsMgr->SetState("MainMenu");
+}
+
+void CGS_LevelWin::twitterPressed() { requestScoreSend(Value::table({{"facebook", false}, {"twitter", true}})); }
+void CGS_LevelWin::facebookPressed() { requestScoreSend(Value::table({{"facebook", true}, {"twitter", false}})); }
+
+void CGS_LevelWin::vlkPopupYes(const Value&) {
+    closePopup();
+    if (!eng::Engine::exists()) return;
+    const std::string url = BuildSetting(eng::engine().device().isAndroid() ? "crossPromoUrlAndroid" : "crossPromoUrlOther");
+    if (!url.empty()) eng::engine().openURL(url);
+}
+
+void CGS_LevelWin::vlkPopupNo(const Value&) { closePopup(); }

@@ -1,0 +1,166 @@
+#include "screens/CGS_SelectLevel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Engine.h"
+#include "frame/BaseLib.h"
+#include "frame/CGameStateManager.h"
+#include "frame/CLanguageManager.h"
+#include "frame/Globals.h"
+#include "frame/MainConfig.h"
+#include "gameplay/LevelData.h"
+#include "screens/LevelScore.h"
+#include "screens/ScreenPictures.h"
+
+namespace {
+
+constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
+constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
+
+// Frames and paper of the list, and the back button in the top-right corner.
+constexpr float kPaperX = 70, kPaperW = 340;
+constexpr float kTopFrameH = 56, kBottomFrameY = 276, kBottomFrameH = 44;
+constexpr float kBackX = 414, kBackY = 8, kBackW = 58, kBackH = 30;
+constexpr float kBackPressedW = 54, kBackPressedH = 28;
+
+// Row layout, relative to the row's top.
+constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
+constexpr float kWordX = 140, kWordDY = 23, kWordW = 66, kWordH = 46;
+constexpr float kNumberX = 203, kNumberDY = 31, kNumberSize = 24;
+constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
+constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
+
+std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
+
+}  // namespace
+
+void CGS_SelectLevel::init() {
+    levelsData = getLevelData();
+    sg_topBg = eng::display::newGroup(sg_gui.get());
+    sg_bottomBg = eng::display::newGroup(sg_background.get());
+    sg_listItem = eng::display::newGroup(sg_background.get());
+    sg_selection = eng::display::newGroup(sg_listItem.get());
+    drag_ = std::make_unique<CDragList>(sg_listItem, kListArea);
+    levelsOpen = false;
+    if (MainConfig.DebugMode) {
+        CCheatMode::addDelegate(this);
+        registeredCheats_ = true;
+    }
+}
+
+void CGS_SelectLevel::dispose() {
+    if (registeredCheats_) CCheatMode::removeDelegate(this);
+    registeredCheats_ = false;
+}
+
+float CGS_SelectLevel::listOffset() const { return sg_listItem ? sg_listItem->y : 0; }
+
+void CGS_SelectLevel::Enter(const Value&) {
+    visit_.reset();
+    highlighted_ = 0;
+    const std::string frames = "GS_SelectLevel/";
+    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, 0, kPaperW, kTopFrameH);
+    bottomFrame_ = NewSpriteAt(*sg_topBg, frames + "down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
+    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
+    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, 0, kPaperW, eng::kScreenH);
+    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
+                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
+                             [this] { BackPressed(); });
+
+    drag_->Reset(0);
+    const int n = int(levelsData.length());
+    int highestOpen = 1;
+    for (int i = 1; i <= n; ++i) {
+        const Value level = levelsData[i];
+        const float t = kRowPitch * float(i - 1);
+        const Value record = levelsDetailed[i];
+        Row row;
+        row.enabled = i == 1 || levelsDetailed[i - 1].isTable() || levelsOpen;
+        const bool passed = record["Passed"].asBool(false);
+        const std::string bg = level["bg"].asString();
+        row.LvlIcon = NewSpriteAt(*sg_listItem, "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png"),
+                                  kIconX, t + kIconDY, kIconSize, kIconSize);
+        row.LvlText = NewSpriteAt(*sg_listItem,
+                                  lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png"),
+                                  kWordX, t + kWordDY, kWordW, kWordH);
+        row.LvlNum = NewTextWScale(std::to_string(i), kNumberX, t + kNumberDY, eng::display::nativeSystemFont(), kNumberSize);
+        if (row.LvlNum) {
+            row.LvlNum->setTextColor(row.enabled ? kOpenNumber : kClosedNumber);
+            sg_listItem->insert(row.LvlNum);
+        }
+        const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
+        row.Stars = NewSpriteAt(*sg_listItem, "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsX,
+                                t + kStarsDY, kStarsW, kStarsH);
+        if (row.enabled) highestOpen = i;
+        guiLvlList[i] = std::move(row);
+    }
+
+    selection = NewSpriteAt(*sg_selection, "GS_SelectLevel/selection.png", kSelectionX, 0, kSelectionW, kSelectionH);
+    if (selection) selection->isVisible = false;
+
+    drag_->SetLimits(kListTop, kListTop - kRowPitch * float(n) + kRowPitch * kVisibleRows);
+    // The highest open level is the top visible row, unless that scrolls past the lower limit.
+    drag_->Reset(std::max(kListTop - kRowPitch * float(highestOpen - 1), drag_->scrollDownLimit()));
+}
+
+void CGS_SelectLevel::removeRows() {
+    for (auto& [i, row] : guiLvlList) {
+        RemovePicture(row.LvlIcon);
+        RemovePicture(row.LvlText);
+        RemovePicture(row.LvlNum);
+        RemovePicture(row.Stars);
+    }
+    guiLvlList.clear();
+}
+
+void CGS_SelectLevel::Leave() {
+    visit_.reset();
+    RemovePicture(topFrame_);
+    RemovePicture(bottomFrame_);
+    RemovePicture(backdrop_);
+    RemovePicture(paper_);
+    DisposeButton(btnBack_);
+    RemovePicture(selection);
+    removeRows();
+    highlighted_ = 0;
+}
+
+bool CGS_SelectLevel::InRowBand(int i, float x, float y) const {
+    const float centre = listOffset() + kRowPitch * float(i);
+    return TouchInRect(x, y, {kListArea.x1, centre - kRowPitch / 2, kListArea.x2, centre + kRowPitch / 2});
+}
+
+int CGS_SelectLevel::OpenRowAt(float x, float y) const {
+    for (const auto& [i, row] : guiLvlList)
+        if (row.enabled && InRowBand(i, x, y)) return i;
+    return 0;
+}
+
+void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
+    if (btnBack_) btnBack_->onTouch(e);
+    if (!drag_->onTouch(e)) return;
+    highlighted_ = OpenRowAt(e.x, e.y);
+    if (highlighted_ && selection) {
+        selection->y = kRowPitch * float(highlighted_) + kSelectionDY - kSelectionH / 2;
+        selection->isVisible = true;
+    }
+}
+
+void CGS_SelectLevel::onMove(const eng::TouchEvent& e) { drag_->onMove(e); }
+
+void CGS_SelectLevel::onEnded(const eng::TouchEvent& e) {
+    if (btnBack_) btnBack_->onEnded(e);
+    if (selection) selection->isVisible = false;
+    const int shown = highlighted_;
+    highlighted_ = 0;
+    if (drag_->onEnded(e) != CDragList::Release::Tap) return;
+    // One level per tap: the highlighted row when the release is still on it (a release on
+    // the border of two bands lies on both), else the open row under the release.
+    const int lvl = shown && InRowBand(shown, e.x, e.y) ? shown : OpenRowAt(e.x, e.y);
+    if (lvl && gsMgr) gsMgr->SetState("Loading", Value::table({{"lvl", lvl}}));
+}
+
+void CGS_SelectLevel::BackPressed() {
+    if (gsMgr) gsMgr->SetState("MainMenu");
+}

@@ -1,0 +1,86 @@
+#include "screens/vlkPopup.h"
+
+#include "frame/BaseLib.h"
+#include "frame/Globals.h"
+#include "screens/ScreenPictures.h"
+
+namespace {
+// The area in the middle of the picture that acts as the get-it button (edges outside).
+const HitRect kPictureArea{{117, 53}, {375, 223}};
+}  // namespace
+
+std::shared_ptr<vlkPopup> vlkPopup::create(Params params) {
+    std::shared_ptr<vlkPopup> p(new vlkPopup(std::move(params)));
+    p->init();
+    return p;
+}
+
+vlkPopup::vlkPopup(Params params)
+    : handle(params.handle),
+      hasHandle(!params.handle.expired()),
+      yesCallback(std::move(params.yesCallback)),
+      noCallback(std::move(params.noCallback)) {}
+
+vlkPopup::~vlkPopup() { dispose(); }
+
+void vlkPopup::init() {
+    auto& group = *sg_popup;
+    picture = NewSpriteAt(group, "GS_MainMenu2/vlk_plank.png", 23, -12, 434, 358);
+    // Buttons call back through a weak self so a popup disposed meanwhile is not touched.
+    std::weak_ptr<vlkPopup> self = weak_from_this();
+    auto make = [&](float x, float y, const std::string& normal, const std::string& pressedPic, float w, float h,
+                    void (vlkPopup::*action)()) {
+        CButton::Params p;
+        p.imgFileName1 = spritesPath + normal;
+        p.img1w = w;
+        p.img1h = h;
+        p.imgFileName2 = spritesPath + pressedPic;
+        p.img2w = w;
+        p.img2h = h;
+        p.x = x;
+        p.y = y;
+        p.displayGroup = &group;
+        p.callback = [self, action](CButton&, const Value&) {
+            if (auto me = self.lock()) ((*me).*action)();
+        };
+        return CButton::create(p);
+    };
+    btnGetIt = make(201, 224, "GS_MainMenu2/vlk_get_it.png", "GS_MainMenu2/vlk_get_it_press.png", 88, 38,
+                    &vlkPopup::YesPressed);
+    btnClose = make(410, 5, "MenuCommon/close_pressed.png", "MenuCommon/close.png", 38, 38, &vlkPopup::NoPressed);
+}
+
+void vlkPopup::dispose() {
+    RemovePicture(picture);
+    if (btnGetIt) btnGetIt->dispose();
+    if (btnClose) btnClose->dispose();
+    btnGetIt.reset();
+    btnClose.reset();
+}
+
+void vlkPopup::onTouch(const eng::TouchEvent& e) {
+    auto keep = shared_from_this();
+    pressed = false;
+    if (auto b = btnGetIt) b->onTouch(e);
+    if (auto b = btnClose) b->onTouch(e);
+}
+
+void vlkPopup::onEnded(const eng::TouchEvent& e) {
+    auto keep = shared_from_this();
+    pressed = false;
+    if (auto b = btnGetIt) b->onEnded(e);
+    if (!pressed)
+        if (auto b = btnClose) b->onEnded(e);
+    if (!pressed && isPointInRectangle(e.x, e.y, kPictureArea)) YesPressed();
+}
+
+void vlkPopup::answer(const Callback& cb, bool v) {
+    pressed = true;
+    if (hasHandle && handle.expired()) return;
+    // The callback may dispose this popup and drop its owner's reference.
+    auto keep = shared_from_this();
+    if (cb) cb(v);
+}
+
+void vlkPopup::YesPressed() { answer(yesCallback, true); }
+void vlkPopup::NoPressed() { answer(noCallback, false); }
