@@ -39,6 +39,9 @@ public:
     void* delegate = nullptr;
     int musicChannel = -1;
     std::map<std::string, eng::AudioHandle> sounds;
+
+private:
+    eng::AudioHandle musicStream_;
 };
 
 extern CAudioManager* g_AudioManager;

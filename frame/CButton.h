@@ -75,3 +75,6 @@ protected:
 };
 
 using CButtonPtr = std::shared_ptr<CButton>;
+
+// True when the weak pointer was made from an owner (gone or not).
+bool HasOwner(const std::weak_ptr<void>& w);

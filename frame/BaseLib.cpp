@@ -1,0 +1,119 @@
+#include "frame/BaseLib.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "frame/Globals.h"
+#include "frame/Log.h"
+#include "frame/Serializer.h"
+#include "frame/Settings.h"
+
+std::string sysModel;
+std::string deviceString;
+
+std::string TwinFileName(const std::string& file, int scale) {
+    // Left to right, without overlaps, any character standing for the dot.
+    const std::string twin = "-x" + std::to_string(scale) + ".png";
+    std::string out;
+    out.reserve(file.size() + 4);
+    size_t i = 0;
+    while (i < file.size()) {
+        if (i + 3 < file.size() && file.compare(i + 1, 3, "png") == 0) {
+            out += twin;
+            i += 4;
+        } else {
+            out += file[i++];
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<eng::Image> newImageRectx2fullParam(eng::Group* parent, const std::string& file,
+                                                    eng::Base base, float w, float h) {
+    int scale = g_scale > 0 ? g_scale : 1;
+    if (scale > 1) {
+        std::string twin = TwinFileName(file, scale);
+        // Looking first keeps a missing twin, which is common, out of the log.
+        if (eng::engine().files().exists(base, twin))
+            if (auto img = eng::display::newImageRect(parent, twin, w, h, base)) return img;
+    }
+    auto img = eng::display::newImageRect(parent, file, w, h, base);
+    if (!img) print("No picture " + file, PrintTypes::error);
+    return img;
+}
+
+std::shared_ptr<eng::Image> newImageRectx2(const std::string& file, float w, float h) {
+    return newImageRectx2fullParam(nullptr, file, eng::Base::Resource, w, h);
+}
+
+bool doesDeviceSupportHighRes() {
+    const eng::DeviceInfo& d = eng::engine().device();
+    sysModel = d.model;
+    deviceString = d.architecture;
+    return !(deviceString == "iPhone1,2" || deviceString == "iPhone2,1");
+}
+
+int getPreferableScale() {
+    Value s = Load(kMainSettingsFile);
+    Value scale = s["scale"];
+    // Only the two scales the options screen stores; anything else lets the device decide.
+    if (scale.isNumber() && (scale.asNumber() == 1 || scale.asNumber() == 2)) return scale.asInt();
+    return doesDeviceSupportHighRes() ? 2 : 1;
+}
+
+std::shared_ptr<eng::Text> NewTextWScale(const std::string& text, float x, float y, const std::string& font,
+                                         float size) {
+    int scale = g_scale > 0 ? g_scale : 1;
+    auto t = eng::display::newText(nullptr, text, x, y, font, size * scale);
+    if (scale != 1) {
+        t->scale(1.0f / scale, 1.0f / scale);
+        t->setReferencePoint(eng::RefPoint::TopLeft);
+        // Scaling about the centre moved the corner inwards; put it back where it was asked for.
+        t->x = x;
+        t->y = y;
+    }
+    return t;
+}
+
+HitRect HitRectFromValue(const Value& rect) {
+    Value p1 = rect["p1"], p2 = rect["p2"];
+    return {{float(p1["x"].asNumber()), float(p1["y"].asNumber())},
+            {float(p2["x"].asNumber()), float(p2["y"].asNumber())}};
+}
+
+bool isSpriteCollided(float x, float y, const eng::DisplayObject& object) {
+    eng::Bounds b = object.contentBounds();
+    return b.xMin < x && x < b.xMax && b.yMin < y && y < b.yMax;
+}
+
+bool isPointInRectangle(float x, float y, const HitRect& r) {
+    return r.p1.x < x && x < r.p2.x && r.p1.y < y && y < r.p2.y;
+}
+
+bool isPointInRectangle(float x, float y, const Value& rect) {
+    return isPointInRectangle(x, y, HitRectFromValue(rect));
+}
+
+bool RectCircleIntersection(float cx, float cy, float r, float rx, float ry, float rw, float rh) {
+    bool inX = cx >= rx && cx <= rx + rw;
+    bool inY = cy >= ry && cy <= ry + rh;
+    if (inX && inY) return true;
+    if (cx - r > rx + rw || cx + r < rx || cy - r > ry + rh || cy + r < ry) return false;
+    if (inY || inX) return true;
+    float cornerX = cx > rx + rw ? rx + rw : rx;
+    float cornerY = cy > ry + rh ? ry + rh : ry;
+    return DitanceBetweenPoints(cx, cy, cornerX, cornerY) <= r;
+}
+
+float DitanceBetweenPoints(float x1, float y1, float x2, float y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+bool isCollided(const eng::DisplayObject& a, const eng::DisplayObject& b) {
+    eng::Bounds p = a.contentBounds(), q = b.contentBounds();
+    return p.xMin <= q.xMax && q.xMin <= p.xMax && p.yMin <= q.yMax && q.yMin <= p.yMax;
+}
+
+Value tableCopy(const Value& t, bool deep) { return t.copy(deep); }
+
+size_t TableSize(const Value& t) { return t.size(); }

@@ -1,0 +1,141 @@
+#include "frame/CGameStateManager.h"
+
+#include "engine/Engine.h"
+#include "frame/CAudioManager.h"
+#include "frame/CCheatMode.h"
+#include "frame/CRateMgr.h"
+#include "frame/Log.h"
+#include "frame/SoundData.h"
+
+CGameStateManager* gsMgr = nullptr;
+
+namespace {
+
+std::map<std::string, CGameStateManager::Factory>& registry() {
+    static std::map<std::string, CGameStateManager::Factory> r;
+    return r;
+}
+
+// The order the screens are made and initialised in: it is the stacking order of the groups
+// some of them put into the shared layers.
+const char* const kStateOrder[] = {"MainMenu", "SelectLevel", "Info",     "Options",    "Rate",
+                                   "Loading",  "MoreGames",   "Gameplay", "GameOver",   "LevelWin",
+                                   "TotalScore", "ScoreSend", "Empty"};
+
+constexpr const char* kUnreturnable = "unreturnable";
+
+}  // namespace
+
+void CGameStateManager::RegisterState(const std::string& name, Factory make) { registry()[name] = std::move(make); }
+
+void CGameStateManager::ClearRegistry() { registry().clear(); }
+
+std::string CGameStateManager::HistoryName(const std::string& stateName) {
+    for (const char* n : {"Loading", "Gameplay", "GameOver", "LevelWin", "ScoreSend", "Empty"})
+        if (stateName == n) return kUnreturnable;
+    return stateName;
+}
+
+void CGameStateManager::init() {
+    states_.clear();
+    for (const char* name : kStateOrder) {
+        auto it = registry().find(name);
+        if (it == registry().end() || !it->second) continue;
+        auto state = it->second();
+        if (!state) continue;
+        CGameState* s = state.get();
+        states_[name] = std::move(state);
+        s->init();
+    }
+    currentState_.clear();
+    nextState_.clear();
+    currentStateParams_ = Value();
+    prevStates_.clear();
+    eng::engine().timers().performWithDelay(5000, life_.guard([] {
+        if (g_AudioManager) g_AudioManager->preLoadSounds(SoundData);
+    }));
+}
+
+void CGameStateManager::Update(double dt) {
+    if (!nextState_.empty()) {
+        if (CGameState* cur = GetCurrentState()) cur->Leave();
+        // Leave may have asked for another switch; the newest request is the one performed.
+        if (!states_.count(nextState_)) {
+            print("No state named " + nextState_ + "; the switch is dropped", PrintTypes::error);
+            nextState_.clear();
+        } else {
+            currentState_ = nextState_;
+            nextState_.clear();
+            if (currentState_ == "MainMenu") prevStates_.clear();
+            std::string hname = HistoryName(currentState_);
+            if (prevStates_.empty() || prevStates_.back().name != hname)
+                prevStates_.push_back({hname, currentStateParams_});
+            GetCurrentState()->Enter(currentStateParams_);
+        }
+    }
+    if (CGameState* cur = GetCurrentState()) cur->Update(dt);
+}
+
+void CGameStateManager::onTouch(const eng::TouchEvent& e) {
+    if (CCheatMode::onTouch(e) || CCheatMode::isVisible()) return;
+    if (CGameState* cur = GetCurrentState()) cur->onTouch(e);
+}
+
+void CGameStateManager::onMove(const eng::TouchEvent& e) {
+    if (CGameState* cur = GetCurrentState()) cur->onMove(e);
+}
+
+void CGameStateManager::onEnded(const eng::TouchEvent& e) {
+    if (CGameState* cur = GetCurrentState(); cur && cur->hasOnEnded()) cur->onEnded(e);
+}
+
+void CGameStateManager::SetState(const std::string& name, Value params) {
+    std::string target = name;
+    if (target == "MainMenu" && g_rateMgr) {
+        g_rateMgr->NeedRequestCheck();
+        if (g_rateMgr->needRequest) target = "Rate";
+    }
+    nextState_ = target;
+    currentStateParams_ = std::move(params);
+}
+
+std::string CGameStateManager::GetCurrentStateName() const { return currentState_; }
+
+CGameState* CGameStateManager::GetCurrentState() const { return GetStateByName(currentState_); }
+
+CGameState* CGameStateManager::GetStateByName(const std::string& name) const {
+    auto it = states_.find(name);
+    return it == states_.end() ? nullptr : it->second.get();
+}
+
+void CGameStateManager::ReturnToPrevState() {
+    if (prevStates_.size() <= 1) return;
+    prevStates_.pop_back();
+    while (!prevStates_.empty() && prevStates_.back().name == kUnreturnable) prevStates_.pop_back();
+    if (prevStates_.empty()) return;
+    HistoryEntry back = prevStates_.back();
+    SetState(back.name, back.params);
+}
+
+bool CGameStateManager::onKey(const eng::KeyEvent& e) {
+    if (e.keyName == "back") {
+        CGameState* cur = GetCurrentState();
+        if (e.phase == "down") {
+            if (currentState_ == "ScoreSend") {
+            } else if (currentState_ == "MainMenu" && cur) {
+                if (cur->HasOpenPopup()) cur->RequestHidePopupOnUpdate();
+                else cur->RequestShowPopupOnUpdate();
+            } else {
+                ReturnToPrevState();
+            }
+        } else if (e.phase == "up") {
+            if (currentState_ == "ScoreSend" && cur && cur->IsPostingPageOpen()) cur->CloseButtonClick();
+        }
+        return true;
+    }
+    if (e.keyName == "menu") {
+        if (e.phase == "up") SetState("MainMenu");
+        return true;
+    }
+    return false;
+}
