@@ -1,0 +1,7 @@
+#include "SetDef.h"
+
+namespace animgen {
+
+void addCreatureSets(std::vector<SetDef>&) {}
+
+}  // namespace animgen

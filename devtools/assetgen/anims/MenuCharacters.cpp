@@ -1,0 +1,7 @@
+#include "SetDef.h"
+
+namespace animgen {
+
+void addMenuSets(std::vector<SetDef>&) {}
+
+}  // namespace animgen

@@ -1,0 +1,69 @@
+// What a sprite set is made of before it is rendered: its sequences (a folder of the
+// packer's frame index each), the frame-drawing functions, box and sheet sizes, and the
+// frame records whose values are fixed in advance ("pins").
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace animgen {
+
+// What a drawing function is told about the frame it draws.
+struct Frame {
+    int i = 0;         // frame within the sequence, from 0
+    int n = 1;         // frames in the sequence
+    double t = 0;      // i / (n - 1), 0 for a single frame
+    double loopT = 0;  // i / n: for cycles whose last frame leads back into the first
+    double k = 1;      // resolution factor (pixels per logical unit)
+    double boxW = 0;   // the box in logical units
+    double boxH = 0;
+};
+
+// Draws one frame in logical units, origin at the box's centre, y down.
+using DrawFn = std::function<void(cairo_t*, const Frame&)>;
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+struct SeqDef {
+    std::string folder;              // sequence name: letters and digits
+    int count = 1;                   // frames
+    std::string stem;                // file names stem + 4-digit number + ".png"
+    DrawFn draw;                     // empty: the empty (hidden) frame
+    std::vector<std::string> files;  // explicit file names instead of the stem (any order)
+    // Per-frame box in pixels for one resolution (sets whose box changes within a sequence).
+    std::function<Size(int frame, int scale)> boxOf;
+};
+
+// A frame record fixed in advance, in the packer's field order: offset in the box,
+// trimmed size, position on the sheet.
+struct Pin {
+    int frame = 1;  // frame number, from 1
+    int x = 0, y = 0, w = 0, h = 0, sheetX = 0, sheetY = 0;
+};
+
+struct SetDef {
+    std::string name;
+    Size sheet1, sheet2;  // sheet sizes; w == 0: no variant at that resolution
+    Size box1, box2;      // untrimmed box of every frame, in pixels
+    std::vector<SeqDef> seqs;
+    std::vector<Pin> pins1, pins2;
+    // Extra frame records repeating an earlier picture, appended after the regular ones,
+    // each with an index line naming that picture again (the later entry wins).
+    std::vector<std::string> repeatKeys;
+};
+
+// Every set the game needs, in a stable order.
+std::vector<SetDef> catalogue();
+
+void addFruitSets(std::vector<SetDef>& out);
+void addCreatureSets(std::vector<SetDef>& out);
+void addEffectSets(std::vector<SetDef>& out);
+void addSceneSets(std::vector<SetDef>& out);
+void addMenuSets(std::vector<SetDef>& out);
+
+}  // namespace animgen
