@@ -67,14 +67,14 @@ using TransitionEasing = std::function<double(double t, double d, double b, doub
 // The caller's parameters. The animated properties hold targets (with `delta`, changes);
 // after creation the transition's copy holds the changes, as the frame handler uses them.
 struct TransitionParams {
-    std::optional<double> x, y, xScale, yScale, rotation, alpha;
-    double time = 0;                  // ms; required, and not 0
-    double delay = 0;                 // ms before the tween starts
-    TransitionEasing transition;      // default: linear
-    bool delta = false;               // the property values are changes, not targets
-    TransitionCallback onStart;       // once, when the delay ends
-    TransitionCallback onEnterFrame;  // every running frame before the last
-    TransitionCallback onComplete;    // once, at the end
+    std::optional<double> x{}, y{}, xScale{}, yScale{}, rotation{}, alpha{};
+    double time = 0;                    // ms; required, and not 0
+    double delay = 0;                   // ms before the tween starts
+    TransitionEasing transition{};      // default: linear
+    bool delta = false;                 // the property values are changes, not targets
+    TransitionCallback onStart{};       // once, when the delay ends
+    TransitionCallback onEnterFrame{};  // every running frame before the last
+    TransitionCallback onComplete{};    // once, at the end
 };
 
 // The animatable properties, in a fixed order.
