@@ -17,17 +17,19 @@ const std::string kFolder = "GS_MainMenu2/";
 
 // The paper sheet in the middle and the column of buttons on it, each with a separator
 // line below (and one above the first, under the title).
-constexpr float kPaperX = 90, kPaperW = 300;
-constexpr float kTitleX = 130, kTitleY = 10, kTitleW = 220, kTitleH = 46;
-constexpr float kButtonX = 165, kButtonTop = 66, kButtonPitch = 48, kButtonW = 150, kButtonH = 40;
-constexpr float kPressedW = 144, kPressedH = 38;
-constexpr float kLineX = 140, kLineW = 200, kLineH = 6;
-constexpr float kFruitsW = 110, kFruitsH = 90, kBushH = 44;
+constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
+constexpr float kTitleX = 110, kTitleY = 16, kTitleW = 260, kTitleH = 56;
+constexpr float kButtonX = 165, kButtonTop = 82, kButtonPitch = 44, kButtonW = 150, kButtonH = 36;
+constexpr float kPressedW = 140, kPressedH = 33;
+constexpr float kLineX = 90, kLineW = 300, kLineH = 2;
+constexpr float kFruitsW = 130, kFruitsH = 96, kBushH = 56;
 
-// The questions: a panel in the middle with the question above two buttons side by side.
-constexpr float kPopupX = 80, kPopupY = 50, kPopupW = 320, kPopupH = 220;
-constexpr float kQuestionX = 20, kQuestionY = 24, kQuestionW = 280, kQuestionH = 96;
-constexpr float kAnswerY = 140, kAnswerW = 110, kAnswerH = 50, kYesX = 35, kNoX = 175;
+// The questions: the in-game panel with the question above two answers side by side, laid
+// out like the other menu questions.
+using QuestionLayout = CGS_MainMenu::QuestionLayout;
+constexpr float kPopupX = 30, kPopupY = 50, kPopupW = 413, kPopupH = 245;
+constexpr QuestionLayout kExitQuestion{75, 50, 262, 110, 140, 170, 34, 28, 240, 173, 25, 22};
+constexpr QuestionLayout kDifficultyQuestion{64, 55, 285, 74, 80, 160, 100, 30, 233, 160, 100, 30};
 
 std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
 
@@ -41,7 +43,7 @@ void CGS_MainMenu::Enter(const Value&) {
         if (img) pictures_.push_back(std::move(img));
     };
     add(NewSpriteAt(bg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH));
-    add(NewSpriteAt(bg, kFolder + "paper.png", kPaperX, 0, kPaperW, eng::kScreenH));
+    add(NewSpriteAt(bg, kFolder + "paper.png", kPaperX, kPaperY, kPaperW, kPaperH));
     add(NewSpriteAt(bg, kFolder + "main-menu.png", kTitleX, kTitleY, kTitleW, kTitleH));
 
     struct Entry {
@@ -54,13 +56,13 @@ void CGS_MainMenu::Enter(const Value&) {
         {"credits", &CGS_MainMenu::InformationPressed},
         {"options", &CGS_MainMenu::OptionsPressed},
     };
-    add(NewSpriteAt(bg, kFolder + "line.png", kLineX, kButtonTop - kLineH - 2, kLineW, kLineH));
+    add(NewSpriteAt(bg, kFolder + "line.png", kLineX, kButtonTop - kLineH - 4, kLineW, kLineH));
     float y = kButtonTop;
     for (const Entry& e : column) {
         const std::string stem = kFolder + e.stem;
         buttons_.push_back(NewMenuButton(bg, kButtonX, y, stem + ".png", kButtonW, kButtonH, stem + " _press.png",
                                          kPressedW, kPressedH, visit_, [this, press = e.press] { (this->*press)(); }));
-        add(NewSpriteAt(bg, kFolder + "line.png", kLineX, y + kButtonH + 1, kLineW, kLineH));
+        add(NewSpriteAt(bg, kFolder + "line.png", kLineX, y + kButtonH + 3, kLineW, kLineH));
         y += kButtonPitch;
     }
 
@@ -70,7 +72,7 @@ void CGS_MainMenu::Enter(const Value&) {
     add(NewSpriteAt(bg, kFolder + "Bush.png", 0, eng::kScreenH - kBushH, eng::kScreenW, kBushH));
 
     if (MainConfig.timeMultiplierEasyMode != 0 && MainSettings["EasyMode"].isNil())
-        openQuestion("GS_MainMenu/", "PopUpplease.png", "PopUpexpert", "PopUpbeginner", &CGS_MainMenu::gameModePopup);
+        openQuestion(kDifficultyQuestion, "PopUpplease.png", "PopUpexpert", "PopUpbeginner", &CGS_MainMenu::gameModePopup);
 }
 
 void CGS_MainMenu::Leave() {
@@ -118,30 +120,31 @@ void CGS_MainMenu::onEnded(const eng::TouchEvent& e) {
         if (btn) btn->onEnded(e);
 }
 
-void CGS_MainMenu::openQuestion(const std::string& folder, const std::string& text, const std::string& yes,
+void CGS_MainMenu::openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,
                                 const std::string& no, void (CGS_MainMenu::*answer)(const Value&)) {
     closePopup();
+    const std::string folder = spritesPath + "GS_MainMenu/";
     CYesNoPopup::Params p;
     p.x = kPopupX;
     p.y = kPopupY;
     p.background = spritesPath + "Gui/Pop-up-in-game.png";
     p.backgroundW = kPopupW;
     p.backgroundH = kPopupH;
-    p.text = spritesPath + folder + text;
-    p.textX = kQuestionX;
-    p.textY = kQuestionY;
-    p.textW = kQuestionW;
-    p.textH = kQuestionH;
-    p.yes = spritesPath + folder + yes;
-    p.YesX = kYesX;
-    p.YesY = kAnswerY;
-    p.YesW = kAnswerW;
-    p.YesH = kAnswerH;
-    p.no = spritesPath + folder + no;
-    p.NoX = kNoX;
-    p.NoY = kAnswerY;
-    p.NoW = kAnswerW;
-    p.NoH = kAnswerH;
+    p.text = folder + text;
+    p.textX = at.textX;
+    p.textY = at.textY;
+    p.textW = at.textW;
+    p.textH = at.textH;
+    p.yes = folder + yes;
+    p.YesX = at.yesX;
+    p.YesY = at.yesY;
+    p.YesW = at.yesW;
+    p.YesH = at.yesH;
+    p.no = folder + no;
+    p.NoX = at.noX;
+    p.NoY = at.noY;
+    p.NoW = at.noW;
+    p.NoH = at.noH;
     p.handle = visit_.weak();
     p.callback = [this, answer](CYesNoPopup&, const Value& v) { (this->*answer)(v); };
     popup = CYesNoPopup::create(p);
@@ -191,7 +194,7 @@ void CGS_MainMenu::OptionsPressed() { requestState("Options"); }
 void CGS_MainMenu::MoreGamesPressed() { requestState("MoreGames"); }
 
 void CGS_MainMenu::ExitPressed() {
-    openQuestion("GS_MainMenu/", lang("MainPopUpExit_Text.png"), lang("MainPopUpExit_yes"), lang("MainPopUpExit_no"),
+    openQuestion(kExitQuestion, lang("MainPopUpExit_Text.png"), lang("MainPopUpExit_yes"), lang("MainPopUpExit_no"),
                  &CGS_MainMenu::ExitPopup);
 }
 

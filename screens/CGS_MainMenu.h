@@ -46,8 +46,15 @@ public:
     bool showPopupOnUpdate = false;
     bool hidePopupOnUpdate = false;
 
+    // Where a question's parts lie inside its panel.
+    struct QuestionLayout {
+        float textX, textY, textW, textH;
+        float yesX, yesY, yesW, yesH;
+        float noX, noY, noW, noH;
+    };
+
 private:
-    void openQuestion(const std::string& folder, const std::string& text, const std::string& yes,
+    void openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,
                       const std::string& no, void (CGS_MainMenu::*answer)(const Value&));
     void closePopup();
     void requestState(const char* name);

@@ -18,11 +18,12 @@ namespace {
 constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
 constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
 
-// Frames and paper of the list, and the back button in the top-right corner.
-constexpr float kPaperX = 70, kPaperW = 340;
-constexpr float kTopFrameH = 56, kBottomFrameY = 276, kBottomFrameH = 44;
-constexpr float kBackX = 414, kBackY = 8, kBackW = 58, kBackH = 30;
-constexpr float kBackPressedW = 54, kBackPressedH = 28;
+// The paper of every menu screen, the frames across its top and bottom, and the back button
+// hanging from the top edge in the top-right corner.
+constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
+constexpr float kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
+constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
+constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 // Row layout, relative to the row's top.
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
@@ -60,10 +61,10 @@ void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
     const std::string frames = "GS_SelectLevel/";
-    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, 0, kPaperW, kTopFrameH);
+    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, kPaperY, kPaperW, kTopFrameH);
     bottomFrame_ = NewSpriteAt(*sg_topBg, frames + "down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
     backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, 0, kPaperW, eng::kScreenH);
+    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
     btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
                              "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
                              [this] { BackPressed(); });
