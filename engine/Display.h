@@ -75,8 +75,20 @@ public:
     // Visible on screen: itself and every parent visible, and attached to the stage.
     bool isOnStage() const;
 
+    // The full transform from local coordinates to the logical screen.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // screen = (a*x + c*y + tx, b*x + d*y + ty)
+        Point apply(float px, float py) const { return {a * px + c * py + tx, b * px + d * py + ty}; }
+        Affine then(const Affine& inner) const;  // this * inner
+        Affine inverse() const;
+    };
+    Affine localTransform() const;    // local -> parent
+    Affine screenTransform() const;   // local -> logical screen
+
 protected:
     friend class Group;
+    // For kinds whose reference point is their origin rather than the centre of their box.
+    void useOriginAsReference() { refNamed_.reset(); refCustom_ = {}; }
     Group* parent_ = nullptr;
     bool removed_ = false;
 
@@ -168,6 +180,8 @@ public:
     float measuredHeight() const;
     // Bumped whenever text, size or colour change; the renderer remakes its texture then.
     unsigned revision() const { return revision_; }
+    // Texts are measured at this many pixels per point, whatever the window's scale.
+    static constexpr float kMeasureScale = 2.0f;
 
 private:
     void measure() const;

@@ -110,6 +110,11 @@ public:
     bool screenshot(const std::string& pngPath);
     Renderer* renderer() { return renderer_.get(); }
     void setRenderer(std::unique_ptr<Renderer> r);
+    // Logical points per device pixel, across and down (0.5 for 960x640).
+    float contentScaleX() const;
+    float contentScaleY() const;
+    // Pixel memory of the pictures in use, in bytes.
+    std::size_t textureMemoryBytes() const;
 
     // Every sprite on the stage advances each frame; they register themselves here.
     void registerSprite(Sprite* s);

@@ -49,7 +49,9 @@ struct SpriteEvent {
 // The box of the current frame, centred on the local origin, is the sprite's local box.
 // A sprite advances by the engine's frame step (after tweens, before drawing) and sends its
 // events from there: "next" for every frame crossed, even several in one tick, then "loop"
-// when a pass ends and another begins, or "end" when the last pass ends and it stops.
+// when a pass ends and another begins (the sprite is then back on frame 1; no "next" is
+// sent for that frame), or "end" when the last pass ends and it stops on its last frame.
+// play() after the end starts the sequence again from its first frame.
 class Sprite : public DisplayObject {
 public:
     using Listener = std::function<void(const SpriteEvent&)>;
@@ -93,6 +95,7 @@ private:
     int pass_ = 0;
     double elapsed_ = 0;
     bool playing_ = false;
+    bool ended_ = false;
     std::vector<Slot> listeners_;
     int nextId_ = 1;
     int dispatchDepth_ = 0;

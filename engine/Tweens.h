@@ -45,11 +45,14 @@ public:
     void cancelAll(const DisplayObject* obj);
     void update(double nowMs);
     size_t active() const;
+    // The time new tweens count from; the engine sets it at the start of every frame.
+    void setNow(double nowMs) { now_ = nowMs; }
 
 private:
     struct Entry;
     std::vector<std::shared_ptr<Entry>> entries_;
     TweenId next_ = 1;
+    double now_ = 0;
 };
 
 }  // namespace eng

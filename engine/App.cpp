@@ -1,0 +1,213 @@
+#include "engine/App.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/ScriptPlayer.h"
+
+namespace eng {
+
+namespace {
+
+DeviceInfo deviceFor(const Options& o) {
+    DeviceInfo d;
+    d.platformName = o.platform == "ios" ? "iPhone OS" : o.platform == "desktop" ? "Desktop" : "Android";
+    d.model = o.model.empty() ? "Desktop PC" : o.model;
+    utsname u{};
+    if (::uname(&u) == 0) {
+        d.platformVersion = u.release;
+        d.architecture = u.machine;
+    }
+    d.environment = "device";
+    return d;
+}
+
+const char* keyName(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return "back";
+        case SDLK_F1:
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return "menu";
+        default: return nullptr;
+    }
+}
+
+// The window's events, turned into the engine's. False when the window was closed.
+bool pumpWindowEvents(Engine& engine, SDL_Window* window) {
+    SDL_Event ev;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    auto toLogical = [&](int px, int py) {
+        return Point{static_cast<float>(px) * kScreenW / static_cast<float>(std::max(ww, 1)),
+                     static_cast<float>(py) * kScreenH / static_cast<float>(std::max(wh, 1))};
+    };
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    const Point p = toLogical(ev.button.x, ev.button.y);
+                    engine.queueTouchAt(TouchEvent::Phase::Began, p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.state & SDL_BUTTON_LMASK) {
+                    const Point p = toLogical(ev.motion.x, ev.motion.y);
+                    engine.queueTouchAt(TouchEvent::Phase::Moved, p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    const Point p = toLogical(ev.button.x, ev.button.y);
+                    engine.queueTouchAt(TouchEvent::Phase::Ended, p.x, p.y);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (ev.key.repeat) break;
+                if (const char* name = keyName(ev.key.keysym.sym))
+                    engine.queueKey(KeyEvent{name, ev.type == SDL_KEYDOWN ? "down" : "up"});
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.queueSystem({"applicationSuspend"});
+                if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.queueSystem({"applicationResume"});
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+struct SdlVideo {
+    SDL_Window* window = nullptr;
+    ~SdlVideo() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+}  // namespace
+
+int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot) {
+    std::string error;
+    auto parsed = parseOptions(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
+    }
+    Options opts = *parsed;
+    if (opts.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr);
+    std::error_code ec;
+    std::filesystem::create_directories(opts.documentsDir, ec);
+    if (!std::filesystem::is_directory(opts.documentsDir)) {
+        std::fprintf(stderr, "pomvale: cannot make the documents folder %s: %s\n", opts.documentsDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    if (!std::filesystem::is_directory(opts.dataDir))
+        std::fprintf(stderr, "pomvale: the resource folder %s is missing; pictures and sounds will be too\n",
+                     opts.dataDir.c_str());
+
+    // The script is checked whole before anything starts.
+    std::optional<ScriptPlayer> script;
+    if (!opts.inputFile.empty()) {
+        std::FILE* f = std::fopen(opts.inputFile.c_str(), "rb");
+        if (!f) {
+            std::fprintf(stderr, "pomvale: cannot read the input script %s\n", opts.inputFile.c_str());
+            return 2;
+        }
+        std::string text;
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+        auto cmds = parseScript(text, opts.inputFile, error);
+        if (!cmds) {
+            std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+            return 2;
+        }
+        script.emplace(std::move(*cmds));
+    }
+
+    EngineConfig cfg;
+    cfg.headless = opts.headless;
+    cfg.documentsDir = opts.documentsDir;
+    cfg.resourceDir = opts.dataDir;
+    cfg.device = deviceFor(opts);
+    cfg.windowW = opts.windowW;
+    cfg.windowH = opts.windowH;
+
+    SdlVideo video;
+    if (!opts.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "pomvale: no display (%s); use --headless to run without one\n", SDL_GetError());
+            return 1;
+        }
+        video.window = SDL_CreateWindow("Pomvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.windowW,
+                                        opts.windowH, SDL_WINDOW_RESIZABLE);
+        if (!video.window) {
+            std::fprintf(stderr, "pomvale: cannot open a window: %s\n", SDL_GetError());
+            return 1;
+        }
+        SDL_DisableScreenSaver();
+    }
+
+    int status = 0;
+    {
+        Engine engine(cfg);
+        if (opts.seed) engine.seed(*opts.seed);
+        if (video.window) {
+            auto r = Renderer::forWindow(video.window);
+            if (!r) return 1;
+            engine.setRenderer(std::move(r));
+        }
+        boot(engine, opts);
+        engine.queueSystem({"applicationStart"});
+
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 start = SDL_GetPerformanceCounter();
+        auto realMs = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(freq); };
+        const double frameMs = 1000.0 / 60.0;
+        double last = 0;
+        while (opts.frames < 0 || engine.frameCount() < opts.frames) {
+            if (engine.quitRequested()) break;
+            if (video.window && !pumpWindowEvents(engine, video.window)) break;
+            double at;
+            if (opts.headless) {
+                at = static_cast<double>(engine.frameCount() + 1) * cfg.frameMs;
+            } else {
+                // Without vsync (software drawing) keep to 60 frames a second ourselves.
+                const double wait = last + frameMs - realMs();
+                if (wait > 1.0) SDL_Delay(static_cast<Uint32>(wait));
+                at = std::max(realMs(), last);
+            }
+            last = at;
+            if (script) script->beforeFrame(engine, at);
+            if (opts.headless)
+                engine.stepFrame();
+            else
+                engine.stepFrameAt(at);
+            if (script && !script->afterFrame(engine)) status = 1;
+        }
+        if (!opts.screenshotFile.empty() && !engine.screenshot(opts.screenshotFile)) {
+            std::fprintf(stderr, "pomvale: cannot write the screenshot %s\n", opts.screenshotFile.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Fonts by name and pixel size. "rolina" is the game's font in <res>/fonts/; the native
+// system font is DejaVu Sans. A font that cannot be found falls back to DejaVu Sans with
+// one log line; with no font file at all, texts measure by estimate and draw nothing.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+struct _TTF_Font;
+struct SDL_Surface;
+
+namespace eng {
+
+class FontCache {
+public:
+    explicit FontCache(std::string resourceDir);
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The file a font name resolves to; empty when neither it nor the fallback exists.
+    std::string fileFor(const std::string& name);
+    _TTF_Font* get(const std::string& name, int pixelSize);
+    // Size in pixels of a text (lines split at '\n'); false without any font.
+    bool measure(const std::string& name, int pixelSize, const std::string& text, int& w, int& h);
+    // White-on-transparent is not needed: the text is drawn in its colour (RGB 0..255).
+    // The caller frees the surface. Nothing for an empty text or without a font.
+    SDL_Surface* render(const std::string& name, int pixelSize, const std::string& text, unsigned char r,
+                        unsigned char g, unsigned char b);
+
+private:
+    std::string res_;
+    bool ttfReady_ = false;
+    std::map<std::string, std::string> files_;
+    std::map<std::pair<std::string, int>, _TTF_Font*> open_;
+};
+
+}  // namespace eng

@@ -1,0 +1,162 @@
+#include "engine/Options.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+
+bool parseLong(const std::string& s, long lo, long hi, long& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::string helpText() {
+    return "Usage: pomvale [options]\n"
+           "\n"
+           "  --headless              no window and no audio device; a fake clock of 1000/60 ms a frame\n"
+           "  --frames N              stop after N frames\n"
+           "  --input FILE            scripted input, one command a line (times in ms of the game clock,\n"
+           "                          points of the 480x320 screen, # starts a comment):\n"
+           "                            at MS tap X Y | at MS down X Y | at MS move X Y | at MS up X Y\n"
+           "                            at MS key back|menu down|up | at MS shot FILE\n"
+           "  --screenshot FILE       write the last frame as PNG at exit\n"
+           "  --documents DIR         the writable per-user folder\n"
+           "                          (default $XDG_DATA_HOME/pomvale, else ~/.local/share/pomvale)\n"
+           "  --data DIR              the resource folder (default: the build's res folder)\n"
+           "  --scale 1|2             picture scale override\n"
+           "  --seed N                seed the game's random generator instead of the clock\n"
+           "  --platform android|ios|desktop\n"
+           "                          the platform the game believes it runs on (default android)\n"
+           "  --model NAME            the device model the game sees\n"
+           "  --window WxH            window size in pixels (default 960x640; resizable)\n"
+           "  --level N               start straight in level N (for tests)\n"
+           "  --help                  this text\n"
+           "\n"
+           "The mouse is the finger; Escape or Backspace is the back key, F1 or Menu the menu key.\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseLong(v, 0, LONG_MAX, n)) {
+                error = "--frames wants a whole number of frames, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotFile)) return std::nullopt;
+        } else if (a == "--documents") {
+            if (!value(o.documentsDir)) return std::nullopt;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--scale") {
+            if (!value(v)) return std::nullopt;
+            if (v != "1" && v != "2") {
+                error = "--scale is 1 or 2, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.scale = v == "1" ? 1 : 2;
+        } else if (a == "--seed") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseLong(v, 0, UINT_MAX, n)) {
+                error = "--seed wants a whole number from 0 to " + std::to_string(UINT_MAX) + ", not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = static_cast<unsigned>(n);
+        } else if (a == "--platform") {
+            if (!value(v)) return std::nullopt;
+            if (v != "android" && v != "ios" && v != "desktop") {
+                error = "--platform is android, ios or desktop, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.platform = v;
+        } else if (a == "--model") {
+            if (!value(o.model)) return std::nullopt;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !parseLong(v.substr(0, x), 64, 16384, w) ||
+                !parseLong(v.substr(x + 1), 64, 16384, h)) {
+                error = "--window wants WIDTHxHEIGHT in pixels (64 to 16384 each), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.windowW = static_cast<int>(w);
+            o.windowH = static_cast<int>(h);
+        } else if (a == "--level") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseLong(v, 1, 100000, n)) {
+                error = "--level wants a level number from 1, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.level = static_cast<int>(n);
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+void resolveDefaultFolders(Options& o, const char* argv0) {
+    if (o.documentsDir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg == '/') {
+            o.documentsDir = std::string(xdg) + "/pomvale";
+        } else if (home && *home) {
+            o.documentsDir = std::string(home) + "/.local/share/pomvale";
+        } else {
+            o.documentsDir = "pomvale-documents";
+        }
+    }
+    if (o.dataDir.empty()) {
+#ifdef POMVALE_DEFAULT_DATA_DIR
+        if (std::filesystem::is_directory(POMVALE_DEFAULT_DATA_DIR)) o.dataDir = POMVALE_DEFAULT_DATA_DIR;
+#endif
+        if (o.dataDir.empty()) {
+            std::error_code ec;
+            auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+            if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+            o.dataDir = (exe.parent_path() / ".." / "share" / "pomvale").lexically_normal().string();
+        }
+    }
+}
+
+}  // namespace eng

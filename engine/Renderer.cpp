@@ -1,0 +1,355 @@
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/FontCache.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint32_t packColor(const Color& c, float alpha) {
+    const SDL_Color sc{toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a * alpha)};
+    std::uint32_t out;
+    std::memcpy(&out, &sc, sizeof out);
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
+    bool software = false;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
+    }
+    if (!r) {
+        logLine(std::string("cannot draw into the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr, software));
+}
+
+std::unique_ptr<Renderer> Renderer::offscreen(int pixelW, int pixelH) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelW), std::max(1, pixelH), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        logLine(std::string("cannot make the offscreen picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        logLine(std::string("cannot make the offscreen renderer: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, s, true));
+}
+
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* surface, bool software)
+    : r_(r), surface_(surface), software_(software) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, c] : textures_) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
+    SDL_DestroyRenderer(r_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Renderer::pixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return w;
+}
+
+int Renderer::pixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return h;
+}
+
+void Renderer::draw(const Group& stage, const Group& overlay, FontCache& fonts) {
+    ++drawCount_;
+    batches_ = 0;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(r_, &pw, &ph);
+    const Affine toPixels{static_cast<float>(pw) / kScreenW, 0, 0, static_cast<float>(ph) / kScreenH, 0, 0};
+    clips_.clear();
+    drawNode(stage, toPixels, 1.0f, fonts);
+    drawNode(overlay, toPixels, 1.0f, fonts);
+    flush();
+    if (drawCount_ % 120 == 0) evictStale();
+}
+
+void Renderer::present() {
+    if (!surface_) SDL_RenderPresent(r_);
+}
+
+bool Renderer::savePNG(const std::string& path) const {
+    if (!surface_) return false;
+    SDL_RenderFlush(r_);
+    const std::string tmp = path + ".tmp";
+    if (IMG_SavePNG(surface_, tmp.c_str()) != 0) {
+        logLine("cannot write " + path + ": " + IMG_GetError());
+        std::remove(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float alpha, FontCache& fonts) {
+    if (!obj.isVisible) return;
+    alpha *= obj.alpha;
+    if (alpha <= 0.0f) return;
+    const Affine m = parent.then(obj.localTransform());
+
+    switch (obj.kind()) {
+        case DisplayObject::Kind::Group: {
+            const auto& g = static_cast<const Group&>(obj);
+            bool clipped = false;
+            if (g.mask()) {
+                const Bounds& b = *g.mask();
+                const Point p[4] = {m.apply(b.xMin, b.yMin), m.apply(b.xMax, b.yMin), m.apply(b.xMin, b.yMax),
+                                    m.apply(b.xMax, b.yMax)};
+                ClipBox c{p[0].x, p[0].y, p[0].x, p[0].y, true};
+                for (const Point& q : p) {
+                    c.x0 = std::min(c.x0, q.x);
+                    c.y0 = std::min(c.y0, q.y);
+                    c.x1 = std::max(c.x1, q.x);
+                    c.y1 = std::max(c.y1, q.y);
+                }
+                if (!clips_.empty()) {
+                    const ClipBox& o = clips_.back();
+                    c.x0 = std::max(c.x0, o.x0);
+                    c.y0 = std::max(c.y0, o.y0);
+                    c.x1 = std::min(c.x1, o.x1);
+                    c.y1 = std::min(c.y1, o.y1);
+                }
+                if (c.x1 <= c.x0 || c.y1 <= c.y0) return;  // nothing of it can show
+                flush();
+                clips_.push_back(c);
+                applyClip();
+                clipped = true;
+            }
+            for (const auto& child : g.children()) drawNode(*child, m, alpha, fonts);
+            if (clipped) {
+                flush();
+                clips_.pop_back();
+                applyClip();
+            }
+            break;
+        }
+        case DisplayObject::Kind::Image: {
+            const auto& img = static_cast<const Image&>(obj);
+            if (SDL_Texture* t = textureFor(img.texture())) quad(t, 0, 0, 1, 1, img.localBounds(), m, img.tint, alpha);
+            break;
+        }
+        case DisplayObject::Kind::Sprite: {
+            const auto& s = static_cast<const Sprite&>(obj);
+            const auto& sheet = s.sheet();
+            if (!sheet || sheet->frames().empty() || !sheet->texture()) break;
+            SDL_Texture* t = textureFor(sheet->texture());
+            if (!t) break;
+            const int i = std::clamp(s.sheetFrame(), 1, static_cast<int>(sheet->frames().size())) - 1;
+            const SheetFrame& f = sheet->frames()[static_cast<size_t>(i)];
+            // Frame records are in pixels of the sheet as described; the loaded picture may differ.
+            const float tw = static_cast<float>(sheet->texture()->width());
+            const float th = static_cast<float>(sheet->texture()->height());
+            const float sw = sheet->sheetWidth() > 0 ? static_cast<float>(sheet->sheetWidth()) : tw;
+            const float sh = sheet->sheetHeight() > 0 ? static_cast<float>(sheet->sheetHeight()) : th;
+            const float left = -static_cast<float>(f.sourceWidth) / 2 + static_cast<float>(f.sourceX);
+            const float top = -static_cast<float>(f.sourceHeight) / 2 + static_cast<float>(f.sourceY);
+            const Bounds box{left, top, left + static_cast<float>(f.width), top + static_cast<float>(f.height)};
+            quad(t, static_cast<float>(f.x) / sw, static_cast<float>(f.y) / sh,
+                 static_cast<float>(f.x + f.width) / sw, static_cast<float>(f.y + f.height) / sh, box, m, Color{},
+                 alpha);
+            break;
+        }
+        case DisplayObject::Kind::Rect: {
+            const auto& r = static_cast<const Rect&>(obj);
+            const Bounds b = r.localBounds();
+            if (r.fill.a > 0) quad(nullptr, 0, 0, 0, 0, b, m, r.fill, alpha);
+            if (r.strokeWidth > 0 && r.stroke.a > 0) {
+                const float h = r.strokeWidth / 2;
+                quad(nullptr, 0, 0, 0, 0, {b.xMin - h, b.yMin - h, b.xMax + h, b.yMin + h}, m, r.stroke, alpha);
+                quad(nullptr, 0, 0, 0, 0, {b.xMin - h, b.yMax - h, b.xMax + h, b.yMax + h}, m, r.stroke, alpha);
+                quad(nullptr, 0, 0, 0, 0, {b.xMin - h, b.yMin + h, b.xMin + h, b.yMax - h}, m, r.stroke, alpha);
+                quad(nullptr, 0, 0, 0, 0, {b.xMax - h, b.yMin + h, b.xMax + h, b.yMax - h}, m, r.stroke, alpha);
+            }
+            break;
+        }
+        case DisplayObject::Kind::Text: {
+            const auto& t = static_cast<const Text&>(obj);
+            if (t.text().empty()) break;
+            // Rendered at the text's size times the output's scale, so it is sharp in the window.
+            int pw = 0, ph = 0;
+            SDL_GetRendererOutputSize(r_, &pw, &ph);
+            const int pixelSize = std::max(1, static_cast<int>(std::lround(t.size() * static_cast<float>(ph) / kScreenH)));
+            if (SDL_Texture* tex = textTexture(t, pixelSize, fonts)) {
+                const Color c = t.color();
+                quad(tex, 0, 0, 1, 1, t.localBounds(), m, Color{1, 1, 1, c.a}, alpha);
+            }
+            break;
+        }
+        case DisplayObject::Kind::Line: {
+            const auto& l = static_cast<const Line&>(obj);
+            for (size_t i = 1; i < l.points.size(); ++i)
+                segment(l.points[i - 1], l.points[i], l.lineWidth, m, l.color, alpha);
+            break;
+        }
+    }
+}
+
+void Renderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
+                    const Color& c, float alpha) {
+    if (tex != batchTex_) {
+        flush();
+        batchTex_ = tex;
+    }
+    const Point p[4] = {m.apply(box.xMin, box.yMin), m.apply(box.xMax, box.yMin), m.apply(box.xMax, box.yMax),
+                        m.apply(box.xMin, box.yMax)};
+    const int base = static_cast<int>(xy_.size() / 2);
+    for (const Point& q : p) {
+        xy_.push_back(q.x);
+        xy_.push_back(q.y);
+    }
+    const std::uint32_t col = packColor(c, alpha);
+    colors_.insert(colors_.end(), 4, col);
+    if (tex) {
+        const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+        uv_.insert(uv_.end(), uv, uv + 8);
+    }
+    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), idx, idx + 6);
+}
+
+void Renderer::segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha) {
+    // The segment as a thin quad along its direction, in local coordinates.
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    if (batchTex_ != nullptr) {
+        flush();
+        batchTex_ = nullptr;
+    }
+    const Point p[4] = {m.apply(a.x + nx, a.y + ny), m.apply(b.x + nx, b.y + ny), m.apply(b.x - nx, b.y - ny),
+                        m.apply(a.x - nx, a.y - ny)};
+    const int base = static_cast<int>(xy_.size() / 2);
+    for (const Point& q : p) {
+        xy_.push_back(q.x);
+        xy_.push_back(q.y);
+    }
+    colors_.insert(colors_.end(), 4, packColor(c, alpha));
+    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), idx, idx + 6);
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    const int n = static_cast<int>(xy_.size() / 2);
+    SDL_RenderGeometryRaw(r_, batchTex_, xy_.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(std::uint32_t),
+                          batchTex_ ? uv_.data() : nullptr, 2 * sizeof(float), n, indices_.data(),
+                          static_cast<int>(indices_.size()), sizeof(int));
+    ++batches_;
+    xy_.clear();
+    colors_.clear();
+    uv_.clear();
+    indices_.clear();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        return;
+    }
+    const ClipBox& c = clips_.back();
+    const int x0 = static_cast<int>(std::floor(c.x0)), y0 = static_cast<int>(std::floor(c.y0));
+    const int x1 = static_cast<int>(std::ceil(c.x1)), y1 = static_cast<int>(std::ceil(c.y1));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(r_, &r);
+}
+
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex) {
+    if (!tex || !tex->surface()) return nullptr;
+    auto it = textures_.find(tex->serial());
+    if (it != textures_.end()) return it->second.tex;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, tex->surface());
+    if (!t) {
+        logLine("cannot upload " + tex->path() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.emplace(tex->serial(), CachedTexture{tex, t});
+    return t;
+}
+
+SDL_Texture* Renderer::textTexture(const Text& text, int pixelSize, FontCache& fonts) {
+    auto it = texts_.find(&text);
+    if (it != texts_.end()) {
+        CachedText& c = it->second;
+        if (!c.owner.expired() && c.revision == text.revision() && c.pixelSize == pixelSize) {
+            c.lastDraw = drawCount_;
+            return c.tex;
+        }
+        SDL_DestroyTexture(c.tex);
+        texts_.erase(it);
+    }
+    const Color col = text.color();
+    SDL_Surface* s = fonts.render(text.font(), pixelSize, text.text(), toByte(col.r), toByte(col.g), toByte(col.b));
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    texts_.emplace(&text, CachedText{text.weak_from_this(), text.revision(), pixelSize, t, drawCount_});
+    return t;
+}
+
+void Renderer::evictStale() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.tex);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.owner.expired() || drawCount_ - it->second.lastDraw > 240) {
+            SDL_DestroyTexture(it->second.tex);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng

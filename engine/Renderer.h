@@ -1,0 +1,90 @@
+#pragma once
+// Draws the display list with SDL: into a window (accelerated where the machine has it,
+// software otherwise), or into a memory surface with the software renderer, which is how
+// screenshots work without a display. One drawing path for both: every picture, sprite
+// frame, text, rectangle and line becomes textured or plain triangles carrying the full
+// transform, with alpha and tint as vertex colour; runs of the same texture go to SDL in
+// one call. Masks are clip rectangles; nested masks intersect.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Display.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class FontCache;
+class Texture;
+
+class Renderer {
+public:
+    // vsync on; nullptr (with the reason logged) when SDL cannot draw into the window.
+    static std::unique_ptr<Renderer> forWindow(SDL_Window* window);
+    static std::unique_ptr<Renderer> offscreen(int pixelW, int pixelH);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears and draws the stage, then the overlay above it, stretched over the whole output.
+    void draw(const Group& stage, const Group& overlay, FontCache& fonts);
+    void present();
+    // Offscreen only: the drawn pixels as a PNG file (written beside it, then renamed).
+    bool savePNG(const std::string& path) const;
+
+    SDL_Renderer* sdl() const { return r_; }
+    SDL_Surface* surface() const { return surface_; }
+    bool isSoftware() const { return software_; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Calls into SDL of the last draw (a run of one texture counts once).
+    std::size_t lastBatches() const { return batches_; }
+
+private:
+    Renderer(SDL_Renderer* r, SDL_Surface* surface, bool software);
+    using Affine = DisplayObject::Affine;
+    struct ClipBox { float x0, y0, x1, y1; bool any; };
+
+    void drawNode(const DisplayObject& obj, const Affine& parent, float alpha, FontCache& fonts);
+    void quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
+              const Color& c, float alpha);
+    void segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha);
+    void flush();
+    void applyClip();
+    SDL_Texture* textureFor(const std::shared_ptr<Texture>& tex);
+    SDL_Texture* textTexture(const Text& text, int pixelSize, FontCache& fonts);
+    void evictStale();
+
+    SDL_Renderer* r_;
+    SDL_Surface* surface_;  // offscreen only
+    bool software_;
+
+    struct CachedTexture { std::weak_ptr<Texture> owner; SDL_Texture* tex; };
+    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    struct CachedText {
+        std::weak_ptr<const DisplayObject> owner;
+        unsigned revision;
+        int pixelSize;
+        SDL_Texture* tex;
+        unsigned long lastDraw;
+    };
+    std::unordered_map<const Text*, CachedText> texts_;
+    unsigned long drawCount_ = 0;
+
+    // The batch being built.
+    SDL_Texture* batchTex_ = nullptr;
+    std::vector<float> xy_;
+    std::vector<std::uint32_t> colors_;  // SDL_Color bytes
+    std::vector<float> uv_;
+    std::vector<int> indices_;
+    std::vector<ClipBox> clips_;
+    std::size_t batches_ = 0;
+};
+
+}  // namespace eng

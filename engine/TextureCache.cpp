@@ -1,0 +1,70 @@
+#include "engine/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace eng {
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& path, Base base) {
+    const std::string key = (base == Base::Documents ? "doc:" : "res:") + path;
+    auto it = byPath_.find(key);
+    if (it != byPath_.end())
+        if (auto live = it->second.lock()) return live;
+
+    auto full = files_.pathFor(base, path);
+    SDL_Surface* loaded = full ? IMG_Load(full->c_str()) : nullptr;
+    if (!loaded) {
+        if (!reported_[key]) {
+            reported_[key] = true;
+            logLine("picture " + path + ": " + (full ? std::string(IMG_GetError()) : std::string("name refused")));
+        }
+        return nullptr;
+    }
+    auto tex = adopt(key, loaded);
+    byPath_[key] = tex;
+    return tex;
+}
+
+std::shared_ptr<Texture> TextureCache::adopt(const std::string& name, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_BLEND);
+    const std::string shown = name.rfind("res:", 0) == 0 || name.rfind("doc:", 0) == 0 ? name.substr(4) : name;
+    return std::make_shared<Texture>(shown, rgba);
+}
+
+std::shared_ptr<Texture> TextureCache::fromPixels(const std::string& name, int w, int h, const std::uint32_t* argb) {
+    if (w <= 0 || h <= 0 || !argb) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    argb + static_cast<std::ptrdiff_t>(y) * w, static_cast<size_t>(w) * 4);
+    return adopt(name, s);
+}
+
+std::size_t TextureCache::memoryBytes() const {
+    std::size_t n = 0;
+    for (const auto& [k, w] : byPath_)
+        if (auto t = w.lock()) n += t->bytes();
+    return n;
+}
+
+std::size_t TextureCache::liveCount() const {
+    std::size_t n = 0;
+    for (const auto& [k, w] : byPath_)
+        if (!w.expired()) ++n;
+    return n;
+}
+
+}  // namespace eng
