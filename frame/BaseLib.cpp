@@ -65,13 +65,13 @@ std::shared_ptr<eng::Text> NewTextWScale(const std::string& text, float x, float
                                          float size) {
     int scale = g_scale > 0 ? g_scale : 1;
     auto t = eng::display::newText(nullptr, text, x, y, font, size * scale);
-    if (scale != 1) {
-        t->scale(1.0f / scale, 1.0f / scale);
-        t->setReferencePoint(eng::RefPoint::TopLeft);
-        // Scaling about the centre moved the corner inwards; put it back where it was asked for.
-        t->x = x;
-        t->y = y;
-    }
+    if (scale != 1) t->scale(1.0f / scale, 1.0f / scale);
+    // The corner is the reference at every scale, so a caller's later moves land the same
+    // way whatever the picture scale; scaling about the centre moved the corner inwards, so
+    // it is put back where it was asked for.
+    t->setReferencePoint(eng::RefPoint::TopLeft);
+    t->x = x;
+    t->y = y;
     return t;
 }
 

@@ -26,7 +26,7 @@ bool doesDeviceSupportHighRes();
 int getPreferableScale();
 
 // A text whose top-left corner is at (x, y), drawn at size * g_scale and scaled back, with its
-// reference point at that corner. Made on the stage.
+// reference point at that corner (at every scale). Made on the stage.
 std::shared_ptr<eng::Text> NewTextWScale(const std::string& text, float x, float y,
                                          const std::string& font, float size);
 

@@ -116,6 +116,13 @@ Value readLevel(LineReader& in, int depth) {
         }
         keyLine = in.next();
     }
+    // Past the limit the rest of this level is passed over, nested tables included, so the
+    // lines that are left do not spill into the level above.
+    while (keyLine && *keyLine != kTableClose) {
+        auto valueLine = in.next();
+        if (valueLine && *valueLine == kTableOpen && depth < kMaxDepth) readLevel(in, depth + 1);
+        keyLine = in.next();
+    }
     return result;
 }
 

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "frame/Serializer.h"
+#include "tests/frame/FrameEnv.h"
+
+namespace {
+
+struct WriteCase {
+    const char* what;
+    Value value;
+    const char* text;
+};
+
+TEST(SavedFileFormat, WritesValuesLineByLine) {
+    const WriteCase cases[] = {
+        {"empty table", Value::table(), "\n%table%\n%endtable%\n"},
+        {"lone number", 5, "\n5\n"},
+        {"lone string", "hello", "\nhello\n"},
+        {"lone boolean", false, "\nfalse\n"},
+        {"results record",
+         Value::table({{1, Value::table({{"Total", 1500}, {"Passed", true}})}}),
+         "\n%table%\n1\n%table%\nTotal\n1500\nPassed\ntrue\n%endtable%\n%endtable%\n"},
+        {"number forms",
+         Value::list({20, 0.5, 1.05, 1000000, 1e14, 0.00001, 12345678901234.0, -3}),
+         "\n%table%\n1\n20\n2\n0.5\n3\n1.05\n4\n1000000\n5\n1e+14\n6\n1e-05\n7\n12345678901234\n8\n-3\n%endtable%\n"},
+        {"fractional number key", Value::table({{2.5, "x"}}), "\n%table%\n2.5\nx\n%endtable%\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SerializeToText(c.value), c.text) << c.what;
+}
+
+struct ReadCase {
+    const char* what;
+    const char* text;
+    Value expected;
+};
+
+TEST(SavedFileFormat, ReadsTypesFromTheTextAlone) {
+    const ReadCase cases[] = {
+        {"string that looks like a number", "\n%table%\na\n12\n%endtable%\n", Value::table({{"a", 12}})},
+        {"leading zeros", "\n%table%\na\n007\n%endtable%\n", Value::table({{"a", 7}})},
+        {"booleans", "\n%table%\na\ntrue\nb\nfalse\n%endtable%\n", Value::table({{"a", true}, {"b", false}})},
+        {"hexadecimal and blanks", "\n%table%\na\n 0x1F \n%endtable%\n", Value::table({{"a", 31}})},
+        {"exponent and sign", "\n%table%\na\n-1.5e2\nb\n.5\nc\n1.\n%endtable%\n",
+         Value::table({{"a", -150}, {"b", 0.5}, {"c", 1}})},
+        {"texts that are not numbers", "\n%table%\na\n1e\nb\n0x\nc\n.\nd\n1 2\ne\nTrue\n%endtable%\n",
+         Value::table({{"a", "1e"}, {"b", "0x"}, {"c", "."}, {"d", "1 2"}, {"e", "True"}})},
+        {"number keys make a list", "\n%table%\n1\nx\n2\ny\n%endtable%\n", Value::list({"x", "y"})},
+        {"lone number", "\n5\n", 5},
+        {"empty file is an empty table", "", Value::table()},
+        {"a single empty line is nothing", "\n", Value()},
+        {"truncated inside a table keeps what was read", "\n%table%\na\n1\nb\n%table%\nc\n2\n",
+         Value::table({{"a", 1}, {"b", Value::table({{"c", 2}})}})},
+        {"no final line feed", "\n%table%\na\n1\n%endtable%", Value::table({{"a", 1}})},
+    };
+    for (const auto& c : cases) {
+        Value got = DeserializeFromText(c.text);
+        EXPECT_TRUE(got.deepEquals(c.expected)) << c.what << ": got " << SerializeToText(got);
+    }
+}
+
+TEST(SavedFileFormat, TableLevelsHoldAtMostAThousandEntries) {
+    for (int n : {1000, 1001, 1500}) {
+        Value big = Value::table();
+        for (int i = 1; i <= n; ++i) big.set(i, i == n ? Value::table({{"inner", 1}}) : Value(i * 2));
+        Value root = Value::table({{"big", big}, {"after", 7}});
+        Value back = DeserializeFromText(SerializeToText(root));
+        EXPECT_EQ(back["big"].size(), 1000u) << n;
+        EXPECT_EQ(back["big"][999].asNumber(), 1998) << n;
+        // Whatever is past the limit stays in its own level.
+        EXPECT_EQ(back.size(), 2u) << n;
+        EXPECT_EQ(back["after"].asNumber(), 7) << n;
+    }
+}
+
+TEST(SavedFileFormat, DeepNestingRoundTrips) {
+    Value root = Value::table();
+    Value t = root;
+    for (int i = 0; i < 20; ++i) {
+        Value inner = Value::table({{"depth", i}});
+        t.set("next", inner);
+        t = inner;
+    }
+    EXPECT_TRUE(DeserializeFromText(SerializeToText(root)).deepEquals(root));
+}
+
+TEST(SavedFileFormat, HostileNestingDoesNotExhaustTheStack) {
+    std::string text = "\n";
+    for (int i = 0; i < 200000; ++i) text += "%table%\n%table%\n";
+    Value v = DeserializeFromText(text);
+    EXPECT_TRUE(v.isTable());
+}
+
+TEST(SavedFileFormat, LineBreaksInTextsDoNotShiftLaterEntries) {
+    Value t = Value::table({{"a", "two\nlines"}, {"b", 1}});
+    Value back = DeserializeFromText(SerializeToText(t));
+    EXPECT_EQ(back["a"].asString(), "two lines");
+    EXPECT_EQ(back["b"].asNumber(), 1);
+}
+
+TEST(SaveAndLoad, RoundTripThroughTheDocumentsFolder) {
+    FrameEnv env;
+    Value t = Value::table({{"Sound", false}, {"name", "Pomvale"}, {"n", 3}});
+    ASSERT_TRUE(Save("MainSettings.cfg", t));
+    EXPECT_EQ(env.readDoc("MainSettings.cfg"), "\n%table%\nSound\nfalse\nname\nPomvale\nn\n3\n%endtable%\n");
+    EXPECT_TRUE(Load("MainSettings.cfg").deepEquals(t));
+}
+
+TEST(SaveAndLoad, MissingFileIsNothingWithAWarning) {
+    FrameEnv env;
+    EXPECT_TRUE(Load("rate.txt").isNil());
+    ASSERT_FALSE(env.log.empty());
+    const std::string& line = env.log.back();
+    EXPECT_NE(line.find(" | WARNING: Can't find file rate.txt to serialize"), std::string::npos) << line;
+}
+
+TEST(SaveAndLoad, FailedWriteKeepsTheOldFile) {
+    FrameEnv env;
+    ASSERT_TRUE(Save("rate.txt", Value::table({{"runCounts", 1}})));
+    std::string before = env.readDoc("rate.txt");
+    env.engine().files().failWritesAfter(5);
+    EXPECT_FALSE(Save("rate.txt", Value::table({{"runCounts", 2}, {"crashes", 0}})));
+    env.engine().files().failWritesAfter(-1);
+    EXPECT_EQ(env.readDoc("rate.txt"), before);
+}
+
+TEST(SaveAndLoad, NamesOutsideTheDocumentsFolderAreRefused) {
+    FrameEnv env;
+    EXPECT_FALSE(Save("../escape.cfg", Value::table()));
+    EXPECT_TRUE(Load("../escape.cfg").isNil());
+}
+
+TEST(SaveAndLoad, SavingNothingKeepsTheFile) {
+    FrameEnv env;
+    ASSERT_TRUE(Save("x.cfg", 5));
+    EXPECT_FALSE(Save("x.cfg", Value()));
+    EXPECT_EQ(Load("x.cfg").asNumber(), 5);
+}
+
+}  // namespace
