@@ -85,12 +85,16 @@ std::optional<SpriteSetData> CAnimFactory::parse(const std::string& text, std::s
         }
         if (ls >> extra && extra[0] != '#') return fail("unexpected '" + extra + "'");
     }
-    lineNo = 0;
-    if (!haveSheet) return fail("no sheet record");
-    for (const auto& [key, n] : d.frameIndex)
-        if (n < 1 || size_t(n) > d.frames.size())
-            return fail("index " + key + " names frame " + std::to_string(n) + " of " +
-                        std::to_string(d.frames.size()));
+    if (!haveSheet) {
+        error = "has no sheet record";
+        return std::nullopt;
+    }
+    for (const auto& [key, n] : d.frameIndex) {
+        if (n < 1 || size_t(n) > d.frames.size()) {
+            error = "index " + key + " names frame " + std::to_string(n) + " of " + std::to_string(d.frames.size());
+            return std::nullopt;
+        }
+    }
     return d;
 }
 
