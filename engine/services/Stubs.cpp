@@ -8,72 +8,7 @@
 
 namespace eng {
 
-class AudioClip {
-public:
-    std::string path;
-};
-
 namespace {
-
-class NullRecordingAudio : public RecordingAudio {
-public:
-    explicit NullRecordingAudio(const Files& files) : files_(files) {}
-    AudioHandle loadSound(const std::string& path) override {
-        if (!files_.exists(Base::Resource, path)) return nullptr;
-        auto c = std::make_shared<AudioClip>();
-        c->path = path;
-        log_.push_back({"loadSound", path});
-        return c;
-    }
-    AudioHandle loadStream(const std::string& path) override {
-        if (!files_.exists(Base::Resource, path)) return nullptr;
-        auto c = std::make_shared<AudioClip>();
-        c->path = path;
-        log_.push_back({"loadStream", path});
-        return c;
-    }
-    int playEvent(const AudioHandle&) override { return 0; }
-    int play(const AudioHandle&, const PlayOptions&) override { return 0; }
-    int findFreeChannel() override { return 1; }
-    void stop(int) override {}
-    void setVolume(int, float) override {}
-    void setPitch(int, float) override {}
-    bool isChannelPlaying(int) const override { return false; }
-    bool hasDevice() const override { return false; }
-    void dispose(const AudioHandle&) override {}
-    const std::vector<AudioLogEntry>& log() const override { return log_; }
-    void clearLog() override { log_.clear(); }
-    void finish(int) override {}
-    size_t liveClips() const override { return 0; }
-
-private:
-    const Files& files_;
-    std::vector<AudioLogEntry> log_;
-};
-
-class NullWeb : public Web {
-public:
-    void get(const std::string&, std::function<void(const WebReply&)> onReply, WebOptions) override {
-        pending_.push_back(std::move(onReply));
-    }
-    void download(const std::string&, const std::string&, std::function<void(const WebReply&)> onDone,
-                  WebOptions) override {
-        pending_.push_back(std::move(onDone));
-    }
-    void pump() override {
-        auto p = std::move(pending_);
-        pending_.clear();
-        WebReply r;
-        r.isError = true;
-        r.error = "network unavailable";
-        for (auto& f : p)
-            if (f) f(r);
-    }
-    size_t inFlight() const override { return pending_.size(); }
-
-private:
-    std::vector<std::function<void(const WebReply&)>> pending_;
-};
 
 class NullPopups : public WebPopups {
 public:
@@ -115,8 +50,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Audio> makeAudio(bool, const Files& files) { return std::make_unique<NullRecordingAudio>(files); }
-std::unique_ptr<Web> makeWeb(Engine&) { return std::make_unique<NullWeb>(); }
 std::unique_ptr<WebPopups> makeWebPopups(Engine&) { return std::make_unique<NullPopups>(); }
 std::unique_ptr<Ads> makeAds(Engine&) { return std::make_unique<NullAds>(); }
 std::unique_ptr<Analytics> makeAnalytics(const Files&, Engine&) { return std::make_unique<NullAnalytics>(); }

@@ -1,0 +1,28 @@
+#include "engine/services/Services.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/services/CurlWeb.h"
+#include "engine/services/HeadlessAudio.h"
+#include "engine/services/MixerAudio.h"
+#include "engine/services/SilentAudio.h"
+
+namespace eng {
+
+std::unique_ptr<Audio> makeAudio(bool headless, const Files& files) {
+    if (headless) {
+        return std::make_unique<HeadlessAudio>(files, [] { return Engine::exists() ? Engine::current().runMs() : 0.0; });
+    }
+    std::string why;
+    if (auto mixer = MixerAudio::open(files, why)) return mixer;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        logLine("audio: no audio device (" + why + "); the game runs silently");
+    }
+    return std::make_unique<SilentAudio>(files);
+}
+
+std::unique_ptr<Web> makeWeb(Engine& engine) { return std::make_unique<CurlWeb>(engine.files()); }
+
+}  // namespace eng
