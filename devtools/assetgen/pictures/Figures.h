@@ -1,0 +1,34 @@
+#pragma once
+// Small figures used on many pictures: fruits, creatures, trees, icons.
+// Sizes are radii or heights in logical units around the given centre.
+#include <cairo.h>
+
+#include "Paint.h"
+
+namespace pic {
+
+void drawApple(cairo_t* cr, double cx, double cy, double r);
+void drawPear(cairo_t* cr, double cx, double cy, double r);
+void drawOrange(cairo_t* cr, double cx, double cy, double r);
+void drawBanana(cairo_t* cr, double cx, double cy, double r, double angle = 0);
+void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c = col::leaf);
+void drawWorm(cairo_t* cr, double cx, double cy, double r);
+void drawFly(cairo_t* cr, double cx, double cy, double r);
+
+void drawCloud(cairo_t* cr, double cx, double cy, double w, double alpha = 0.95);
+// A round-crowned tree standing on groundY; `fruit` colours the dots, or none when alpha 0.
+void drawTree(cairo_t* cr, double x, double groundY, double h, Rgb crown, Rgb crownDark, Rgb fruit,
+              double fruitAlpha, Rng& rng);
+void drawBushClump(cairo_t* cr, double x, double groundY, double w, double h, Rgb c, Rgb dark);
+void drawFence(cairo_t* cr, double x0, double x1, double groundY, double h, Rgb c);
+
+void drawStar(cairo_t* cr, double cx, double cy, double r, bool filled);
+void drawHeart(cairo_t* cr, double cx, double cy, double r);
+void drawClockFace(cairo_t* cr, double cx, double cy, double r, double handDeg);
+void drawBomb(cairo_t* cr, double cx, double cy, double r);
+void drawShieldBadge(cairo_t* cr, double cx, double cy, double r);
+void drawThumb(cairo_t* cr, double cx, double cy, double r);
+void drawTick(cairo_t* cr, double cx, double cy, double r, Rgb c);
+void drawCross(cairo_t* cr, double cx, double cy, double r, Rgb c);
+
+}  // namespace pic

@@ -1,0 +1,627 @@
+// Menu pictures: buttons, panels, paper, titles, labels, switches and the boards of the
+// result and cross-promotion screens.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Figures.h"
+#include "Logo.h"
+#include "Picture.h"
+#include "Widgets.h"
+
+namespace pic {
+
+namespace {
+
+bool pressed(const Picture& p, size_t i = 0) { return arg(p, i) == "pressed"; }
+
+void button(cairo_t* cr, const Picture& p) {
+    drawButton(cr, 0, 0, p.width, p.height, p.words, pressed(p), buttonStyle(arg(p, 1, "orange")));
+}
+
+void logo(cairo_t* cr, const Picture& p) {
+    drawLogo(cr, p.words, 0, 0, p.width * 0.82, p.height);
+    drawApple(cr, p.width * 0.9, p.height * 0.55, p.height * 0.3);
+}
+
+void ribbon(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    bool big = arg(p, 0) == "big";
+    double bandH = big ? h * 0.6 : h * 0.74, top = (h - bandH) / 2 - h * 0.04;
+    double tail = std::min(w * 0.1, bandH * 0.8);
+    const Rgb red = hex(0xE53935), redDark = hex(0xB71C1C);
+    // folded tails
+    for (double s : {-1.0, 1.0}) {
+        double x0 = s < 0 ? 1.5 : w - 1.5, xin = s < 0 ? tail * 1.2 : w - tail * 1.2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, xin, top + bandH * 0.25);
+        cairo_line_to(cr, x0, top + bandH * 0.25);
+        cairo_line_to(cr, x0 - s * -tail * 0.45, top + bandH * 0.25 + bandH * 0.5);
+        cairo_line_to(cr, x0, top + bandH * 1.25 - 1.5);
+        cairo_line_to(cr, xin, top + bandH * 1.25 - 1.5);
+        cairo_close_path(cr);
+        setColor(cr, redDark);
+        fillAndOutline(cr, 2);
+    }
+    roundRect(cr, tail * 0.8, top, w - tail * 1.6, bandH, bandH * 0.2);
+    dropShadow(cr, 1.5, 2.5, 0.3);
+    setVGradient(cr, top, top + bandH, hex(0xFF7043), red);
+    fillAndOutline(cr, kLine);
+    roundRect(cr, tail * 0.8 + 4, top + 3, w - tail * 1.6 - 8, bandH * 0.4, bandH * 0.15);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+    cairo_fill(cr);
+    Letter st;
+    st.size = bandH * 0.62;
+    letter(cr, p.words, tail * 0.8 + 6, top, w - tail * 1.6 - 12, bandH, st);
+}
+
+void label(cairo_t* cr, const Picture& p) {
+    Letter st;
+    st.size = p.height * 0.95;
+    if (arg(p, 0) == "orange") {
+        st.fill = hex(0xFB8C00);
+    } else {
+        st.fill = col::ink;
+        st.outlined = false;
+        st.shadow = false;
+    }
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void question(cairo_t* cr, const Picture& p) {
+    Letter st;
+    st.size = 22;
+    st.fill = col::ink;
+    st.outlined = false;
+    st.shadow = false;
+    st.lineGap = 1.25;
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void panel(cairo_t* cr, const Picture& p) { drawPanel(cr, 0, 0, p.width, p.height, true); }
+
+void paper(cairo_t* cr, const Picture& p) { drawPaper(cr, 0, 0, p.width, p.height); }
+
+void plank(cairo_t* cr, const Picture& p) { drawPlank(cr, 0, 0, p.width, p.height); }
+
+void line(cairo_t* cr, const Picture& p) {
+    double r = p.height / 2;
+    for (double x = r; x < p.width; x += r * 4) {
+        cairo_arc(cr, x, r, r, 0, 2 * M_PI);
+        setColor(cr, col::woodDark, 0.55);
+        cairo_fill(cr);
+    }
+}
+
+void dots(cairo_t* cr, const Picture& p) { line(cr, p); }
+
+void frame(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    bool top = arg(p, 0) == "top";
+    if (top) {
+        roundRect(cr, 2, -20, w - 4, h + 20 - 6, 14);
+    } else {
+        roundRect(cr, 2, 6, w - 4, h + 20, 14);
+    }
+    dropShadow(cr, 0, top ? 3 : -2, 0.3);
+    setVGradient(cr, 0, h, col::wood, mix(col::wood, col::woodDark, 0.55));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    Rng rng(top ? 3 : 5);
+    for (int i = 0; i < 7; ++i) {
+        double y = rng.range(4, h - 4);
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, w * 0.3, y + rng.range(-3, 3), w * 0.6, y + rng.range(-3, 3), w, y);
+    }
+    setColor(cr, col::woodDark, 0.25);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    strokeOutline(cr, kLine);
+    for (double s : {0.0, 1.0}) {
+        double x = s == 0 ? 14 : w - 14;
+        double y = top ? h - 14 : 18;
+        drawLeaf(cr, x, y, 16, s == 0 ? -2.6 : -0.5);
+        drawLeaf(cr, x, y, 13, s == 0 ? 2.4 : 0.7);
+        drawApple(cr, x + (s == 0 ? 10 : -10), y + 2, 7);
+    }
+    if (!p.words.empty()) {
+        Letter st;
+        st.size = h * 0.5;
+        letter(cr, p.words, 40, top ? 4 : 8, w - 80, h - 14, st);
+    }
+}
+
+void toggle(cairo_t* cr, const Picture& p) {
+    bool on = arg(p, 0) == "on";
+    double w = p.width, h = p.height;
+    if (on) {
+        drawButton(cr, 0, 0, w, h, p.words, false, buttonStyle("orange"));
+        return;
+    }
+    roundRect(cr, 2, 2.5, w - 4, h - 4.5, h * 0.4);
+    setVGradient(cr, 0, h, hex(0xE8DCCB), hex(0xFFF8E1));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, col::outline.r, col::outline.g, col::outline.b, 0.7);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    Letter st;
+    st.size = h * 0.55;
+    st.fill = hex(0x8D7B6A);
+    st.outlined = false;
+    st.shadow = false;
+    letter(cr, p.words, 4, 2.5, w - 8, h - 4.5, st);
+}
+
+void checkframe(cairo_t* cr, const Picture& p) {
+    double s = std::min(p.width, p.height);
+    roundRect(cr, 2, 2, s - 4, s - 4, 4);
+    setVGradient(cr, 0, s, hex(0xEFE4D2), col::white);
+    fillAndOutline(cr, 1.8);
+}
+
+void check(cairo_t* cr, const Picture& p) {
+    double s = std::min(p.width, p.height);
+    if (arg(p, 0) == "on")
+        drawTick(cr, s / 2, s / 2, s * 0.4, hex(0x7CB342));
+    else {
+        cairo_new_path(cr);
+        cairo_move_to(cr, s * 0.3, s * 0.3);
+        cairo_line_to(cr, s * 0.7, s * 0.7);
+        cairo_move_to(cr, s * 0.7, s * 0.3);
+        cairo_line_to(cr, s * 0.3, s * 0.7);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColor(cr, hex(0xBCAAA4), 0.9);
+        cairo_set_line_width(cr, s * 0.12);
+        cairo_stroke(cr);
+    }
+}
+
+void network(cairo_t* cr, const Picture& p) {
+    bool tw = arg(p, 0) == "t";
+    bool asButton = arg(p, 1) == "button";
+    double w = p.width, h = p.height;
+    double s = std::min(w, h);
+    double ox = (w - s) / 2, oy = (h - s) / 2;
+    Rgb top = tw ? hex(0x4FC3F7) : hex(0x7986CB), low = tw ? hex(0x0288D1) : hex(0x3949AB);
+    double line = asButton ? 1.8 : 1.2;
+    if (tw) {
+        cairo_new_path(cr);
+        cairo_arc(cr, ox + s / 2, oy + s / 2, s / 2 - line, 0, 2 * M_PI);
+    } else {
+        roundRect(cr, ox + line, oy + line, s - 2 * line, s - 2 * line, s * 0.22);
+    }
+    if (asButton) dropShadow(cr, 0.8, 1.5, 0.3);
+    setVGradient(cr, oy, oy + s, top, low);
+    fillAndOutline(cr, line);
+    Letter st;
+    st.size = s * 0.72;
+    st.outlined = false;
+    st.shadow = false;
+    letter(cr, p.words, ox, oy + s * 0.04, s, s, st);
+}
+
+void badge(cairo_t* cr, const Picture& p) {
+    double s = std::min(p.width, p.height);
+    cairo_new_path(cr);
+    cairo_arc(cr, p.width / 2, p.height / 2, s / 2 - 1.5, 0, 2 * M_PI);
+    setRadial(cr, p.width / 2, p.height / 2, s / 2, hex(0xFF8A80), hex(0xD32F2F));
+    fillAndOutline(cr, 1.8);
+    Letter st;
+    st.size = s * 0.6;
+    st.strokeWidth = 1.5;
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void fruitpile(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    bool left = arg(p, 0) == "left";
+    drawBushClump(cr, w / 2, h, w * 0.95, h * 0.45, col::leaf, col::leafDark);
+    if (left) {
+        drawPear(cr, w * 0.25, h * 0.55, h * 0.22);
+        drawApple(cr, w * 0.55, h * 0.62, h * 0.24);
+        drawApple(cr, w * 0.78, h * 0.75, h * 0.18);
+        drawApple(cr, w * 0.38, h * 0.8, h * 0.18);
+    } else {
+        drawBanana(cr, w * 0.45, h * 0.45, h * 0.3, -0.35);
+        drawOrange(cr, w * 0.72, h * 0.62, h * 0.22);
+        drawOrange(cr, w * 0.3, h * 0.72, h * 0.2);
+        drawBanana(cr, w * 0.62, h * 0.82, h * 0.24, 0.25);
+    }
+}
+
+void bush(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    Rng rng(17);
+    for (double x = 20; x < w + 40; x += 70)
+        drawBushClump(cr, x + rng.range(-10, 10), h + 4, 100, h * rng.range(0.8, 1.0), col::leaf, col::leafDark);
+    for (int i = 0; i < 10; ++i) {
+        double x = rng.range(10, w - 10), y = rng.range(h * 0.45, h * 0.8);
+        cairo_new_path(cr);
+        for (int k = 0; k < 5; ++k) {
+            double a = k * 2 * M_PI / 5;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + cos(a) * 2.4, y + sin(a) * 2.4, 1.8, 0, 2 * M_PI);
+        }
+        setColor(cr, i % 2 ? col::white : hex(0xFFEB3B));
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, 1.4, 0, 2 * M_PI);
+        setColor(cr, hex(0xFFA000));
+        cairo_fill(cr);
+    }
+}
+
+void stars(cairo_t* cr, const Picture& p) {
+    int n = std::atoi(arg(p, 0, "0").c_str());
+    double w = p.width, h = p.height;
+    for (int i = 0; i < 5; ++i) {
+        double t = (i - 2) / 2.0;
+        double cx = w / 2 + t * w * 0.39, cy = h * 0.5 + t * t * h * 0.12;
+        double r = h * (i == 2 ? 0.3 : 0.25);
+        drawStar(cr, cx, cy, r, i < n);
+    }
+}
+
+void selection(cairo_t* cr, const Picture& p) {
+    roundRect(cr, 2, 2, p.width - 4, p.height - 4, 12);
+    setVGradient(cr, 0, p.height, hex(0xFFE0B2), hex(0xFFB74D), 0.55);
+    cairo_fill_preserve(cr);
+    setColor(cr, col::panelBorder, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+void close(cairo_t* cr, const Picture& p) {
+    bool down = pressed(p);
+    double s = std::min(p.width, p.height), off = down ? 2 : 0;
+    double r = s / 2 - 3;
+    cairo_new_path(cr);
+    cairo_arc(cr, s / 2, s / 2 - 1 + off, r, 0, 2 * M_PI);
+    if (!down) dropShadow(cr, 0, 2, 0.3);
+    if (down)
+        setRadial(cr, s / 2, s / 2 + off, r, hex(0xEF5350), hex(0xB71C1C));
+    else
+        setRadial(cr, s / 2, s / 2, r, hex(0xFF8A80), hex(0xE53935));
+    fillAndOutline(cr, kLine);
+    drawCross(cr, s / 2, s / 2 - 1 + off, r * 0.62, col::white);
+}
+
+void round(cairo_t* cr, const Picture& p) {
+    bool down = pressed(p);
+    std::string icon = arg(p, 1);
+    double s = std::min(p.width, p.height), off = down ? 2 : 0;
+    double r = s / 2 - std::max(1.5, s * 0.05);
+    double cx = p.width / 2, cy = p.height / 2 - 1 + off;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r - (down ? 0 : 1), 0, 2 * M_PI);
+    if (!down) dropShadow(cr, 0, 2, 0.3);
+    if (down)
+        setVGradient(cr, cy - r, cy + r, col::btnPressTop, col::btnPressLow);
+    else
+        setVGradient(cr, cy - r, cy + r, col::btnTop, col::btnLow);
+    fillAndOutline(cr, std::min(kLine, s * 0.08));
+    if (icon == "games") {
+        roundRect(cr, cx - r * 0.6, cy - r * 0.3, r * 1.2, r * 0.62, r * 0.28);
+        setColor(cr, col::white);
+        fillAndOutline(cr, std::min(kLine, s * 0.05));
+        cairo_rectangle(cr, cx - r * 0.42, cy - r * 0.05, r * 0.28, r * 0.1);
+        cairo_rectangle(cr, cx - r * 0.33, cy - r * 0.14, r * 0.1, r * 0.28);
+        setColor(cr, col::outline);
+        cairo_fill(cr);
+        for (const std::array<double, 2> d : {std::array<double, 2>{0.28, -0.06}, std::array<double, 2>{0.42, 0.08}}) {
+            cairo_arc(cr, cx + d[0] * r, cy + d[1] * r, r * 0.07, 0, 2 * M_PI);
+            setColor(cr, d[0] < 0.3 ? col::apple : hex(0x43A047));
+            cairo_fill(cr);
+        }
+        drawStar(cr, cx + r * 0.45, cy - r * 0.5, r * 0.28, true);
+    } else if (icon == "reset") {
+        drawResetArrow(cr, cx, cy, r * 0.55);
+    }
+    (void)cx;
+}
+
+void tag(cairo_t* cr, const Picture& p) {
+    bool down = pressed(p);
+    std::string icon = arg(p, 1);
+    double w = p.width, h = p.height, off = down ? 2 : 0;
+    double k = h / 78.0;
+    // ropes from the top edge
+    for (double x : {w * 0.3, w * 0.7}) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, 16 * k + off);
+        setColor(cr, col::woodDark);
+        cairo_set_line_width(cr, 2.2 * k);
+        cairo_stroke(cr);
+    }
+    roundRect(cr, 3, 12 * k + off, w - 6, h - 16 * k - 2, 10 * k);
+    if (!down) dropShadow(cr, 1, 2.5, 0.3);
+    if (down)
+        setVGradient(cr, 12 * k, h, mix(col::wood, col::woodDark, 0.35), col::woodDark);
+    else
+        setVGradient(cr, 12 * k, h, hex(0xBCAAA4), mix(col::wood, col::woodDark, 0.3));
+    fillAndOutline(cr, kLine);
+    for (double x : {w * 0.3, w * 0.7}) {
+        cairo_arc(cr, x, 17 * k + off, 2.2 * k, 0, 2 * M_PI);
+        setColor(cr, hex(0x9E9E9E));
+        fillAndOutline(cr, 1);
+    }
+    double cx = w / 2, cy = 36 * k + off;
+    if (icon == "back") {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 14 * k, cy);
+        cairo_line_to(cr, cx - 2 * k, cy - 11 * k);
+        cairo_line_to(cr, cx - 2 * k, cy - 5 * k);
+        cairo_line_to(cr, cx + 13 * k, cy - 5 * k);
+        cairo_line_to(cr, cx + 13 * k, cy + 5 * k);
+        cairo_line_to(cr, cx - 2 * k, cy + 5 * k);
+        cairo_line_to(cr, cx - 2 * k, cy + 11 * k);
+        cairo_close_path(cr);
+        setVGradient(cr, cy - 11 * k, cy + 11 * k, col::btnTop, col::btnLow);
+        fillAndOutline(cr, 2);
+    } else {
+        drawResetArrow(cr, cx, cy, 11 * k);
+    }
+    Letter st;
+    st.size = 17 * k;
+    letter(cr, p.words, 6, 50 * k + off, w - 12, 20 * k, st);
+}
+
+void pageheader(cairo_t* cr, const Picture& p) {
+    bool tw = arg(p, 0) == "t";
+    bool down = pressed(p, 1);
+    double w = p.width, h = p.height;
+    Rgb top = tw ? hex(0x4FC3F7) : hex(0x7986CB), low = tw ? hex(0x0288D1) : hex(0x3949AB);
+    if (down) {
+        top = mix(top, col::outline, 0.25);
+        low = mix(low, col::outline, 0.25);
+    }
+    cairo_rectangle(cr, 0, 0, w, h);
+    setVGradient(cr, 0, h, top, low);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0, h - 0.75);
+    cairo_line_to(cr, w, h - 0.75);
+    strokeOutline(cr, 1.5);
+    // back arrow, words, close cross
+    cairo_new_path(cr);
+    cairo_move_to(cr, 22, h / 2 - 7);
+    cairo_line_to(cr, 14, h / 2);
+    cairo_line_to(cr, 22, h / 2 + 7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, col::outline);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, col::white);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+    Letter st;
+    st.size = 16;
+    st.align = 0;
+    letter(cr, p.words, 32, 2, 300, h - 4, st);
+    drawCross(cr, w - 18, h / 2, 8, col::white);
+}
+
+void strip(cairo_t* cr, const Picture& p) {
+    cairo_rectangle(cr, 0, 0, p.width, p.height);
+    setColor(cr, arg(p, 0) == "t" ? hex(0xE1F5FE) : hex(0xE8EAF6));
+    cairo_fill(cr);
+}
+
+void loadingcard(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    roundRect(cr, 2, 2, w - 4, h - 4, 12);
+    setVGradient(cr, 0, h, col::cream, hex(0xFFECB3));
+    cairo_fill_preserve(cr);
+    static const double dash[] = {6, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColor(cr, col::panelBorder);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4;
+        cairo_arc(cr, 50 + cos(a) * 16, h / 2 + sin(a) * 16, 2.2 + i * 0.35, 0, 2 * M_PI);
+        setColor(cr, col::panelBorder, 0.25 + i * 0.09);
+        cairo_fill(cr);
+    }
+    Letter st;
+    st.size = 24;
+    st.fill = col::ink;
+    st.outlined = false;
+    st.shadow = false;
+    letter(cr, p.words, 80, 0, w - 95, h, st);
+}
+
+void levelword(cairo_t* cr, const Picture& p) {
+    bool on = arg(p, 0) == "on";
+    Letter st;
+    st.size = 22;
+    st.align = 0;
+    if (on) {
+        st.fill = hex(0xFF8F00);
+    } else {
+        st.fill = hex(0xBCAAA4);
+        st.stroke = hex(0x6D5D52);
+        st.shadow = false;
+    }
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void header(cairo_t* cr, const Picture& p) {
+    Letter st;
+    st.size = p.height * 0.9;
+    st.fill = arg(p, 0) == "win" ? hex(0xFFB300) : hex(0xEF5350);
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void icon(cairo_t* cr, const Picture& p) { drawScoreIcon(cr, arg(p, 0), 0, 0, p.width, p.height); }
+
+void resultboard(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    // wooden frame and paper
+    roundRect(cr, 3, 3, w - 6, h - 6, 16);
+    dropShadow(cr, 2, 3, 0.35);
+    setVGradient(cr, 0, h, col::wood, mix(col::wood, col::woodDark, 0.5));
+    fillAndOutline(cr, kLine);
+    drawPaper(cr, 13, 12, w - 26, h - 22);
+    // score lines, in the board's own coordinates (the board lies at x 51 on the screen)
+    auto words = p.words;
+    std::vector<std::string> lab;
+    for (size_t a = 0, b; a <= words.size(); a = b + 1) {
+        b = words.find('\n', a);
+        if (b == std::string::npos) b = words.size();
+        lab.push_back(words.substr(a, b - a));
+    }
+    while (lab.size() < 5) lab.push_back("");
+    Letter st;
+    st.fill = col::ink;
+    st.outlined = false;
+    st.shadow = false;
+    st.size = 15;
+    st.align = 1;
+    letter(cr, lab[0] + ":", 40, 52, 70, 22, st);     // run score at x 114
+    letter(cr, lab[1] + ":", 200, 52, 64, 22, st);    // best at x 269
+    st.size = 17;
+    letter(cr, lab[2] + ":", 130, 86, 94, 24, st);    // overall at x 229
+    letter(cr, lab[3], 160, 203, 64, 22, st);         // level at x 229
+    st.size = 13;
+    letter(cr, lab[4] + ":", 124, 283, 56, 20, st);   // share buttons at x 184
+    // rules between the blocks
+    for (double y : {80.0, 113.0, 196.0}) {
+        for (double x = 40; x < w - 40; x += 8) {
+            cairo_arc(cr, x, y, 1.1, 0, 2 * M_PI);
+            setColor(cr, col::woodDark, 0.45);
+            cairo_fill(cr);
+        }
+    }
+    drawScoreIcon(cr, "fruits", 62, 116, 31, 34);
+    drawScoreIcon(cr, "clock", 232, 119, 26, 26);
+    drawScoreIcon(cr, "creatures", 60, 158, 34, 28);
+    drawScoreIcon(cr, "miss", 234, 160, 23, 23);
+}
+
+void promo(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    roundRect(cr, 8, 14, w - 16, h - 22, 18);
+    dropShadow(cr, 2, 4, 0.35);
+    setVGradient(cr, 0, h, col::wood, mix(col::wood, col::woodDark, 0.5));
+    fillAndOutline(cr, kLine);
+    drawPanel(cr, 22, 26, w - 44, h - 46, false);
+    std::string first = p.words, second;
+    if (auto nl = p.words.find('\n'); nl != std::string::npos) {
+        first = p.words.substr(0, nl);
+        second = p.words.substr(nl + 1);
+    }
+    Letter st;
+    st.size = 24;
+    st.fill = hex(0xFB8C00);
+    letter(cr, first, 40, 30, w - 80, 34, st);
+    // the other game's picture, in the middle (the board's tap area)
+    double px = 94, py = 68, pw = 258, ph = 150;
+    roundRect(cr, px, py, pw, ph, 10);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    setVGradient(cr, py, py + ph, col::skyTop, col::skyLow);
+    cairo_fill(cr);
+    Rng rng(91);
+    cairo_new_path(cr);
+    cairo_move_to(cr, px, py + ph);
+    for (double x = px; x <= px + pw; x += 4) cairo_line_to(cr, x, py + ph * 0.62 - 8 * std::sin((x - px) * 0.03));
+    cairo_line_to(cr, px + pw, py + ph);
+    cairo_close_path(cr);
+    setVGradient(cr, py + ph * 0.5, py + ph, col::grass, mix(col::grass, col::leafDark, 0.4));
+    cairo_fill(cr);
+    drawTree(cr, px + 40, py + ph * 0.75, 80, col::leaf, col::leafDark, col::orange, 1, rng);
+    drawTree(cr, px + pw - 40, py + ph * 0.78, 90, col::leaf, col::leafDark, col::apple, 1, rng);
+    drawCloud(cr, px + 120, py + 30, 50);
+    drawPear(cr, px + 110, py + ph * 0.78, 14);
+    drawApple(cr, px + 145, py + ph * 0.8, 15);
+    drawOrange(cr, px + 180, py + ph * 0.78, 13);
+    cairo_restore(cr);
+    roundRect(cr, px, py, pw, ph, 10);
+    setColor(cr, col::panelBorder);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    strokeOutline(cr, 1.2);
+    if (!second.empty()) {
+        Picture rib;
+        rib.width = 230;
+        rib.height = 34;
+        rib.words = second;
+        cairo_save(cr);
+        cairo_translate(cr, w / 2 - 115, py + ph - 20);
+        ribbon(cr, rib);
+        cairo_restore(cr);
+    }
+}
+
+void band(cairo_t* cr, const Picture& p) {
+    double w = p.width, h = p.height;
+    std::string which = arg(p, 0);
+    if (which == "middle") {
+        cairo_rectangle(cr, 0, 0, w, h);
+        setVGradient(cr, 0, h, col::cream, hex(0xFFF3D6));
+        cairo_fill(cr);
+        return;
+    }
+    bool top = which == "top";
+    cairo_rectangle(cr, 0, 0, w, h);
+    setVGradient(cr, 0, h, top ? col::wood : col::grass, top ? mix(col::wood, col::woodDark, 0.5) : mix(col::grass, col::leafDark, 0.5));
+    cairo_fill(cr);
+    Rng rng(top ? 31 : 33);
+    if (top) {
+        for (double x = 10; x < w; x += 26) drawLeaf(cr, x, h - 6, 14, rng.range(0.8, 2.2));
+    } else {
+        for (int i = 0; i < 60; ++i) {
+            double x = rng.range(0, w), y = rng.range(8, h);
+            cairo_move_to(cr, x - 3, y);
+            cairo_line_to(cr, x, y - 8);
+            cairo_line_to(cr, x + 3, y);
+            setColor(cr, col::leafDark, 0.6);
+            cairo_fill(cr);
+        }
+    }
+    cairo_move_to(cr, 0, top ? h - 1 : 1);
+    cairo_line_to(cr, w, top ? h - 1 : 1);
+    strokeOutline(cr, 2);
+}
+
+}  // namespace
+
+void addMenuDrawers(Registry& r) {
+    r["button"] = button;
+    r["logo"] = logo;
+    r["title"] = ribbon;
+    r["label"] = label;
+    r["question"] = question;
+    r["panel"] = panel;
+    r["paper"] = paper;
+    r["plank"] = plank;
+    r["line"] = line;
+    r["dots"] = dots;
+    r["frame"] = frame;
+    r["toggle"] = toggle;
+    r["checkframe"] = checkframe;
+    r["check"] = check;
+    r["network"] = network;
+    r["badge"] = badge;
+    r["fruitpile"] = fruitpile;
+    r["bush"] = bush;
+    r["stars"] = stars;
+    r["selection"] = selection;
+    r["close"] = close;
+    r["round"] = round;
+    r["tag"] = tag;
+    r["pageheader"] = pageheader;
+    r["strip"] = strip;
+    r["loadingcard"] = loadingcard;
+    r["levelword"] = levelword;
+    r["header"] = header;
+    r["icon"] = icon;
+    r["resultboard"] = resultboard;
+    r["promo"] = promo;
+    r["band"] = band;
+}
+
+}  // namespace pic
