@@ -22,8 +22,8 @@ Value DefaultMainSettings() {
 
 void LoadMainSettingsAtStartup() {
     MainSettings = Load(kMainSettingsFile);
-    // A file that holds no table (empty line, a lone value) is as good as missing.
-    if (!MainSettings.isTable()) {
+    // A file that holds no settings (empty, an empty line, a lone value) is as good as missing.
+    if (!MainSettings.isTable() || MainSettings.size() == 0) {
         MainSettings = DefaultMainSettings();
         Save(kMainSettingsFile, MainSettings);
     }
