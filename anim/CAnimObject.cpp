@@ -5,6 +5,7 @@
 #include "anim/CAnimFactory.h"
 #include "engine/Engine.h"
 #include "frame/Globals.h"
+#include "frame/Log.h"
 
 CAnimObject::CAnimObject(std::string name, CAnimFactory* factory, double x, double y, double speed,
                          const Value& flip)
@@ -55,7 +56,9 @@ void CAnimObject::setAnim(const std::string& name) {
         curState = 0;
         return;
     }
-    sprite->setSequence(name);
+    if (!sprite->setSequence(name))
+        print(Value("CAnimObject: set \"" + animName + "\" has no sequence \"" + name + "\""), PrintTypes::warning,
+              PrintFilters::sprite);
     doScale();
     sprite->play();
     curState = 1;

@@ -70,8 +70,8 @@ TransitionPtr newTransition(const std::shared_ptr<eng::DisplayObject>& object, T
     t->isPaused = true;
 
     // The timer keeps the tween alive until it starts; a cancel before then empties it.
-    auto& timers = eng::engine().timers();
-    t->delayTimer_ = timers.performWithDelay(t->params.delay, [t] { t->onDelayEnd(); });
+    t->engine_ = &eng::engine();
+    t->delayTimer_ = t->engine_->timers().performWithDelay(t->params.delay, [t] { t->onDelayEnd(); });
     return t;
 }
 
@@ -106,10 +106,9 @@ void Transition::onDelayEnd() {
     if (cancelled_) return;  // onStart may cancel
 
     accumulateTime = 0;
-    auto& eng = eng::engine();
-    lastTime = eng.runMs();
+    lastTime = engine_->runMs();
     // The frame tick holds the tween while it runs; the handler drops it at the end.
-    frameListener_ = eng.addFrameListener([self = shared_from_this()](const eng::FrameEvent& fe) {
+    frameListener_ = engine_->addFrameListener([self = shared_from_this()](const eng::FrameEvent& fe) {
         self->onFrame(fe.time);
     });
     // Started even when paused during the delay.
@@ -149,8 +148,11 @@ void Transition::onFrame(double nowMs) {
     lastTime = nowMs;
 }
 
+// Tests make a fresh engine per case; a tween must not reach into a later one.
+bool Transition::sameEngine() const { return eng::Engine::exists() && &eng::Engine::current() == engine_; }
+
 void Transition::stopFrameHandler() {
-    if (frameListener_ != 0 && eng::Engine::exists()) eng::engine().removeListener(frameListener_);
+    if (frameListener_ != 0 && sameEngine()) engine_->removeListener(frameListener_);
     frameListener_ = 0;
 }
 
@@ -159,7 +161,7 @@ void Transition::Cancel() {
     cancelled_ = true;
     isPaused = true;
     auto keep = shared_from_this();
-    if (delayTimer_ != 0 && eng::Engine::exists()) eng::engine().timers().cancel(delayTimer_);
+    if (delayTimer_ != 0 && sameEngine()) engine_->timers().cancel(delayTimer_);
     delayTimer_ = 0;
     stopFrameHandler();
 }

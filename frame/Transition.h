@@ -21,6 +21,10 @@
 #include "engine/Display.h"
 #include "engine/Timers.h"
 
+namespace eng {
+class Engine;
+}
+
 class Transition;
 
 // What a callback receives: `target` is the animated object.
@@ -122,7 +126,10 @@ private:
     void stopFrameHandler();
     void apply(eng::DisplayObject& obj);
 
+    bool sameEngine() const;
+
     std::weak_ptr<eng::DisplayObject> object_;
+    eng::Engine* engine_ = nullptr;  // whose timer and frame tick this tween uses
     eng::TimerId delayTimer_ = 0;
     int frameListener_ = 0;
     bool cancelled_ = false;
