@@ -1,0 +1,112 @@
+// The program's options and the scripted-input format.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Options.h"
+#include "engine/ScriptedInput.h"
+
+using namespace eng;
+
+namespace {
+std::optional<Options> parse(std::vector<std::string> args, std::string& err) {
+    args.insert(args.begin(), "pomvale");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return parseOptions(static_cast<int>(argv.size()), argv.data(), err);
+}
+}  // namespace
+
+TEST(Options, ParsesEveryOption) {
+    std::string err;
+    auto o = parse({"--headless", "--frames", "60", "--input", "in.txt", "--screenshot", "s.png", "--documents", "d",
+                    "--data", "r", "--scale", "2", "--seed", "7", "--platform", "ios", "--model", "iPad",
+                    "--window", "1024x768", "--level", "3"},
+                   err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 60);
+    EXPECT_EQ(o->inputFile, "in.txt");
+    EXPECT_EQ(o->screenshotFile, "s.png");
+    EXPECT_EQ(o->documentsDir, "d");
+    EXPECT_EQ(o->dataDir, "r");
+    EXPECT_EQ(o->scale, 2);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->platform, "ios");
+    EXPECT_EQ(o->model, "iPad");
+    EXPECT_EQ(o->windowW, 1024);
+    EXPECT_EQ(o->windowH, 768);
+    EXPECT_EQ(o->level, 3);
+}
+
+TEST(Options, BadOptionsSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},   {{"--frames"}, "needs a value"},
+        {{"--frames", "-3"}, "--frames"},     {{"--frames", "12x"}, "--frames"},
+        {{"--scale", "3"}, "--scale"},        {{"--platform", "web"}, "--platform"},
+        {{"--window", "960"}, "--window"},    {{"--window", "0x0"}, "--window"},
+        {{"--seed", "-1"}, "--seed"},         {{"--level", "0"}, "--level"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(parse(c.args, err)) << c.args[0];
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+}
+
+TEST(Options, DefaultFoldersFollowXdg) {
+    Options o;
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    resolveDefaultFolders(o, "pomvale");
+    EXPECT_EQ(o.documentsDir, "/tmp/xdg-test/pomvale");
+    EXPECT_FALSE(o.dataDir.empty());
+    Options p;
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/someone", 1);
+    resolveDefaultFolders(p, "pomvale");
+    EXPECT_EQ(p.documentsDir, "/home/someone/.local/share/pomvale");
+    EXPECT_NE(helpText().find("--documents"), std::string::npos);
+}
+
+TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    std::string err;
+    auto cmds = parseScript("# a test\n\nat 100 tap 240 160\nat 116.5 down 1 2\r\n  at 200 move 3.5 4\nat 300 up 5 6\n"
+                            "at 400 key back down\nat 500 key menu up\nat 600 shot out.png\n",
+                            "t.txt", err);
+    ASSERT_TRUE(cmds) << err;
+    ASSERT_EQ(cmds->size(), 7u);
+    EXPECT_EQ((*cmds)[0].kind, ScriptCommand::Kind::Tap);
+    EXPECT_EQ((*cmds)[0].line, 3);
+    EXPECT_DOUBLE_EQ((*cmds)[1].at, 116.5);
+    EXPECT_FLOAT_EQ((*cmds)[2].x, 3.5f);
+    EXPECT_EQ((*cmds)[4].key, "back");
+    EXPECT_EQ((*cmds)[5].phase, "up");
+    EXPECT_EQ((*cmds)[6].file, "out.png");
+}
+
+TEST(Script, MalformedLineNamesFileAndLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"at 100 tap 240\n", "s.txt:1:"},
+        {"\n# c\nwhen 100 tap 1 2\n", "s.txt:3:"},
+        {"at soon tap 1 2\n", "s.txt:1:"},
+        {"at -5 tap 1 2\n", "s.txt:1:"},
+        {"at 1 tap 1 2\nat 2 key home down\n", "s.txt:2:"},
+        {"at 1 key back sideways\n", "s.txt:1:"},
+        {"at 1 shot\n", "s.txt:1:"},
+        {"at 1 jump 1 2\n", "s.txt:1:"},
+        {"at 1 tap x 2\n", "s.txt:1:"},
+        {"at 1 tap 1 2 3\n", "s.txt:1:"},
+        {"at 1\n", "s.txt:1:"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(parseScript(c.text, "s.txt", err)) << c.text;
+        EXPECT_EQ(err.rfind(c.error, 0), 0u) << err;
+    }
+}

@@ -1,0 +1,133 @@
+// What the renderer puts on screen, read back from headless screenshots.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/TextureCache.h"
+#include "tests/support/engine/EngineHarness.h"
+
+using namespace eng;
+
+namespace {
+
+struct Shot {
+    SDL_Surface* s = nullptr;
+    explicit Shot(const std::string& path) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (raw) s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (raw) SDL_FreeSurface(raw);
+    }
+    ~Shot() {
+        if (s) SDL_FreeSurface(s);
+    }
+    // Colour at a pixel as 0xRRGGBB.
+    std::uint32_t at(int x, int y) const {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        return row[x] & 0xFFFFFFu;
+    }
+};
+
+class RenderTest : public ::testing::Test {
+protected:
+    std::string shoot() {
+        const std::string path = h.tempPath("shot.png");
+        EXPECT_TRUE(h.screenshot(path));
+        return path;
+    }
+    EngineHarness h;
+};
+
+}  // namespace
+
+TEST_F(RenderTest, ScreenshotIsA960By640Png) {
+    display::newRect(nullptr, 0, 0, 480, 320)->setFillColor({1, 0, 0, 1});
+    const std::string path = shoot();
+    std::ifstream f(path, std::ios::binary);
+    unsigned char head[24] = {};
+    f.read(reinterpret_cast<char*>(head), sizeof head);
+    const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_EQ(std::memcmp(head, sig, 8), 0);
+    const unsigned w = (head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19];
+    const unsigned hgt = (head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23];
+    EXPECT_EQ(w, 960u);
+    EXPECT_EQ(hgt, 640u);
+}
+
+TEST_F(RenderTest, LogicalScreenIsStretchedAndLaterObjectsDrawAbove) {
+    display::newRect(nullptr, 0, 0, 240, 320)->setFillColor({1, 0, 0, 1});
+    display::newRect(nullptr, 120, 0, 240, 320)->setFillColor({0, 0, 1, 1});
+    auto hidden = display::newRect(nullptr, 400, 0, 80, 320);
+    hidden->isVisible = false;
+    Shot s(shoot());
+    ASSERT_TRUE(s.s);
+    EXPECT_EQ(s.at(100, 300), 0xFF0000u);
+    EXPECT_EQ(s.at(300, 300), 0x0000FFu);  // point 150: the blue one lies above
+    EXPECT_EQ(s.at(900, 300), 0x000000u);
+}
+
+TEST_F(RenderTest, MasksClipAndNestedMasksIntersect) {
+    auto outer = display::newGroup();
+    outer->setMask({0, 0, 200, 100});
+    auto inner = display::newGroup(outer.get());
+    inner->x = 100;
+    inner->setMask({0, 0, 200, 200});  // reaches outside the outer mask
+    display::newRect(inner.get(), -100, 0, 480, 320)->setFillColor({0, 1, 0, 1});
+    Shot s(shoot());
+    ASSERT_TRUE(s.s);
+    EXPECT_EQ(s.at(150, 50), 0x000000u);   // point 75: left of the inner mask
+    EXPECT_EQ(s.at(250, 50), 0x00FF00u);   // point 125: inside both
+    EXPECT_EQ(s.at(450, 50), 0x000000u);   // point 225: right of the outer mask
+    EXPECT_EQ(s.at(250, 250), 0x000000u);  // below the outer mask
+}
+
+TEST_F(RenderTest, PictureTintAndAlphaMultiply) {
+    std::vector<std::uint32_t> white(16, 0xFFFFFFFFu);
+    auto tex = h.engine().textures().fromPixels("white", 4, 4, white.data());
+    auto img = std::make_shared<Image>(tex, 480.0f, 320.0f);
+    img->x = 240;
+    img->y = 160;
+    img->setFillColor({1, 0.5f, 0, 1});
+    img->alpha = 0.5f;
+    h.stage().insert(img);
+    Shot s(shoot());
+    ASSERT_TRUE(s.s);
+    const std::uint32_t c = s.at(480, 320);
+    EXPECT_NEAR(static_cast<int>(c >> 16), 128, 3);
+    EXPECT_NEAR(static_cast<int>((c >> 8) & 0xFF), 64, 3);
+    EXPECT_EQ(c & 0xFF, 0u);
+}
+
+TEST_F(RenderTest, TextIsDrawnInItsColour) {
+    auto t = display::newText(nullptr, "MMMM", 10, 10, display::nativeSystemFont(), 40);
+    t->setTextColor({1, 1, 0, 1});
+    Shot s(shoot());
+    ASSERT_TRUE(s.s);
+    int yellow = 0;
+    const Bounds b = t->contentBounds();
+    for (int y = static_cast<int>(b.yMin * 2); y < static_cast<int>(b.yMax * 2); ++y)
+        for (int x = static_cast<int>(b.xMin * 2); x < static_cast<int>(b.xMax * 2); ++x)
+            if (s.at(x, y) == 0xFFFF00u) ++yellow;
+    EXPECT_GT(yellow, 500);
+}
+
+TEST_F(RenderTest, OverlayDrawsAboveTheStage) {
+    display::newRect(nullptr, 0, 0, 480, 320)->setFillColor({1, 0, 0, 1});
+    auto panel = std::make_shared<Rect>(100.0f, 100.0f);
+    panel->x = 50;
+    panel->y = 50;
+    panel->setFillColor({0, 0, 1, 1});
+    h.engine().overlay().insert(panel);
+    Shot s(shoot());
+    ASSERT_TRUE(s.s);
+    EXPECT_EQ(s.at(100, 100), 0x0000FFu);
+    EXPECT_EQ(s.at(400, 400), 0xFF0000u);
+}
+
+TEST_F(RenderTest, UnwritablePathFailsCleanly) {
+    EXPECT_FALSE(h.screenshot(h.tempPath("no-such-dir/shot.png")));
+}
