@@ -1,0 +1,167 @@
+// The generated pictures: every manifest entry exists at 1x and 2x with the manifest's size,
+// and the names the game builds from stems and text values are all covered.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Entry {
+    std::string path;
+    int width = 0, height = 0;
+    int line = 0;
+};
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+const fs::path& resDir() {
+    static const fs::path dir = POMVALE_TEST_RES_DIR;
+    return dir;
+}
+
+// Reads the installed manifest on its own terms (not through the generator's code).
+std::vector<Entry> readManifest(std::string& problem) {
+    std::vector<Entry> out;
+    std::ifstream in(resDir() / "data" / "sprites" / "manifest.txt");
+    if (!in) {
+        problem = "manifest not installed in the resource folder";
+        return out;
+    }
+    std::string raw;
+    for (int n = 1; std::getline(in, raw); ++n) {
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cols;
+        std::stringstream ss(line);
+        for (std::string c; std::getline(ss, c, '|');) cols.push_back(trim(c));
+        Entry e;
+        e.line = n;
+        if (cols.size() == 5) {
+            e.path = cols[0];
+            std::istringstream size(cols[1]);
+            size >> e.width >> e.height;
+        }
+        if (e.path.empty() || e.width <= 0 || e.height <= 0) {
+            problem = "manifest line " + std::to_string(n) + " is malformed: " + line;
+            return out;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+fs::path fileOf(const std::string& path, bool twin) {
+    std::string rel = twin ? path.substr(0, path.size() - 4) + "-x2.png" : path;
+    if (!rel.empty() && rel[0] == '/') return resDir() / rel.substr(1);
+    return resDir() / "data" / "sprites" / rel;
+}
+
+struct PngSize {
+    bool ok = false;
+    std::string problem;
+    std::uint32_t width = 0, height = 0;
+};
+
+// Width and height from the IHDR chunk: bytes 16-23, big-endian.
+PngSize readPngSize(const fs::path& file) {
+    PngSize r;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        r.problem = "missing";
+        return r;
+    }
+    std::array<unsigned char, 24> b{};
+    in.read(reinterpret_cast<char*>(b.data()), b.size());
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (in.gcount() != 24 || !std::equal(sig, sig + 8, b.begin()) || std::string(b.begin() + 12, b.begin() + 16) != "IHDR") {
+        r.problem = "not a PNG";
+        return r;
+    }
+    auto be = [&](int at) {
+        return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
+    r.width = be(16);
+    r.height = be(20);
+    r.ok = true;
+    return r;
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        entries = readManifest(problem);
+        ASSERT_TRUE(problem.empty()) << problem;
+        ASSERT_FALSE(entries.empty());
+        for (const auto& e : entries) paths.insert(e.path);
+    }
+    std::vector<Entry> entries;
+    std::set<std::string> paths;
+};
+
+TEST_F(Pictures, EveryPictureExistsAtBothResolutionsWithItsSize) {
+    for (const auto& e : entries) {
+        for (bool twin : {false, true}) {
+            int k = twin ? 2 : 1;
+            fs::path file = fileOf(e.path, twin);
+            PngSize s = readPngSize(file);
+            ASSERT_TRUE(s.ok) << file << ": " << s.problem << " (manifest line " << e.line << ")";
+            EXPECT_EQ(s.width, std::uint32_t(e.width * k)) << file;
+            EXPECT_EQ(s.height, std::uint32_t(e.height * k)) << file;
+        }
+    }
+}
+
+TEST_F(Pictures, ManifestListsEachPictureOnce) {
+    EXPECT_EQ(paths.size(), entries.size());
+}
+
+// Names the game forms at run time from stems, level backgrounds and text values; a gap here
+// is a picture that silently fails to show.
+TEST_F(Pictures, NamesTheGameBuildsAreAllPainted) {
+    std::vector<std::string> wanted = {"/Default-Landscape.png", "dark_background.png", "SceneCrack.png",
+                                       "GameOver.png", "Shadow.png", "Darkness.png", "splash.png", "fly_shadow.png",
+                                       "free_power.png", "no_power.png", "free.png"};
+    for (int i = 1; i <= 6; ++i) {
+        std::string bg = "Background" + std::to_string(i);
+        wanted.push_back("LvlBackgrounds/" + bg + ".png");
+        wanted.push_back("LvlBackgrounds/Icons/" + bg + "_Active.png");
+        wanted.push_back("LvlBackgrounds/Icons/" + bg + "_NotActive.png");
+    }
+    for (const char* img : {"fly", "bomb", "shield"})
+        for (const char* look : {"_icon.png", "_icon_active.png", "_icon_zero.png"})
+            wanted.push_back(std::string("Special/") + img + look);
+    // Yes/no popup stems get "Disabled.png".
+    for (const char* stem : {"GS_MainMenu/PopUpExit_yes", "GS_MainMenu/PopUpExit_no", "GS_MainMenu/PopUpexpert",
+                             "GS_MainMenu/PopUpbeginner"})
+        wanted.push_back(std::string(stem) + "Disabled.png");
+    // Text values joined to their screens' folders.
+    for (const char* name : {"GS_MainMenu/PopUpExit_Text.png", "ResetLevelsPopup/PopUpReset_Text.png", "GameOver.png",
+                             "GS_SelectLevel/levelEnabled.png", "GS_SelectLevel/levelDisabled.png",
+                             "GS_SendScore/FHeaderDisabled.png", "GS_SendScore/FHeaderEnabled.png",
+                             "GS_SendScore/THeaderDisabled.png", "GS_SendScore/THeaderEnabled.png",
+                             "GS_Rate/yes_disabled.png", "GS_Rate/yes_enabled.png", "GS_Rate/no_disabled.png",
+                             "GS_Rate/no_enabled.png", "GS_Rate/later_disabled.png", "GS_Rate/later_enabled.png"})
+        wanted.push_back(name);
+    for (int stars = 0; stars <= 5; ++stars) wanted.push_back("GS_SelectLevel/Stars_" + std::to_string(stars) + ".png");
+    // Pressed main-menu pictures carry a blank before "_press".
+    for (const char* b : {"play", "high-score", "credits", "options"})
+        wanted.push_back(std::string("GS_MainMenu2/") + b + " _press.png");
+    wanted.push_back("GS_TotalScore2/reset down.png");
+    for (const auto& name : wanted) EXPECT_TRUE(paths.count(name)) << name << " is not in the manifest";
+}
+
+}  // namespace
