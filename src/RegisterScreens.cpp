@@ -1,6 +1,7 @@
 #include "src/RegisterScreens.h"
 
 #include "frame/CGameStateManager.h"
+#include "gameplay/CGS_Gameplay.h"
 #include "screens/CGS_GameOver.h"
 #include "screens/CGS_LevelWin.h"
 #include "screens/CGS_MainMenu.h"
@@ -11,6 +12,7 @@
 void RegisterScreens() {
     CGameStateManager::RegisterState("MainMenu", [] { return std::make_unique<CGS_MainMenu>(); });
     CGameStateManager::RegisterState("SelectLevel", [] { return std::make_unique<CGS_SelectLevel>(); });
+    CGameStateManager::RegisterState("Gameplay", [] { return std::make_unique<CGS_Gameplay>(); });
     CGameStateManager::RegisterState("GameOver", [] { return std::make_unique<CGS_GameOver>(); });
     CGameStateManager::RegisterState("LevelWin", [] { return std::make_unique<CGS_LevelWin>(); });
 }

@@ -1,0 +1,464 @@
+#include "gameplay/CEnemyFactory.h"
+
+#include <algorithm>
+
+#include "anim/CAnimFactory.h"
+#include "frame/BaseLib.h"
+#include "frame/CCheatMode.h"
+#include "frame/Globals.h"
+#include "frame/MainConfig.h"
+#include "gameplay/CFruit.h"
+#include "gameplay/CGameLevel.h"
+#include "gameplay/MathRandom.h"
+
+namespace {
+
+std::map<std::string, CEnemyFactory::Maker>& registry() {
+    static std::map<std::string, CEnemyFactory::Maker> r = {
+        {"CFruit", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CFruit>(a); }},
+    };
+    return r;
+}
+
+bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+bool easyMode() { return MainSettings["EasyMode"].truthy(); }
+
+// A number, or a copy of a table of numbers, divided.
+Value divided(const Value& v, double by) {
+    if (v.isNumber()) return v.asNumber() / by;
+    if (!v.isTable()) return v;
+    Value out = v.copy(false);
+    v.tablePtr()->forEach([&](const Key& k, const Value& x) {
+        if (x.isNumber()) out.set(k, x.asNumber() / by);
+    });
+    return out;
+}
+
+// Lives in the per-look table or is the number itself.
+double pickNumber(const Value& v, const std::string& spriteSet, double def) {
+    if (v.isNumber()) return v.asNumber();
+    if (v.isTable()) return v[spriteSet].asNumber(def);
+    return def;
+}
+
+}  // namespace
+
+void CEnemyFactory::RegisterClass(const std::string& className, Maker make) {
+    registry()[className] = std::move(make);
+}
+
+bool CEnemyFactory::HasClass(const std::string& className) { return registry().count(className) != 0; }
+
+CEnemyFactory::CEnemyFactory(double speed_, const Value& entries, const Value& bounds_, IBulletMng* bulletFactory_,
+                             eng::Group* group, CGameLevel* level, const Value& backgroundObjects,
+                             double animSpeed_, const Value& additionalData_)
+    : speed(speed_),
+      bounds(bounds_.isTable() ? bounds_ : Value::table()),
+      animSpeed(animSpeed_),
+      additionalData(additionalData_),
+      gameLevel(level),
+      bulletFactory(bulletFactory_),
+      helpPopups(entries["helpPopups"]),
+      backObj(backgroundObjects) {
+    (void)group;  // objects go to the enemy layer in any case
+    if (additionalData["BGswitcher"].asBool(false)) {
+        switcherOnImg = newImageRectx2(spritesPath + "Shadow.png", 480, 320);
+        switcherOffImg = newImageRectx2(spritesPath + "Darkness.png", 480, 320);
+        for (auto& img : {switcherOnImg, switcherOffImg}) {
+            if (!img) continue;
+            img->setReferencePoint(eng::RefPoint::TopLeft);
+            img->x = 0;
+            img->y = 0;
+            img->isVisible = false;
+        }
+    }
+    const bool easy = easyMode();
+    const size_t n = entries.length();
+    for (size_t i = 1; i <= n; ++i) {
+        const Value entry = entries[int(i)];
+        const std::string mode = entry["gameMode"].asString();
+        if ((mode == "easy" && !easy) || (mode == "hard" && easy)) continue;
+        const std::string key = entry["nameOfClass"].asString();
+        SpawnSetting s = makeSetting(entry);
+        if (g_af) {
+            if (!s.animName.empty()) g_af->loadSpriteSet(s.animName, animsPath + s.animName + ".png");
+            for (const auto& a : s.animNames) g_af->loadSpriteSet(a, animsPath + a + ".png");
+        }
+        enemiesSettings[key] = std::move(s);
+    }
+    const size_t nb = backObj.length();
+    for (size_t i = 1; i <= nb; ++i) {
+        const Value entry = backObj[int(i)];
+        if (g_af) g_af->loadSpriteSet(entry["spriteName"].asString(), animsPath + entry["spriteName"].asString() + ".png");
+        addBackGroundObject(entry);
+    }
+}
+
+CEnemyFactory::~CEnemyFactory() { dispose(); }
+
+CEnemyFactory::SpawnSetting CEnemyFactory::makeSetting(const Value& entry) const {
+    SpawnSetting s;
+    const std::string key = entry["nameOfClass"].asString();
+    s.quMax = entry["quMax"].asInt(0);
+    s.quOnScreen = entry["quOnScreen"].asInt(0);
+    s.speed = entry["speed"].isNil() ? Value(speed) : entry["speed"];
+    s.animSpeed = entry["animSpeed"].isNil() ? Value(animSpeed) : entry["animSpeed"];
+    s.Params = entry["Params"].isTable() ? entry["Params"].copy(true) : Value::table();
+    if (easyMode()) {
+        // Copies, so the level table stays as it is for the next play.
+        s.speed = divided(s.speed, MainConfig.timeMultiplierEasyMode);
+        s.animSpeed = divided(s.animSpeed, MainConfig.timeMultiplierEasyModeAnim);
+        const double m = MainConfig.timeMultiplierEasyMode;
+        s.Params.tablePtr()->forEach([&](const Key&, const Value& block) {
+            if (!block.isTable()) return;
+            if (block["minTime"].isNumber()) block.set("minTime", block["minTime"].asNumber() * m);
+            if (block["maxTime"].isNumber()) block.set("maxTime", block["maxTime"].asNumber() * m);
+        });
+    }
+    s.SpawnTime = s.Params["Spawn"];
+    if (!s.SpawnTime.isTable()) {
+        s.SpawnTime = Value::table({{"minTime", 0}, {"maxTime", 0}});
+        s.Params.set("Spawn", s.SpawnTime);
+    }
+    s.spawnMin = s.SpawnTime["minTime"].asNumber(0);
+    s.spawnMax = s.SpawnTime["maxTime"].asNumber(s.spawnMin);
+    s.current = s.spawnMin == 0 ? 0 : mathRandom(s.spawnMin, s.spawnMax);
+    s.SpawnTime.set("current", s.current);
+    s.onlyFromFruits = s.SpawnTime["onlyFromFruits"].asNumber() == 1;
+    s.onlyIndep = s.SpawnTime["onlyIndep"].asNumber() == 1;
+    s.onlyScrew = s.SpawnTime["onlyScrew"].asNumber() == 1;
+
+    auto listOr = [&](std::initializer_list<const char*> defaults) {
+        std::vector<std::string> out;
+        const Value sp = entry["sprites"];
+        if (sp.isString()) out.push_back(sp.asString());
+        else if (sp.isTable())
+            for (size_t i = 1; i <= sp.length(); ++i) out.push_back(sp[int(i)].asString());
+        if (out.empty())
+            for (const char* d : defaults) out.push_back(d);
+        return out;
+    };
+    if (key == "CFly") {
+        s.className = "CFly";
+        s.animName = entry["sprites"].isString() ? entry["sprites"].asString() : "aoFly";
+    } else if (contains(key, "CFruit")) {
+        s.className = "CFruit";
+        if (entry["animName"].isString()) s.animName = entry["animName"].asString();
+        else s.animNames = listOr({"aoApple", "aoBanana", "aoOrange", "aoPear"});
+    } else if (contains(key, "CMeenScrew")) {
+        s.className = "CMeenScrew";
+        if (entry["animName"].isString()) s.animName = entry["animName"].asString();
+        else s.animNames = listOr({"aoMeenScrew", "ao_Draco", "ao_Scorp", "ao_Wasp"});
+    } else if (key == "CScrew") {
+        s.className = "CScrew";
+        s.animName = entry["sprites"].isString() ? entry["sprites"].asString() : "aoScrew";
+    }
+    return s;
+}
+
+CEnemyFactory::SpawnSetting* CEnemyFactory::setting(const std::string& key) {
+    auto it = enemiesSettings.find(key);
+    return it == enemiesSettings.end() ? nullptr : &it->second;
+}
+
+Value CEnemyFactory::settingParams(const std::string& key) const {
+    auto it = enemiesSettings.find(key);
+    return it == enemiesSettings.end() ? Value() : it->second.Params;
+}
+
+void CEnemyFactory::Update(double dt) {
+    if (disposed_) return;
+    for (auto& [key, s] : enemiesSettings) {
+        if (s.spawnMin == 0) continue;
+        if (s.quCurrent < s.quMax && getQuEnemiesByTypeOnScreen(key) < s.quOnScreen) {
+            s.current -= dt;
+            if (s.current < 0 && CanAddEnemy(key, "indep")) {
+                float x = 0, y = 0;
+                getNewFruitPosition(false, x, y);
+                const std::string k = key;  // addEnemy may not touch the map, but keep our own
+                addEnemy(k, x, y);
+                if (disposed_) return;
+                s.current = mathRandom(s.spawnMin, s.spawnMax);
+            }
+            s.SpawnTime.set("current", s.current);
+        }
+    }
+    ++walking_;
+    const size_t n = enemies.size();  // objects made during the walk wait for the next frame
+    for (size_t i = 0; i < n && !disposed_; ++i) {
+        CEnemyPtr e = enemies[i];
+        if (e->isDisposed() || e->state == CEnemy::kDying) continue;
+        e->update(dt);
+    }
+    --walking_;
+    compact();
+}
+
+void CEnemyFactory::onTouch(TapEvent& e) {
+    if (disposed_) return;
+    ++walking_;
+    // Newest first; copies made by this tap are behind the snapshot's end.
+    const size_t n = enemies.size();
+    for (size_t i = n; i-- > 0 && !disposed_;) {
+        if (ObjectWasClicked && !e.PierceShot) break;
+        CEnemyPtr obj = enemies[i];
+        if (obj->isDisposed() || obj->state == CEnemy::kDying) continue;
+        obj->onTouch(e);
+    }
+    --walking_;
+    compact();
+}
+
+void CEnemyFactory::Pause() {
+    for (const auto& e : enemies)
+        if (!e->isDisposed()) e->Pause();
+}
+
+void CEnemyFactory::Resume() {
+    for (const auto& e : enemies)
+        if (!e->isDisposed()) e->Resume();
+}
+
+void CEnemyFactory::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (MainConfig.DebugMode) CCheatMode::removeDelegate(nullptr);
+    for (auto* img : {&switcherOnImg, &switcherOffImg}) {
+        if (*img) {
+            (*img)->removeSelf();
+            img->reset();
+        }
+    }
+    // Walk a copy: an object's dispose must not change the list under us.
+    auto all = std::move(enemies);
+    enemies.clear();
+    for (auto& e : all) e->dispose();
+}
+
+bool CEnemyFactory::DoesEnemiesCanAttack(float x, float y) const {
+    if (gameLevel && gameLevel->isLoading) return false;
+    for (const auto& e : enemies)
+        if (!e->isDisposed() && e->blocksAttackAt(x, y)) return false;
+    return true;
+}
+
+void CEnemyFactory::ReInitEnemySettings(const Value& entries) {
+    for (auto& [key, s] : enemiesSettings) s.quOnScreen = 0;
+    const size_t n = entries.length();
+    for (size_t i = 1; i <= n; ++i) {
+        const Value entry = entries[int(i)];
+        enemiesSettings[entry["nameOfClass"].asString()] = makeSetting(entry);
+    }
+}
+
+bool CEnemyFactory::CanAddEnemy(const std::string& key, const std::string& source) const {
+    auto it = enemiesSettings.find(key);
+    if (it == enemiesSettings.end()) return false;
+    const SpawnSetting& s = it->second;
+    if (s.onlyFromFruits && (source == "indep" || source == "screw")) return false;
+    if (s.onlyIndep && (source == "fruit" || source == "screw")) return false;
+    if (s.onlyScrew && (source == "indep" || source == "fruit")) return false;
+    return s.quMax > s.quCurrent && s.quOnScreen > getQuEnemiesByTypeOnScreen(key);
+}
+
+CEnemyPtr CEnemyFactory::addEnemy(const std::string& key, float x, float y, const Value& facing,
+                                  const std::string& sequence, const Value& params, CEnemy* parent) {
+    if (disposed_) return nullptr;
+    if (helpPopups.isTable() && helpPopups[key].isString() && gameLevel)
+        gameLevel->ShowHelpPopup(helpPopups[key].asString());
+    SpawnSetting* s = setting(key);
+    if (!s) return nullptr;
+    std::string spriteSet = s->animName;
+    if (spriteSet.empty() && !s->animNames.empty())
+        spriteSet = s->animNames[size_t(mathRandom(1, double(s->animNames.size())) - 1)];
+    if (s->className.empty() || !HasClass(s->className)) return nullptr;
+
+    ++enemiesAdded;
+    const double objSpeed = pickNumber(s->speed, spriteSet, speed);
+    const double objAnimSpeed = pickNumber(s->animSpeed, spriteSet, animSpeed);
+    Value source = params;
+    if (source.isNil() || (source.isNumber() && source.asNumber() == 0))
+        source = s->Params[spriteSet].isTable() ? s->Params[spriteSet] : s->Params;
+    Value copy = source.isTable() ? source.copy(true) : Value::table();
+
+    if (copy["objType"].isNil()) {
+        const int m = s->Params["secondMode"]["quMax"].asInt(0);
+        if (m != 0 && s->quCurrentSecMode < m) {
+            const bool sure = s->quMax - m - (s->quCurrent - s->quCurrentSecMode) <= 0;
+            if (sure || mathRandom(1, 2) == 1) {
+                copy.set("objType", 1);
+                ++s->quCurrentSecMode;
+            }
+        }
+    }
+    copy.set("nameOfClass", key);
+
+    EnemyArgs a;
+    a.animName = spriteSet;
+    a.animFactory = g_af.get();
+    a.x = x;
+    a.y = y;
+    a.animSpeed = objAnimSpeed;
+    a.flip = facing;
+    a.name = key + std::to_string(enemiesAdded);
+    a.worm_fact = this;
+    a.bullet_fact = bulletFactory;
+    a.gameLevel = gameLevel;
+    a.speed = objSpeed;
+    a.defaultAnimation = sequence.empty() ? "Move" : sequence;
+    a.params = copy;
+    CEnemyPtr obj = registry()[s->className](a);
+    if (!obj) return nullptr;
+    obj->nameOfClass = key;
+    obj->init();
+    s = setting(key);  // the object's set-up may have asked the factory for things
+    if (s) ++s->quCurrent;
+    if (parent) parent->child = obj;
+    enemies.push_back(obj);
+    // Made while the level stands still (a help picture opened for this very key).
+    if (gameLevel && gameLevel->GameIsPaused) obj->Pause();
+    return obj;
+}
+
+void CEnemyFactory::getNewFruitPosition(bool avoid, float& x, float& y) const {
+    const double top = bounds["top"].asNumber(), bottom = bounds["bottom"].asNumber();
+    const double left = bounds["left"].asNumber(), right = bounds["right"].asNumber();
+    auto draw = [&] {
+        // The low x limit comes from the right margin and the high one from the left.
+        x = float(mathRandom(right + 35, screenX - left - 35));
+        y = float(mathRandom(top + 35, screenY - bottom - 70));
+    };
+    if (!avoid) {
+        draw();
+        return;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        draw();
+        bool free = true;
+        for (const auto& e : enemies) {
+            if (e->isDisposed() || e->state == CEnemy::kDying || !e->isKindOf("CFruit") || !e->sprite) continue;
+            const float w = e->sprite->width(), h = e->sprite->height();
+            if (x > e->posX - w && x < e->posX + w && y > e->posY - h && y < e->posY + h) {
+                free = false;
+                break;
+            }
+        }
+        if (free) return;
+    }
+    x = -1;
+    y = -1;
+}
+
+int CEnemyFactory::getQuEnemiesByTypeOnScreen(const std::string& key) const {
+    int n = 0;
+    for (const auto& e : enemies) {
+        if (e->isDisposed() || e->state == CEnemy::kDying) continue;
+        if (key == e->className() || key == e->lookKey() || key == e->enemyClassToSpawn) ++n;
+    }
+    return n;
+}
+
+CEnemyPtr CEnemyFactory::findByName(const std::string& name) const {
+    for (const auto& e : enemies)
+        if (!e->isDisposed() && e->name == name) return e;
+    return nullptr;
+}
+
+void CEnemyFactory::mutateEnemy(const std::string& name, const std::string& key) {
+    float x = 0, y = 0;
+    if (CEnemyPtr e = findByName(name)) {
+        x = float(e->posX);
+        y = float(e->posY);
+        remove(e);
+    }
+    addEnemy(key, x, y);
+}
+
+void CEnemyFactory::removeEnemy(const std::string& name) {
+    if (CEnemyPtr e = findByName(name)) remove(e);
+}
+
+void CEnemyFactory::remove(const CEnemyPtr& e) {
+    e->dispose();
+    if (walking_ > 0) {
+        needCompact_ = true;
+        return;
+    }
+    enemies.erase(std::find(enemies.begin(), enemies.end(), e));
+}
+
+void CEnemyFactory::compact() {
+    if (walking_ > 0 || !needCompact_) return;
+    needCompact_ = false;
+    std::erase_if(enemies, [](const CEnemyPtr& e) { return e->isDisposed(); });
+}
+
+void CEnemyFactory::preRemoveEnemy(const std::string& kind, const std::string& spriteSet) {
+    if (gameLevel) gameLevel->EnemyKilled(kind, spriteSet);
+}
+
+void CEnemyFactory::giveBackCreation(const std::string& key) {
+    if (SpawnSetting* s = setting(key)) {
+        s->quCurrent = std::max(0, s->quCurrent - 1);
+        s->quCurrentSecMode = std::max(0, s->quCurrentSecMode - 1);
+    }
+}
+
+CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::string& className) {
+    std::string cls = className;
+    if (cls.empty()) cls = entry["BGObjclass"].isString() ? entry["BGObjclass"].asString() : "CBackGroundObj";
+    if (entry["complicated"].asBool(false)) {
+        // Parts first, then the main object with the parts handed to it.
+        Value parts = Value::table();
+        Value main;
+        const Value objects = entry["objects"];
+        for (size_t i = 1; i <= objects.length(); ++i) {
+            const Value sub = objects[int(i)];
+            if (sub["BGObjclass"].isString()) {
+                main = sub;
+                continue;
+            }
+            // Scenery parts are kept alive by the list; the main object only names them.
+            if (CEnemyPtr part = addBackGroundObject(sub)) parts.set(int(parts.length() + 1), part->name);
+        }
+        if (main.isTable()) {
+            main.set("objects", parts);
+            addBackGroundObject(main, main["BGObjclass"].asString());
+        }
+        return nullptr;
+    }
+    if (!HasClass(cls)) return nullptr;
+    EnemyArgs a;
+    a.animName = entry["spriteName"].asString();
+    a.animFactory = g_af.get();
+    a.x = entry["x"].asNumber();
+    a.y = entry["y"].asNumber();
+    a.animSpeed = speed;
+    a.flip = true;
+    a.name = entry["name"].asString();
+    a.worm_fact = this;
+    a.bullet_fact = bulletFactory;
+    a.gameLevel = gameLevel;
+    a.speed = 0;
+    a.defaultAnimation = "Start";
+    a.params = entry["idleTime"].isNil() ? Value(0) : entry["idleTime"];
+    a.entry = entry;
+    CEnemyPtr obj = registry()[cls](a);
+    if (!obj) return nullptr;
+    obj->init();
+    enemies.push_back(obj);
+    return obj;
+}
+
+void CEnemyFactory::finishedBGObjAnimation(const std::string& message) {
+    if (!switcherOnImg && !switcherOffImg) return;
+    const bool dark = message == "switcherOff";
+    if (message != "switcherOff" && message != "switcherOn") return;
+    if (switcherOffImg) switcherOffImg->isVisible = dark;
+    if (switcherOnImg) switcherOnImg->isVisible = !dark;
+}
+
+void CEnemyFactory::ChangeMaxQuEnemies(const std::string& key, int delta) {
+    if (SpawnSetting* s = setting(key)) s->quOnScreen = std::max(0, s->quOnScreen + delta);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The level's spawner and the owner of every fruit, creature and scenery object in play.
+// Keeps one spawn setting per settings key (quotas and a spawn timer), makes objects on its
+// own timer and on request (worm releases, transformations, splits), updates them each
+// frame and hands them taps from the newest to the oldest.
+//
+// Objects are removed from inside their own updates and sprite events; while the list is
+// being walked a removal only marks the object, and the list is compacted after the walk.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Display.h"
+#include "frame/Value.h"
+#include "gameplay/CEnemy.h"
+#include "gameplay/TapEvent.h"
+
+class CGameLevel;
+class IBulletMng;
+
+class CEnemyFactory {
+public:
+    using Maker = std::function<CEnemyPtr(const EnemyArgs&)>;
+
+    struct SpawnSetting {
+        int quMax = 0;
+        int quCurrent = 0;
+        int quCurrentSecMode = 0;
+        int quOnScreen = 0;
+        Value speed;       // a number, or a table from sprite set to number
+        Value animSpeed;
+        Value Params;      // the factory's own deep copy of the entry's
+        Value SpawnTime;   // Params.Spawn
+        double spawnMin = 0, spawnMax = 0, current = 0;
+        bool onlyFromFruits = false, onlyIndep = false, onlyScrew = false;
+        std::string className;  // the class made for the key; empty: quotas only
+        std::string animName;
+        std::vector<std::string> animNames;
+    };
+
+    // The classes known by name. The fruit is built in; later classes register here.
+    static void RegisterClass(const std::string& className, Maker make);
+    static bool HasClass(const std::string& className);
+
+    CEnemyFactory(double speed, const Value& enemies, const Value& bounds, IBulletMng* bulletFactory,
+                  eng::Group* group, CGameLevel* level, const Value& backgroundObjects, double animSpeed,
+                  const Value& additionalData);
+    ~CEnemyFactory();
+    CEnemyFactory(const CEnemyFactory&) = delete;
+    CEnemyFactory& operator=(const CEnemyFactory&) = delete;
+
+    void Update(double dt);
+    void onTouch(TapEvent& e);
+    void Pause();
+    void Resume();
+    void dispose();
+
+    bool DoesEnemiesCanAttack(float x, float y) const;
+    void ReInitEnemySettings(const Value& entries);
+    bool CanAddEnemy(const std::string& key, const std::string& source) const;
+    // params nil or 0: the key's own; sequence empty: "Move"; facing nil: faces right.
+    CEnemyPtr addEnemy(const std::string& key, float x, float y, const Value& facing = Value(),
+                       const std::string& sequence = "", const Value& params = Value(), CEnemy* parent = nullptr);
+    void getNewFruitPosition(bool avoid, float& x, float& y) const;
+    int getQuEnemiesByTypeOnScreen(const std::string& key) const;
+    void mutateEnemy(const std::string& name, const std::string& key);
+    void removeEnemy(const std::string& name);
+    void preRemoveEnemy(const std::string& kind, const std::string& spriteSet);
+    CEnemyPtr addBackGroundObject(const Value& entry, const std::string& className = "");
+    void finishedBGObjAnimation(const std::string& message);
+    void ChangeMaxQuEnemies(const std::string& key, int delta);
+
+    // For the objects: the key's own parameter table (nil without a setting), and one
+    // creation given back by an escaping copy.
+    Value settingParams(const std::string& key) const;
+    bool hasSetting(const std::string& key) const { return enemiesSettings.count(key) != 0; }
+    void giveBackCreation(const std::string& key);
+    SpawnSetting* setting(const std::string& key);
+
+    // Live objects, oldest first (removed ones are gone once a walk ends).
+    const std::vector<CEnemyPtr>& objects() const { return enemies; }
+    CEnemyPtr findByName(const std::string& name) const;
+
+    double speed;
+    Value bounds;
+    double animSpeed;
+    Value additionalData;
+    CGameLevel* gameLevel;
+    IBulletMng* bulletFactory;
+    Value helpPopups;
+    Value backObj;
+    std::map<std::string, SpawnSetting> enemiesSettings;
+    int screenX = 480, screenY = 360;
+    int enemiesAdded = 0;
+    std::shared_ptr<eng::Image> switcherOnImg, switcherOffImg;
+
+private:
+    SpawnSetting makeSetting(const Value& entry) const;
+    void compact();
+    void remove(const CEnemyPtr& e);
+
+    std::vector<CEnemyPtr> enemies;
+    int walking_ = 0;      // > 0 while the list is being walked
+    bool needCompact_ = false;
+    bool disposed_ = false;
+};

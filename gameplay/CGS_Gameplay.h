@@ -1,0 +1,34 @@
+#pragma once
+// The screen in which a level is played ("Gameplay"). Keeps the level table for the run,
+// picks the level from its entry parameters and builds one CGameLevel from its entry.
+#include <memory>
+
+#include "frame/CGameState.h"
+#include "frame/Value.h"
+
+class CGameLevel;
+
+class CGS_Gameplay : public CGameState {
+public:
+    CGS_Gameplay();
+    ~CGS_Gameplay() override;
+
+    void init() override;
+    void dispose() override;
+    void Enter(const Value& params) override;
+    void Leave() override;
+    void Update(double dt) override;
+    void onTouch(const eng::TouchEvent& e) override;
+    bool hasOnEnded() const override { return true; }
+    void onEnded(const eng::TouchEvent& e) override;
+
+    void SetLevel();
+    void DeleteLevel();
+    void NextLevel();
+    static bool isLevelValid(int n);
+
+    Value levels;
+    int currentLevel = 1;
+    std::unique_ptr<CGameLevel> level;
+    Value params;
+};

@@ -1,0 +1,129 @@
+#pragma once
+// The level in play: its two-stage set-up, the 3-2-1-Go countdown, the per-frame update,
+// pause and resume, help pictures, survival waves, tap routing, scoring, damage, and the
+// end of the level as won or lost. The level in play is also the global `gl`.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Display.h"
+#include "engine/Events.h"
+#include "engine/Lifetime.h"
+#include "frame/CCheatMode.h"
+#include "frame/CYesNoPopup.h"
+#include "frame/Value.h"
+#include "gameplay/TapEvent.h"
+
+class CDeathAnimObj;
+class CEnemyFactory;
+class CGuiClock;
+class CGuiGLMenu;
+class CGuiHelpPopup;
+class CGuiLifebar;
+class CGuiMenuBtn;
+class CGuiScores;
+class IBulletMng;
+class INpcFactory;
+class IWeaponManager;
+
+class CGameLevel : public CCheatDelegate {
+public:
+    // The countdown's tick and the steps per shown number.
+    static constexpr double kTickMs = 50;
+    static constexpr int kStepsPerNumber = 20;
+
+    explicit CGameLevel(const Value& levelData);
+    ~CGameLevel() override;
+    CGameLevel(const CGameLevel&) = delete;
+    CGameLevel& operator=(const CGameLevel&) = delete;
+
+    // Life of the level.
+    void LoadLevel();
+    void ReadySteadyGo(int n);
+    void OnStartGameplay();
+    void Update(double dt);
+    void PauseApp();
+    void ResumeApp();
+    void ShowMenu();
+    void HideMenu();
+    void ShowHelpPopup(const std::string& name);
+    void onHelpPopup(const Value& nextPopup);
+    void InitNewEnemies();
+    void CleanDaoPool();
+    void dispose();
+    void AddHealth(double n) { health += n; }
+    void AddTime(double s) { timeLeft += s * 1000; }
+    void ChangeToLowRes(const Value& answer);
+
+    // Taps, scoring, damage, win and loss.
+    void onTouch(const eng::TouchEvent& e);
+    void onEnded(const eng::TouchEvent& e);
+    void CalcTotalScore();
+    void EnemyKilled(const std::string& className, const std::string& spriteSet = "");
+    void DamagePlayer(double points);
+    void DamageFromObject(const std::string& key);
+    void LevelLose(double ignored) override { (void)ignored; LevelLose(); }
+    void LevelLose();
+    void LevelComplete() override;
+    void GodMode(bool on) override;
+    void showNoChargesPopup();
+    void onNoChargesPopup(const Value& answer);
+
+    // The advert manager's calls; it fills these when it exists, until then there are no adverts.
+    static inline std::function<void(const std::string& type)> showAd;
+    static inline std::function<void()> hideAd;
+    static inline std::function<bool(const std::string& type)> isAdAvailable;
+
+    // True once the level was won or lost: the first outcome is final.
+    bool isFinished() const { return finished_; }
+    bool isDisposed() const { return disposed_; }
+    bool hasPopup() const { return HelpPopup || noChargesPopup; }
+
+    Value lvlData;
+    int gameMode = 0;
+    double health = 0;
+    double timeLeft = 0;
+    double invulnerable = 0;
+    bool GameIsPaused = true;
+    bool isLoading = false;
+    std::optional<int> step;
+    std::optional<int> survivalStep;
+    Value recordsTable;
+    std::map<std::string, std::shared_ptr<CDeathAnimObj>> dao_pool;
+
+    std::shared_ptr<eng::Image> bg, shield1, shield2;
+    std::shared_ptr<eng::Image> guiStartBG;
+    std::shared_ptr<eng::Text> guiStartText;
+    std::shared_ptr<eng::Text> guiScores;
+    std::shared_ptr<eng::Image> scoresPlank;
+
+    std::shared_ptr<IWeaponManager> weapons;
+    std::shared_ptr<IBulletMng> bm;
+    std::unique_ptr<CEnemyFactory> wf;
+    std::shared_ptr<INpcFactory> npc;
+    std::unique_ptr<CGuiMenuBtn> GuiMenuBtn;
+    std::unique_ptr<CGuiScores> GuiTargetsLeft;
+    std::unique_ptr<CGuiLifebar> GuiLifebar;
+    std::unique_ptr<CGuiClock> GuiClock;
+    std::unique_ptr<CGuiGLMenu> menu;
+    std::shared_ptr<CGuiHelpPopup> HelpPopup;
+    CYesNoPopupPtr noChargesPopup;
+
+private:
+    void disposePopup();
+    void tick(int n);
+    void storeRecord();
+    Value endScreenParams(bool won, int result) const;
+    double storedHealth_ = 0;
+    bool hasStoredHealth_ = false;
+    bool finished_ = false;
+    bool disposed_ = false;
+    bool debugDelegate_ = false;
+    std::string shownScore_;
+    eng::Lifetime life_;
+};
+
+// The level in play, or nullptr.
+extern CGameLevel* gl;

@@ -1,0 +1,25 @@
+#pragma once
+// What the level needs of its weapons. The weapon manager comes in a later issue; until then
+// the level has none and every call site checks for it.
+#include <functional>
+#include <memory>
+
+#include "engine/Events.h"
+#include "gameplay/TapEvent.h"
+
+class CGameLevel;
+
+class IWeaponManager {
+public:
+    virtual ~IWeaponManager() = default;
+    virtual void Update(double dt) = 0;
+    // True when the weapons took the tap; an armed thumb strike widens `e` instead.
+    virtual bool onTouch(const eng::TouchEvent& touch, TapEvent& e) = 0;
+    virtual void onEnded(const eng::TouchEvent& touch) = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    virtual void dispose() = 0;
+    virtual void refreshButtons() = 0;
+
+    static inline std::function<std::shared_ptr<IWeaponManager>(CGameLevel&)> make;
+};
