@@ -22,8 +22,9 @@
 //   index KEY N        frame N shows the picture KEY = "<Sequence>/<file>.png"; keys have
 //                      no spaces; in file order, a later duplicate key wins
 //
-// Frames are numbered in the packer's order: keys compared as texts, letter case ignored,
-// so a sequence's frames are consecutive and ordered by their file names as texts.
+// Frames are numbered in the packer's order: sequence after sequence in the order the
+// catalogue lists them, and within a sequence by file name compared as texts (so
+// "aoLightening_10.png" comes before "aoLightening_2.png").
 // The sets run in parallel; the stamp file is written when all of them succeeded.
 
 #include "SetBuilder.h"

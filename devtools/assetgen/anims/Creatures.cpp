@@ -699,6 +699,26 @@ void drawFlySpawn(cairo_t* cr, const Frame& f)
 
 }  // namespace
 
+void flyFigure(cairo_t* cr, double phase, double scale, double dy, double rot)
+{
+    Pose p;
+    p.phase = phase;
+    p.scale = scale;
+    p.dy = dy;
+    p.rot = rot;
+    flyPose(cr, p);
+}
+
+void wormFigure(cairo_t* cr, double phase, double scale, double dy, double headUp)
+{
+    Pose p;
+    p.phase = phase;
+    p.scale = scale;
+    p.dy = dy;
+    p.open = headUp;
+    wormPose(cr, p);
+}
+
 void addCreatureSets(std::vector<SetDef>& out)
 {
     SetDef fly;

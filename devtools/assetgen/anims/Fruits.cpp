@@ -294,7 +294,44 @@ SetDef fruitSet(const std::string& name, Kind kind, int deathFrames)
     return s;
 }
 
+// Eyes and a smile at the middle of the fruit, for the menu figures.
+void fruitFace(cairo_t* cr, Kind kind, double blink)
+{
+    double cx = 0, cy = kBase - 24;
+    if (kind == Kind::Banana) cx = -7, cy = kBase - 28;
+    if (kind == Kind::Pear) cy = kBase - 17;
+    const double open = 1 - blink;
+    eye(cr, cx - 7, cy - 3, 4.2, -0.3, 0.1, open);
+    eye(cr, cx + 5, cy - 3, 4.2, -0.3, 0.1, open);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 1, cy + 3, 5, 0.15 * pi(), 0.85 * pi());
+    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    color(cr, pal::outline);
+    cairo_stroke(cr);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_new_path(cr);
+        ellipse(cr, cx - 1 + s * 11, cy + 3, 3, 1.8);
+        cairo_set_source_rgba(cr, 1, 0.45, 0.5, 0.45);
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
+
+void fruitFigure(cairo_t* cr, int fruit, double sx, double sy, double rot, double dy, bool face, double blink)
+{
+    const Kind kind = static_cast<Kind>(fruit);
+    fruitPose(cr, kind, sx, sy, rot, dy);
+    if (!face) return;
+    cairo_save(cr);
+    cairo_translate(cr, 0, kBase + dy);
+    cairo_rotate(cr, rot);
+    cairo_scale(cr, sx, sy);
+    cairo_translate(cr, 0, -kBase);
+    fruitFace(cr, kind, blink);
+    cairo_restore(cr);
+}
 
 void addFruitSets(std::vector<SetDef>& out)
 {

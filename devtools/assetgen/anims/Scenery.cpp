@@ -1,7 +1,379 @@
+// Scenery sets. A scenery object plays its own name followed by the sequence it asks for,
+// so each set holds the sequences of its objects under those names:
+//
+//   aoAutumnTown   the cart, a composite of three objects placed at the same point:
+//                  aoATCart (body, box 150x100), aoATCartWheelFront and aoATCartWheelBack
+//                  (boxes 40x40; their wheels sit at (-38, +32) and (+40, +32) from the
+//                  body's centre). Each has Start, Idle1, Start2, Idle2, Start1: standing
+//                  at its first place, rolling right to the second, standing there,
+//                  rolling back left, standing at the first again.
+//   aoEmbarkment   aoEMship (box 160x120) and aoEMlighthouse (box 120x160), each with
+//                  Start (its idle loop), Action (played on a tap or an idle action) and
+//                  Done (its final look).
+//   aoLightSwitch  aoLSLamp (box 50x110), a street lamp: Start (lit, glowing), Flicker
+//                  (the tap window: the light sputters), Fix (tapped: a bright flare),
+//                  Finish (the light gone out).
+// Scenery is shown as drawn (never mirrored).
+#include "Art.h"
 #include "SetDef.h"
 
-namespace animgen {
+#include <cmath>
 
-void addSceneSets(std::vector<SetDef>&) {}
+namespace animgen {
+namespace {
+
+using namespace art;
+
+// ---------------------------------------------------------------- the cart
+
+void cartBody(cairo_t* cr, double bounce)
+{
+    cairo_save(cr);
+    cairo_translate(cr, 0, -bounce);
+    // Load of apples and a pumpkin.
+    const double ax[] = {-40, -26, -12, 8, 24, 38, -33, -18, 16, 31};
+    const double ay[] = {-16, -19, -17, -20, -18, -15, -27, -29, -28, -26};
+    for (int i = 0; i < 10; ++i) {
+        auto fruit = [=](cairo_t* c) { ellipse(c, ax[i], ay[i], 8, 7.5); };
+        const bool orange = i % 4 == 2;
+        bodyR(cr, fruit, orange ? pal::orangeLight : pal::appleHi, orange ? pal::orange : pal::apple, ax[i] - 3,
+              ay[i] - 3, 11, 1, 1.8);
+    }
+    auto pumpkin = [](cairo_t* c) { ellipse(c, 0, -30, 13, 10); };
+    bodyR(cr, pumpkin, pal::orangeLight, hex(0xE65100), -4, -34, 16);
+    auto box = [](cairo_t* c) {
+        cairo_move_to(c, -56, -14);
+        cairo_line_to(c, 56, -14);
+        cairo_line_to(c, 50, 22);
+        cairo_line_to(c, -50, 22);
+        cairo_close_path(c);
+    };
+    body(cr, box, [](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -14, 22); });
+    cairo_set_line_width(cr, 1.4);
+    color(cr, pal::woodDark, 0.8);
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -54 + i * 0.8, -4 + i * 9);
+        cairo_line_to(cr, 54 - i * 0.8, -4 + i * 9);
+        cairo_stroke(cr);
+    }
+    // The shaft to pull it by.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -50, 8);
+    cairo_line_to(cr, -72, 14);
+    cairo_set_line_width(cr, 5.5);
+    color(cr, pal::outline);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    color(cr, pal::woodLight);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void wheel(cairo_t* cr, double angle)
+{
+    auto rim = [](cairo_t* c) { ellipse(c, 0, 0, 16, 16); };
+    body(cr, rim, [](cairo_t* c) { fillR(c, pal::woodLight, pal::woodDark, -4, -4, 20); });
+    cairo_new_path(cr);
+    ellipse(cr, 0, 0, 11, 11);
+    color(cr, pal::woodDark);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (int i = 0; i < 6; ++i) {
+        const double a = angle + i * pi() / 3;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, std::cos(a) * 12, std::sin(a) * 12);
+        cairo_set_line_width(cr, 2.4);
+        color(cr, pal::outline);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, 0, 0, 3.5, 3.5);
+    color(cr, hex(0x90A4AE));
+    cairo_fill_preserve(cr);
+    color(cr, pal::outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+std::vector<SeqDef> cartSeqs(const std::string& n, bool isWheel)
+{
+    auto still = [isWheel](cairo_t* cr, const Frame&) {
+        if (isWheel)
+            wheel(cr, 0);
+        else
+            cartBody(cr, 0);
+    };
+    auto roll = [isWheel](double dir) {
+        return [isWheel, dir](cairo_t* cr, const Frame& f) {
+            if (isWheel)
+                wheel(cr, dir * f.loopT * pi() / 3);  // one spoke's turn per pass, seamless
+            else
+                cartBody(cr, 1.5 * std::abs(std::sin(f.loopT * 2 * pi())));
+        };
+    };
+    const int rollFrames = isWheel ? 6 : 8;
+    return {
+        {n + "Idle1", rollFrames, "idle1_", roll(1), {}, {}},
+        {n + "Idle2", rollFrames, "idle2_", roll(-1), {}, {}},
+        {n + "Start", 1, "start", still, {}, {}},
+        {n + "Start1", 1, "start1_", still, {}, {}},
+        {n + "Start2", 1, "start2_", still, {}, {}},
+    };
+}
+
+// ---------------------------------------------------------------- the embankment
+
+void waves(cairo_t* cr, double w, double y, double phase, double a)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w, y + 30);
+    for (double x = -w; x <= w; x += 4) cairo_line_to(cr, x, y + 2.5 * std::sin(x * 0.18 + phase * 2 * pi()));
+    cairo_line_to(cr, w, y + 30);
+    cairo_close_path(cr);
+    fillV(cr, hex(0x4FC3F7), hex(0x0277BD), y - 3, y + 30, a);
+    cairo_set_line_width(cr, 2);
+    color(cr, pal::white, 0.8 * a);
+    cairo_stroke(cr);
+}
+
+void ship(cairo_t* cr, double phase, double horn, bool furled)
+{
+    const double bob = 2 * std::sin(phase * 2 * pi()), tilt = 0.03 * std::sin(phase * 2 * pi() + 1);
+    cairo_save(cr);
+    cairo_translate(cr, 0, bob);
+    cairo_rotate(cr, tilt);
+    auto mast = [](cairo_t* c) { roundRect(c, -3, -52, 6, 62, 2); };
+    body(cr, mast, [](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -52, 10); });
+    if (!furled) {
+        const double fill = 1 + 0.08 * std::sin(phase * 2 * pi());
+        auto sail = [fill](cairo_t* c) {
+            cairo_move_to(c, 4, -48);
+            cairo_curve_to(c, 4 + 30 * fill, -36, 4 + 32 * fill, -14, 4, 0);
+            cairo_close_path(c);
+        };
+        body(cr, sail, [](cairo_t* c) { fillV(c, pal::white, pal::cream, -48, 0); });
+        auto jib = [fill](cairo_t* c) {
+            cairo_move_to(c, -4, -44);
+            cairo_curve_to(c, -4 - 22 * fill, -30, -4 - 26 * fill, -10, -4, -2);
+            cairo_close_path(c);
+        };
+        body(cr, jib, [](cairo_t* c) { fillV(c, pal::cream, hex(0xFFE0B2), -44, 0); });
+    } else {
+        auto roll = [](cairo_t* c) { roundRect(c, -2, -40, 28, 6, 3); };
+        body(cr, roll, [](cairo_t* c) { fillV(c, pal::cream, hex(0xFFE0B2), -40, -34); });
+    }
+    // Flag.
+    const double wave = std::sin(phase * 4 * pi() + horn * 6);
+    auto flag = [wave](cairo_t* c) {
+        cairo_move_to(c, 3, -52);
+        cairo_curve_to(c, 10, -56 + wave * 2, 14, -50 - wave * 2, 20, -53);
+        cairo_line_to(c, 20, -45);
+        cairo_curve_to(c, 14, -42 - wave * 2, 10, -48 + wave * 2, 3, -44);
+        cairo_close_path(c);
+    };
+    body(cr, flag, [](cairo_t* c) { fillV(c, pal::apple, hex(0xB71C1C), -53, -44); }, 1, kLine * 0.8);
+    auto hull = [](cairo_t* c) {
+        cairo_move_to(c, -58, 4);
+        cairo_line_to(c, 58, 4);
+        cairo_curve_to(c, 52, 22, 40, 28, 30, 28);
+        cairo_line_to(c, -36, 28);
+        cairo_curve_to(c, -46, 28, -54, 20, -58, 4);
+        cairo_close_path(c);
+    };
+    body(cr, hull, [](cairo_t* c) { fillV(c, hex(0xEF5350), hex(0xB71C1C), 4, 28); });
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -54, 9, 108, 4);
+    color(cr, pal::white, 0.9);
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        auto port = [i](cairo_t* c) { ellipse(c, -24 + i * 24, 19, 3.5, 3.5); };
+        bodyR(cr, port, hex(0xE1F5FE), hex(0x4FC3F7), -25 + i * 24, 18, 5, 1, 1.6);
+    }
+    // Funnel with a puff of steam when it toots.
+    auto funnel = [](cairo_t* c) { roundRect(c, -40, -16, 12, 20, 2); };
+    body(cr, funnel, [](cairo_t* c) { fillV(c, hex(0xFFD54F), hex(0xF9A825), -16, 4); });
+    if (horn > 0) {
+        for (int i = 0; i < 3; ++i) {
+            const double u = std::fmod(horn + i * 0.33, 1.0);
+            auto puff = [=](cairo_t* c) { ellipse(c, -34 - 10 * u, -22 - 24 * u, 5 + 6 * u, 4 + 5 * u); };
+            bodyR(cr, puff, pal::white, hex(0xCFD8DC), -36, -30, 10, 1 - u, 1.6);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void lighthouse(cairo_t* cr, double beamAngle, double flash)
+{
+    // Beam behind the tower.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -52);
+    for (int s = -1; s <= 1; s += 2) {
+        const double a = beamAngle + (s < 0 ? pi() : 0);
+        const double len = 56 * std::abs(std::cos(beamAngle)) + 8;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, std::cos(a - 0.18) * len, std::sin(a - 0.18) * len * 0.35 - 4);
+        cairo_line_to(cr, std::cos(a + 0.18) * len, std::sin(a + 0.18) * len * 0.35 + 4);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 0.96, 0.6, 0.55 + 0.35 * flash);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    auto tower = [](cairo_t* c) {
+        cairo_move_to(c, -12, -44);
+        cairo_line_to(c, 12, -44);
+        cairo_line_to(c, 18, 66);
+        cairo_line_to(c, -18, 66);
+        cairo_close_path(c);
+    };
+    body(cr, tower, [](cairo_t* c) { fillV(c, pal::white, hex(0xE0E0E0), -44, 66); });
+    cairo_save(cr);
+    cairo_new_path(cr);
+    tower(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -20, -30 + i * 34, 40, 14);
+        color(cr, pal::apple);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    tower(cr);
+    color(cr, pal::outline);
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
+    auto lamp = [](cairo_t* c) { roundRect(c, -9, -62, 18, 18, 3); };
+    body(cr, lamp, [flash](cairo_t* c) { fillR(c, pal::white, mix(hex(0xFFEE58), pal::white, flash), 0, -53, 12); });
+    auto roof = [](cairo_t* c) {
+        cairo_move_to(c, -13, -62);
+        cairo_line_to(c, 0, -74);
+        cairo_line_to(c, 13, -62);
+        cairo_close_path(c);
+    };
+    body(cr, roof, [](cairo_t* c) { fillV(c, hex(0xE53935), hex(0xB71C1C), -74, -62); });
+    auto rail = [](cairo_t* c) { roundRect(c, -15, -45, 30, 4, 1.5); };
+    body(cr, rail, [](cairo_t* c) { fillV(c, hex(0x616161), hex(0x212121), -45, -41); }, 1, 1.6, false);
+    if (flash > 0) star(cr, 0, -53, 10 + 12 * flash, flash, hex(0xFFF9C4), flash);
+}
+
+// ---------------------------------------------------------------- the lamp
+
+void lamp(cairo_t* cr, double glow, double flare)
+{
+    if (glow > 0) {
+        cairo_new_path(cr);
+        ellipse(cr, 0, -38, 22, 22);
+        cairo_pattern_t* g = cairo_pattern_create_radial(0, -38, 2, 0, -38, 22);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.85 * glow);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+    }
+    auto post = [](cairo_t* c) { roundRect(c, -3, -30, 6, 78, 2); };
+    body(cr, post, [](cairo_t* c) { fillV(c, hex(0x546E7A), hex(0x263238), -30, 48); });
+    auto foot = [](cairo_t* c) { roundRect(c, -9, 44, 18, 8, 3); };
+    body(cr, foot, [](cairo_t* c) { fillV(c, hex(0x546E7A), hex(0x263238), 44, 52); });
+    // The switch box on the post.
+    auto sw = [](cairo_t* c) { roundRect(c, 2, 8, 10, 14, 2); };
+    body(cr, sw, [](cairo_t* c) { fillV(c, pal::cream, hex(0xBCAAA4), 8, 22); }, 1, 1.6);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 7, 15);
+    cairo_line_to(cr, 7 + (glow > 0.3 ? 0 : 2), glow > 0.3 ? 10 : 19);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    color(cr, glow > 0.3 ? pal::leafDark : pal::apple);
+    cairo_stroke(cr);
+    auto glass = [](cairo_t* c) {
+        cairo_move_to(c, -9, -46);
+        cairo_line_to(c, 9, -46);
+        cairo_line_to(c, 6, -30);
+        cairo_line_to(c, -6, -30);
+        cairo_close_path(c);
+    };
+    const Rgb lit = mix(hex(0xFFEE58), pal::white, flare);
+    body(cr, glass, [&](cairo_t* c) { fillR(c, mix(hex(0x78909C), pal::white, glow), mix(hex(0x455A64), lit, glow), 0, -40, 12); });
+    auto cap = [](cairo_t* c) {
+        cairo_move_to(c, -12, -46);
+        cairo_line_to(c, 0, -54);
+        cairo_line_to(c, 12, -46);
+        cairo_close_path(c);
+    };
+    body(cr, cap, [](cairo_t* c) { fillV(c, hex(0x546E7A), hex(0x263238), -54, -46); });
+    if (flare > 0) star(cr, 0, -38, 8 + 10 * flare, flare * 2, hex(0xFFF9C4), flare);
+}
+
+SetDef set(const std::string& name, Size sheet1, std::vector<SeqDef> seqs, Size box1)
+{
+    SetDef s;
+    s.name = name;
+    s.sheet1 = sheet1;
+    s.sheet2 = {sheet1.w * 2, sheet1.h * 2};
+    s.box1 = box1;
+    s.box2 = {box1.w * 2, box1.h * 2};
+    s.seqs = std::move(seqs);
+    return s;
+}
+
+// A sequence with its own box (the objects of one set differ in size).
+SeqDef boxed(SeqDef s, Size box1)
+{
+    s.boxOf = [box1](int, int scale) { return Size{box1.w * scale, box1.h * scale}; };
+    return s;
+}
+
+}  // namespace
+
+void addSceneSets(std::vector<SetDef>& out)
+{
+    std::vector<SeqDef> town;
+    for (SeqDef& s : cartSeqs("aoATCart", false)) town.push_back(boxed(std::move(s), {150, 100}));
+    for (const char* w : {"aoATCartWheelBack", "aoATCartWheelFront"})
+        for (SeqDef& s : cartSeqs(w, true)) town.push_back(boxed(std::move(s), {40, 40}));
+    out.push_back(set("aoAutumnTown", {512, 512}, std::move(town), {150, 100}));
+
+    std::vector<SeqDef> bank;
+    bank.push_back(boxed({"aoEMlighthouseAction", 8, "light_action", [](cairo_t* cr, const Frame& f) {
+                              lighthouse(cr, f.loopT * 2 * pi(), std::sin(pi() * f.t));
+                          }, {}, {}}, {120, 160}));
+    bank.push_back(boxed({"aoEMlighthouseDone", 1, "light_done",
+                          [](cairo_t* cr, const Frame&) { lighthouse(cr, pi() / 2, 0.3); }, {}, {}},
+                         {120, 160}));
+    bank.push_back(boxed({"aoEMlighthouseStart", 12, "light_start",
+                          [](cairo_t* cr, const Frame& f) { lighthouse(cr, f.loopT * 2 * pi(), 0); }, {}, {}},
+                         {120, 160}));
+    bank.push_back(boxed({"aoEMshipAction", 10, "ship_action", [](cairo_t* cr, const Frame& f) {
+                              waves(cr, 78, 22, f.loopT, 1);
+                              ship(cr, f.loopT, 0.05 + 0.95 * f.t, false);
+                              waves(cr, 78, 30, f.loopT + 0.5, 0.9);
+                          }, {}, {}}, {160, 120}));
+    bank.push_back(boxed({"aoEMshipDone", 1, "ship_done", [](cairo_t* cr, const Frame&) {
+                              waves(cr, 78, 22, 0, 1);
+                              ship(cr, 0, 0, true);
+                              waves(cr, 78, 30, 0.5, 0.9);
+                          }, {}, {}}, {160, 120}));
+    bank.push_back(boxed({"aoEMshipStart", 12, "ship_start", [](cairo_t* cr, const Frame& f) {
+                              waves(cr, 78, 22, f.loopT, 1);
+                              ship(cr, f.loopT, 0, false);
+                              waves(cr, 78, 30, f.loopT + 0.5, 0.9);
+                          }, {}, {}}, {160, 120}));
+    out.push_back(set("aoEmbarkment", {1024, 1024}, std::move(bank), {160, 120}));
+
+    std::vector<SeqDef> sw = {
+        {"aoLSLampFinish", 1, "finish", [](cairo_t* cr, const Frame&) { lamp(cr, 0, 0); }, {}, {}},
+        {"aoLSLampFix", 8, "fix", [](cairo_t* cr, const Frame& f) { lamp(cr, 1, std::sin(pi() * f.t)); }, {}, {}},
+        {"aoLSLampFlicker", 10, "flicker",
+         [](cairo_t* cr, const Frame& f) {
+             static const double on[] = {1, 0.2, 0.9, 0, 0.7, 0.1, 0.8, 0, 0.4, 0};
+             lamp(cr, on[f.i % 10], 0);
+         },
+         {}, {}},
+        {"aoLSLampStart", 8, "start",
+         [](cairo_t* cr, const Frame& f) { lamp(cr, 0.85 + 0.15 * std::sin(f.loopT * 2 * pi()), 0); }, {}, {}},
+    };
+    out.push_back(set("aoLightSwitch", {512, 512}, std::move(sw), {50, 110}));
+}
 
 }  // namespace animgen

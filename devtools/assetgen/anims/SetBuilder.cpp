@@ -102,16 +102,11 @@ Rendered render(const Entry& e, int scale, Size box, const Affine& fit, double s
     return r;
 }
 
-std::string lower(std::string s)
-{
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::vector<Entry> entries(const SetDef& set)
 {
     std::vector<Entry> out;
     for (const SeqDef& s : set.seqs) {
+        const std::size_t first = out.size();
         for (int i = 0; i < s.count; ++i) {
             std::string file;
             if (!s.files.empty()) {
@@ -123,15 +118,13 @@ std::vector<Entry> entries(const SetDef& set)
             }
             out.push_back({s.folder + "/" + file, &s, i});
         }
+        std::stable_sort(out.begin() + std::ptrdiff_t(first), out.end(),
+                         [](const Entry& a, const Entry& b) { return a.key < b.key; });
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Entry& a, const Entry& b) { return keyLess(a.key, b.key); });
     return out;
 }
 
 }  // namespace
-
-bool keyLess(const std::string& a, const std::string& b) { return lower(a) < lower(b); }
 
 std::string buildSet(const SetDef& set, int scale, const std::string& outDir)
 {

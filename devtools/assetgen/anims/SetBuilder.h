@@ -11,7 +11,4 @@ namespace animgen {
 // scale 1 or 2. Returns an empty text on success, else what went wrong.
 std::string buildSet(const SetDef& set, int scale, const std::string& outDir);
 
-// The key order of the packer: whole keys compared as texts, letter case ignored.
-bool keyLess(const std::string& a, const std::string& b);
-
 }  // namespace animgen

@@ -66,4 +66,10 @@ void addEffectSets(std::vector<SetDef>& out);
 void addSceneSets(std::vector<SetDef>& out);
 void addMenuSets(std::vector<SetDef>& out);
 
+// Figures shared with the menu characters, drawn as in their game sets (facing left).
+// fruit: 0 apple, 1 banana, 2 orange, 3 pear; stands on (0, 41.5); a face when `face`.
+void fruitFigure(cairo_t* cr, int fruit, double sx, double sy, double rot, double dy, bool face, double blink);
+void flyFigure(cairo_t* cr, double phase, double scale, double dy, double rot);
+void wormFigure(cairo_t* cr, double phase, double scale, double dy, double headUp);
+
 }  // namespace animgen
