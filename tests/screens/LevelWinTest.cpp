@@ -1,0 +1,217 @@
+// The result screen: its figures, its buttons after a win and a loss, the touch block and the
+// cross-promotion popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/CGameStateManager.h"
+#include "frame/CRateMgr.h"
+#include "frame/Globals.h"
+#include "gameplay/LevelData.h"
+#include "screens/CGS_LevelWin.h"
+#include "tests/screens/ScreenTestSupport.h"
+#include "tests/support/game/GameHarness.h"
+
+using screentest::TextsIn;
+using screentest::WonRecord;
+
+namespace {
+
+Value endParams(int lvl, const Value& scores, bool enableNext, int result) {
+    return Value::table({{"scores", scores},
+                         {"bg", "data/sprites/LvlBackgrounds/Background1.png"},
+                         {"lvl", lvl},
+                         {"enableNext", enableNext},
+                         {"result", result}});
+}
+
+bool hasText(const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+class LevelWinTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(g.stepUntilState("MainMenu")); }
+    CGS_LevelWin& screen() { return *static_cast<CGS_LevelWin*>(gsMgr->GetStateByName("LevelWin")); }
+    void enter(const Value& params) {
+        gsMgr->SetState("LevelWin", params);
+        g.step();
+        ASSERT_EQ(g.state(), "LevelWin");
+    }
+    // Past the half second in which touches are ignored.
+    void enterAndWait(const Value& params) {
+        enter(params);
+        g.stepMs(520);
+    }
+    void tapAt(float x, float y) {
+        g.touchDown(x, y);
+        g.step();
+        g.touchUp(x, y);
+        g.step();
+    }
+    GameHarness g;
+};
+
+TEST_F(LevelWinTest, FiguresOfTheRunTheLevelAndAllStoredLevels) {
+    const int levels = int(getLevelData().length());
+    const int endFruits = getLevelData()[1]["endFruits"].asInt();
+    char fruitCounter[32];
+    std::snprintf(fruitCounter, sizeof fruitCounter, "(05/%02d)", endFruits);
+
+    // Stored: level 1 at 2100 + 500 + 300 - 160 = 2740 (its Total is not read), level 2 at 1000.
+    Value best = WonRecord(2100, 500, 300, 0, 160);
+    best.set("Total", 1);
+    levelsDetailed = Value::table({{1, best}, {2, WonRecord(1000)}});
+
+    struct Case {
+        const char* what;
+        Value run;
+        std::vector<std::string> shown, absent;
+    };
+    const Case cases[] = {
+        {"every kind scored", WonRecord(1050, 1500, 412, 0, 320, 4123, 5, 3),
+         {"1/" + std::to_string(levels), "6765", "2740", "3740", "1050", fruitCounter, "412", "1500", "-320", "4123"},
+         {}},
+        {"fruits only", WonRecord(1050, 0, 0, 0, 0, 0, 5, 0),
+         {"1050", fruitCounter, "0"},
+         {"-0"}},
+    };
+    for (const Case& c : cases) {
+        enter(endParams(1, c.run, false, 0));
+        const auto texts = TextsIn(*sg_background);
+        for (const auto& t : c.shown) EXPECT_TRUE(hasText(texts, t)) << c.what << ": no " << t;
+        for (const auto& t : c.absent) EXPECT_FALSE(hasText(texts, t)) << c.what << ": " << t;
+        // Without creature points neither creature text shows: only three large figures and
+        // the small ones remain.
+        if (c.run["Worms"]["scores"].asNumber() == 0) {
+            EXPECT_EQ(texts.size(), 7u) << c.what;
+        }
+    }
+}
+
+TEST_F(LevelWinTest, CountersShowTwoDigitsAtLeast) {
+    Value run = WonRecord(100, 500, 0, 0, 0, 0, 123, 7);
+    enter(endParams(1, run, false, 0));
+    const auto texts = TextsIn(*sg_background);
+    const int endEnemies = getLevelData()[1]["endEnemies"].asInt();
+    char worms[32];
+    std::snprintf(worms, sizeof worms, "(07/%02d)", endEnemies);
+    EXPECT_TRUE(hasText(texts, worms));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("(123/", 0) == 0; }));
+}
+
+TEST_F(LevelWinTest, HeaderAndWayOnByResult) {
+    struct Case {
+        int result;
+        bool enableNext;
+        const char* header;
+        bool nextShown;
+        int levelWinsCounted;
+    };
+    const Case cases[] = {
+        {0, true, "Congratulation.png", true, 1},
+        {0, false, "Congratulation.png", false, 0},  // the last level
+        {1, false, "time_is_up.png", false, 0},
+        {2, false, "too_much_damage.png", false, 0},
+    };
+    for (const Case& c : cases) {
+        const double before = g_rateMgr->data["completeLevels"].asNumber();
+        enter(endParams(1, WonRecord(100), c.enableNext, c.result));
+        EXPECT_NE(g.findImage(std::string("GS_LevelWin2/") + c.header), nullptr) << c.result;
+        EXPECT_EQ(g.findImage("GS_LevelWin2/continue.png") != nullptr, c.nextShown) << c.result;
+        EXPECT_EQ(g_rateMgr->data["completeLevels"].asNumber() - before, c.levelWinsCounted) << c.result;
+    }
+}
+
+TEST_F(LevelWinTest, ButtonsAskForTheirScreensOnlyAfterHalfASecond) {
+    struct Case {
+        const char* what;
+        float x, y;
+        const char* state;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"replay", 102 + 30, 250 + 13, "Loading", "current"},
+        {"next", 325 + 38, 250 + 12, "Loading", "NextLvl"},
+        {"main menu", 196 + 47, 250 + 11, "MainMenu", nullptr},
+    };
+    for (const Case& c : cases) {
+        enter(endParams(1, WonRecord(100), true, 0));
+        tapAt(c.x, c.y);  // within the first 500 ms
+        g.step();
+        EXPECT_EQ(g.state(), "LevelWin") << c.what;
+        g.stepMs(500);
+        tapAt(c.x, c.y);
+        if (gsMgr->GetStateByName("ScoreSend") && std::string(c.what) == "main menu") {
+            EXPECT_EQ(g.state(), "ScoreSend");
+            continue;
+        }
+        ASSERT_EQ(g.state(), c.state) << c.what;
+        if (c.action) {
+            // The request's parameters sit in the history entry of the level's marker name.
+            EXPECT_EQ(gsMgr->history().back().name, "unreturnable");
+        }
+        gsMgr->SetState("MainMenu");
+        ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    }
+}
+
+TEST_F(LevelWinTest, CrossPromotionNeverAfterLevelOneAndAtMostThreeTimesARun) {
+    for (int i = 0; i < 20; ++i) {
+        enter(endParams(1, WonRecord(100), true, 0));
+        EXPECT_EQ(screen().popup, nullptr);
+    }
+    EXPECT_EQ(CGS_LevelWin::popupsShown(), 0);
+    int shown = 0;
+    for (int i = 0; i < 40; ++i) {
+        enter(endParams(2, WonRecord(100), true, 0));
+        if (screen().popup) ++shown;
+        EXPECT_NE(screen().popup != nullptr, g.findImage("GS_MainMenu2/vlk_plank.png") == nullptr);
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(CGS_LevelWin::popupsShown(), 3);
+}
+
+class LevelWinPopupTest : public LevelWinTest {
+protected:
+    // Enters level 2's result until the popup shows (about every other visit).
+    void enterWithPopup() {
+        for (int i = 0; i < 50 && !(g.state() == "LevelWin" && screen().popup); ++i)
+            enterAndWait(endParams(2, WonRecord(100), true, 0));
+        ASSERT_NE(screen().popup, nullptr);
+    }
+};
+
+TEST_F(LevelWinPopupTest, AnswersAndTheAreaThatCountsAsGetIt) {
+    struct Case {
+        const char* what;
+        float x, y;
+        size_t urlsOpened;
+    };
+    const Case cases[] = {
+        {"get-it button", 201 + 44, 224 + 19, 1},
+        {"middle of the picture", 240, 140, 1},
+        {"close button", 410 + 19, 5 + 19, 0},
+    };
+    for (const Case& c : cases) {
+        enterWithPopup();
+        const size_t before = g.engine().openedURLs().size();
+        tapAt(c.x, c.y);
+        EXPECT_EQ(screen().popup, nullptr) << c.what;
+        EXPECT_EQ(g.findImage("GS_MainMenu2/vlk_plank.png"), nullptr) << c.what;
+        EXPECT_EQ(g.engine().openedURLs().size() - before, c.urlsOpened) << c.what;
+        EXPECT_EQ(g.state(), "LevelWin") << c.what;
+    }
+}
+
+TEST_F(LevelWinPopupTest, WhileOpenOnlyThePopupReacts) {
+    enterWithPopup();
+    tapAt(102 + 30, 250 + 13);  // the replay button lies outside the popup's picture area
+    g.step();
+    EXPECT_EQ(g.state(), "LevelWin");
+    EXPECT_NE(screen().popup, nullptr);
+}
+
+}  // namespace

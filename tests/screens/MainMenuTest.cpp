@@ -1,0 +1,144 @@
+// The main menu through the booted game: its buttons, the exit question and the back key,
+// and the difficulty question.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/CGameStateManager.h"
+#include "frame/Globals.h"
+#include "frame/MainConfig.h"
+#include "frame/Serializer.h"
+#include "screens/CGS_MainMenu.h"
+#include "tests/screens/ScreenTestSupport.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace {
+
+// Centre of the n-th button of the column (0: play).
+constexpr float kButtonCentreX = 240;
+float buttonY(int n) { return 82 + 44.f * float(n) + 18; }
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(g.stepUntilState("MainMenu")); }
+    CGS_MainMenu& menu() { return *static_cast<CGS_MainMenu*>(gsMgr->GetStateByName("MainMenu")); }
+    void tapAt(float x, float y) {
+        g.touchDown(x, y);
+        g.step();
+        g.touchUp(x, y);
+        g.step();
+    }
+    GameHarness g;
+};
+
+TEST_F(MainMenuTest, PlayLeadsToTheLevelList) {
+    EXPECT_EQ(menu().popup, nullptr);  // the first start's settings hold a difficulty
+    tapAt(kButtonCentreX, buttonY(0));
+    ASSERT_TRUE(g.stepUntilState("SelectLevel", 3));
+    EXPECT_EQ(g.history(), (std::vector<std::string>{"MainMenu", "SelectLevel"}));
+}
+
+TEST_F(MainMenuTest, ButtonsOfScreensTheGameLacksDoNothing) {
+    for (int n = 1; n < 4; ++n) {
+        const char* names[] = {"", "TotalScore", "Info", "Options"};
+        tapAt(kButtonCentreX, buttonY(n));
+        g.step();
+        const std::string expected = gsMgr->GetStateByName(names[n]) ? names[n] : "MainMenu";
+        EXPECT_EQ(g.state(), expected) << names[n];
+        gsMgr->SetState("MainMenu");
+        ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    }
+}
+
+TEST_F(MainMenuTest, BackKeyOpensTheExitQuestionAndClosesIt) {
+    g.keyPhase("back", "down");
+    g.step();  // the key arrives
+    g.step();  // the next Update acts on it
+    ASSERT_NE(menu().popup, nullptr);
+    EXPECT_NE(g.findImage("GS_MainMenu/PopUpExit_Text.png"), nullptr);
+    g.keyPhase("back", "up");
+    g.step();
+    g.keyPhase("back", "down");
+    g.step();
+    g.step();
+    EXPECT_EQ(menu().popup, nullptr);
+    EXPECT_EQ(g.findImage("GS_MainMenu/PopUpExit_Text.png"), nullptr);
+    EXPECT_FALSE(g.engine().quitRequested());
+    EXPECT_EQ(g.state(), "MainMenu");
+}
+
+TEST_F(MainMenuTest, ExitQuestionAnswers) {
+    // The exit question's buttons, relative to its panel at (30, 50).
+    const float yesX = 30 + 140 + 17, yesY = 50 + 170 + 14;
+    const float noX = 30 + 240 + 12, noY = 50 + 173 + 11;
+
+    menu().ExitPressed();
+    tapAt(noX, noY);
+    EXPECT_EQ(menu().popup, nullptr);
+    EXPECT_FALSE(g.engine().quitRequested());
+    EXPECT_TRUE(g.load("rate.txt")["crashTest"].asBool());  // the run is still going
+
+    menu().ExitPressed();
+    tapAt(240, 20);  // beside the buttons: the question stays and nothing else reacts
+    EXPECT_NE(menu().popup, nullptr);
+    EXPECT_EQ(g.state(), "MainMenu");
+    tapAt(yesX, yesY);
+    EXPECT_TRUE(g.engine().quitRequested());
+    // A clean exit: the next start counts no crash.
+    EXPECT_FALSE(g.load("rate.txt")["crashTest"].asBool());
+}
+
+TEST_F(MainMenuTest, DifficultyQuestionForSettingsWithoutOne) {
+    struct Case {
+        const char* what;
+        bool answerByKey;
+        float x, y;            // the answer's button (when not by key)
+        Value easyMode;        // stored afterwards
+        bool easyRecordShown;  // levelsDetailed then holds the easy file's record
+    };
+    // The panel's corner is (30, 50); expert is the yes button, beginner the no button.
+    const Case cases[] = {
+        {"expert", false, 30 + 80 + 50, 50 + 160 + 15, false, false},
+        {"beginner", false, 30 + 233 + 50, 50 + 160 + 15, true, true},
+        {"closed by the back key", true, 0, 0, Value(), false},
+    };
+    for (const Case& c : cases) {
+        // A settings file from before the difficulty existed, and a won level in the easy file.
+        Value settings = g.load("MainSettings.cfg");
+        settings.set("EasyMode", Value());
+        g.writeFile("MainSettings.cfg", SerializeToText(settings));
+        g.writeFile("levelsDetailedEasy.cfg", SerializeToText(Value::table({{1, screentest::WonRecord(2100)}})));
+        g.restart();
+        ASSERT_TRUE(g.stepUntilState("MainMenu")) << c.what;
+        ASSERT_NE(menu().popup, nullptr) << c.what;
+        EXPECT_NE(g.findImage("GS_MainMenu/PopUpplease.png"), nullptr) << c.what;
+        if (c.answerByKey) {
+            g.key("back");
+            g.step();
+        } else {
+            tapAt(c.x, c.y);
+        }
+        EXPECT_EQ(menu().popup, nullptr) << c.what;
+        EXPECT_TRUE(g.load("MainSettings.cfg")["EasyMode"].same(c.easyMode)) << c.what;
+        EXPECT_EQ(levelsDetailed[1].isTable(), c.easyRecordShown) << c.what;
+        EXPECT_EQ(g.state(), "MainMenu") << c.what;
+    }
+    // Unanswered, it asks again at the next entry.
+    gsMgr->SetState("MainMenu");
+    ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    g.step();
+    EXPECT_NE(menu().popup, nullptr);
+}
+
+TEST_F(MainMenuTest, NoDifficultyQuestionWhenEasyModeIsSwitchedOff) {
+    Value settings = g.load("MainSettings.cfg");
+    settings.set("EasyMode", Value());
+    g.writeFile("MainSettings.cfg", SerializeToText(settings));
+    MutableMainConfigForTests().timeMultiplierEasyMode = 0;
+    g.restart();
+    ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    EXPECT_EQ(menu().popup, nullptr);
+    ResetMainConfig();
+}
+
+}  // namespace

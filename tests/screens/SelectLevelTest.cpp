@@ -1,0 +1,178 @@
+// The level list through the booted game: rows, locks, stars, start position and taps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/CGS_Loading.h"
+#include "frame/CGameStateManager.h"
+#include "frame/Globals.h"
+#include "screens/CGS_SelectLevel.h"
+#include "tests/screens/ScreenTestSupport.h"
+#include "tests/support/game/GameHarness.h"
+
+using screentest::Levels;
+using screentest::WonRecord;
+
+namespace {
+
+class SelectLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(g.stepUntilState("MainMenu")); }
+
+    CGS_SelectLevel& screen() { return *static_cast<CGS_SelectLevel*>(gsMgr->GetStateByName("SelectLevel")); }
+
+    // Enters the list with n levels of which the first `won` have stored records.
+    void enter(int n, int won, double endScores = 6500) {
+        screen().levelsData = Levels(n, endScores);
+        levelsDetailed = Value::table();
+        for (int i = 1; i <= won; ++i) levelsDetailed.set(i, WonRecord(1300.0 * i));
+        gsMgr->SetState("SelectLevel");
+        g.step();
+        ASSERT_EQ(g.state(), "SelectLevel");
+    }
+
+    // The screen y of row i's centre.
+    float rowY(int i) { return screen().listOffset() + 50.f * float(i); }
+
+    // The level the loading state was entered with (the switch follows the request in the
+    // same frame when the request came from a touch).
+    int requestedLevel() {
+        if (gsMgr->pendingStateName() == "Loading") g.step();
+        if (g.state() != "Loading") return 0;
+        auto* loading = dynamic_cast<CGS_Loading*>(gsMgr->GetStateByName("Loading"));
+        return loading ? loading->params["lvl"].asInt() : 0;
+    }
+
+    void tapAt(float x, float y) {
+        g.touchDown(x, y);
+        g.step();
+        g.touchUp(x, y);
+        g.step();
+    }
+
+    GameHarness g;
+};
+
+TEST_F(SelectLevelTest, RowsOpenUpToTheFirstUnwonLevelAndTheListStartsThere) {
+    struct Case {
+        int levels, won;
+        float offset;  // the list's start position
+    };
+    const Case cases[] = {
+        {8, 0, 68},              // first start: the upper limit
+        {8, 2, 68 - 100},        // row 3 at the top
+        {8, 7, 268 - 50 * 8},    // the last row open: the lower limit
+        {8, 8, 268 - 50 * 8},    // everything won: still the lower limit
+        {3, 0, 68},              // too few rows to scroll: the top
+        {3, 2, 68},
+    };
+    for (const Case& c : cases) {
+        enter(c.levels, c.won);
+        const auto& rows = screen().rows();
+        ASSERT_EQ(int(rows.size()), c.levels);
+        for (int i = 1; i <= c.levels; ++i) {
+            const auto& row = rows.at(i);
+            const bool open = i <= c.won + 1;
+            EXPECT_EQ(row.enabled, open) << "row " << i << " with " << c.won << " won";
+            ASSERT_TRUE(row.LvlIcon && row.LvlText && row.LvlNum && row.Stars) << "row " << i;
+            const std::string icon = row.LvlIcon->path();
+            EXPECT_NE(icon.find(open ? "_Active.png" : "_NotActive.png"), std::string::npos) << icon;
+            EXPECT_NE(row.LvlText->path().find(open ? "levelEnabled" : "levelDisabled"), std::string::npos);
+            EXPECT_EQ(row.LvlNum->text(), std::to_string(i));
+            // Records of 1300 * i against a five-star score of 6500: i stars, up to five.
+            const std::string stars = "Stars_" + std::to_string(i <= c.won ? std::min(i, 5) : 0);
+            EXPECT_NE(row.Stars->path().find(stars), std::string::npos) << row.Stars->path() << " row " << i;
+        }
+        EXPECT_FLOAT_EQ(screen().listOffset(), c.offset) << c.levels << " levels, " << c.won << " won";
+    }
+}
+
+TEST_F(SelectLevelTest, TapOnAnOpenRowStartsThatLevel) {
+    enter(8, 2);
+    tapAt(200, rowY(3));
+    EXPECT_EQ(requestedLevel(), 3);
+}
+
+TEST_F(SelectLevelTest, TapsThatStartNothing) {
+    enter(8, 2);
+    struct Case {
+        const char* what;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"a locked row", 200, rowY(4)},
+        {"left of the list area", 99, rowY(3)},
+        {"right of the list area", 363, rowY(3)},
+        {"below the list area", 200, 281},
+    };
+    for (const Case& c : cases) {
+        tapAt(c.x, c.y);
+        EXPECT_EQ(gsMgr->pendingStateName(), "") << c.what;
+        EXPECT_EQ(g.state(), "SelectLevel") << c.what;
+    }
+}
+
+TEST_F(SelectLevelTest, ReleaseOnTheBorderOfTwoRowsStartsTheHighlightedOneOnly) {
+    enter(8, 2);
+    const float border = rowY(2) + 25;  // row 2's band ends where row 3's begins
+    g.touchDown(200, border);
+    g.step();
+    EXPECT_EQ(screen().highlightedRow(), 2);
+    g.touchUp(200, border);
+    g.step();
+    EXPECT_EQ(requestedLevel(), 2);
+}
+
+TEST_F(SelectLevelTest, ADragStartsNoLevel) {
+    enter(8, 2);
+    const float y = rowY(2);
+    g.touchDown(200, y);
+    g.step();
+    g.touchMove(200, y + 15);
+    g.step();
+    g.touchMove(200, y);
+    g.step();
+    g.touchUp(200, y);
+    g.step();
+    EXPECT_EQ(gsMgr->pendingStateName(), "");
+    EXPECT_EQ(g.state(), "SelectLevel");
+}
+
+TEST_F(SelectLevelTest, OpenLevelsSwitchOpensEveryRowAtTheNextEntry) {
+    screen().openLevels(true);
+    enter(6, 1);
+    for (const auto& [i, row] : screen().rows()) {
+        EXPECT_TRUE(row.enabled) << i;
+        if (i > 1) {
+            EXPECT_NE(row.Stars->path().find("Stars_0"), std::string::npos) << i;
+        }
+    }
+    screen().openLevels(false);
+}
+
+TEST_F(SelectLevelTest, BackButtonAndBackKeyReturnToTheMainMenu) {
+    for (bool key : {false, true}) {
+        gsMgr->SetState("MainMenu");
+        ASSERT_TRUE(g.stepUntilState("MainMenu"));
+        enter(8, 0);
+        EXPECT_EQ(g.history(), (std::vector<std::string>{"MainMenu", "SelectLevel"}));
+        if (key) g.key("back");
+        else tapAt(440, 30);
+        ASSERT_TRUE(g.stepUntilState("MainMenu", 5)) << (key ? "back key" : "back button");
+        EXPECT_EQ(g.history(), (std::vector<std::string>{"MainMenu"}));
+    }
+}
+
+TEST_F(SelectLevelTest, LeavingRemovesEveryPictureOfTheVisit) {
+    enter(8, 3);
+    const size_t before = g.visibleImages().size();
+    EXPECT_GT(before, 8u * 3);
+    gsMgr->SetState("MainMenu");
+    ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    for (const std::string& path : g.visibleImages()) {
+        EXPECT_EQ(path.find("GS_SelectLevel/"), std::string::npos) << path;
+        EXPECT_EQ(path.find("Icons/"), std::string::npos) << path;
+    }
+}
+
+}  // namespace
