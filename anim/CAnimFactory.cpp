@@ -183,7 +183,7 @@ eng::SpritePtr CAnimFactory::getSprite(const std::string& setName) {
     auto sheet = eng::display::newImageSheet(animsPath + name + ".png", data->frames, data->sheetContentWidth,
                                              data->sheetContentHeight);
     if (!sheet) {
-        warn("no sheet picture for sprite set \"" + name + "\"");
+        if (missingPictures_.insert(name).second) warn("no sheet picture for sprite set \"" + name + "\"");
         return nullptr;
     }
     auto sprite = eng::display::newSprite(nullptr, std::move(sheet), buildSequences(name, *data));

@@ -11,6 +11,7 @@
 // Blank lines and lines starting with '#' are ignored.
 #include <map>
 #include <optional>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +67,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<SpriteSetData>, std::less<>> units_;  // null: missing
+    std::set<std::string, std::less<>> missingPictures_;  // reported once each
     int unitReads_ = 0;
 };
 

@@ -144,10 +144,11 @@ TEST_F(Factory, NoSpriteWithAReason) {
     g_scale = 1;
     EXPECT_EQ(af.getSprite(""), nullptr);
     EXPECT_NE(af.getSprite("aoOnlyNormal"), nullptr);
-    // A missing unit is looked for once, not at every request.
+    // A missing unit is looked for once, and no reason is given twice.
     const int reads = af.unitReads();
     LogCapture log;
     EXPECT_EQ(af.getSprite("aoMenuWorm"), nullptr);
+    EXPECT_EQ(af.getSprite("aoNoPicture"), nullptr);
     EXPECT_EQ(af.unitReads(), reads);
     EXPECT_TRUE(log.lines().empty());
 }
