@@ -8,8 +8,17 @@
 #include "engine/Engine.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/Startup.h"
 
 std::unique_ptr<CAnimFactory> g_af;
+
+void CAnimFactory::InstallAtStartup() {
+    SetStartupHook(StartupHook::MakeAnimFactory, "g_af", [] {
+        g_af = std::make_unique<CAnimFactory>();
+        g_af->init();
+    });
+    SetStartupHook(StartupHook::Shutdown, "g_af", [] { g_af.reset(); });
+}
 
 namespace {
 

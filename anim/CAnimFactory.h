@@ -62,6 +62,10 @@ public:
     // Reads a unit from its text; nullopt with `error` set when it is malformed.
     static std::optional<SpriteSetData> parse(const std::string& text, std::string& error);
 
+    // Has the game's start-up make `g_af` at its step for the factory (and drop it at
+    // shut-down). The program calls this once before it boots the game.
+    static void InstallAtStartup();
+
     // How often a unit file was read (the benchmark checks a build reads nothing).
     int unitReads() const { return unitReads_; }
 
