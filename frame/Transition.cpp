@@ -89,19 +89,20 @@ void Transition::getTweenTable() {
     }
 }
 
-bool Transition::objectGone() const {
+std::shared_ptr<eng::DisplayObject> Transition::liveObject() const {
     auto obj = object_.lock();
-    return !obj || obj->isRemoved();
+    return obj && !obj->isRemoved() ? obj : nullptr;
 }
 
 void Transition::onDelayEnd() {
     delayTimer_ = 0;
     if (cancelled_) return;
-    if (objectGone()) {
+    auto obj = liveObject();
+    if (!obj) {
         Cancel();
         return;
     }
-    TransitionEvent e{object_.lock().get(), this};
+    TransitionEvent e{obj.get(), this};
     params.onStart.call(TransitionCallback::Slot::Start, e);
     if (cancelled_) return;  // onStart may cancel
 
@@ -125,15 +126,16 @@ void Transition::apply(eng::DisplayObject& obj) {
 
 void Transition::onFrame(double nowMs) {
     if (cancelled_ || finished_) return;
-    if (objectGone()) {
+    auto obj = liveObject();
+    if (!obj) {
         Cancel();
         return;
     }
     if (!isPaused) {
         accumulateTime += nowMs - lastTime;
         if (accumulateTime > params.time) accumulateTime = params.time;
-        apply(*object_.lock());
-        TransitionEvent e{object_.lock().get(), this};
+        apply(*obj);
+        TransitionEvent e{obj.get(), this};
         if (accumulateTime < params.time) {
             params.onEnterFrame.call(TransitionCallback::Slot::EnterFrame, e);
         } else {

@@ -122,7 +122,8 @@ private:
     void getTweenTable();
     void onDelayEnd();
     void onFrame(double nowMs);
-    bool objectGone() const;
+    // The object while it is still there to animate (not freed, not removed).
+    std::shared_ptr<eng::DisplayObject> liveObject() const;
     void stopFrameHandler();
     void apply(eng::DisplayObject& obj);
 
