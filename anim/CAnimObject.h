@@ -56,6 +56,8 @@ public:
 
     std::string animName;
     CAnimFactory* animFactory = nullptr;
+    // Becomes the sprite's time scale at every setAnim; 0 holds the sequence on its first
+    // frame. Owners that play the sprite directly keep the factory's rate of 1.
     double animSpeed = 1;
     eng::SpritePtr sprite;  // nullptr when the factory had none, or after dispose
     double posX = 0, posY = 0;
