@@ -3,8 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/services/CurlWeb.h"
+#include "engine/services/FileAnalytics.h"
 #include "engine/services/HeadlessAudio.h"
+#include "engine/services/LocalAds.h"
 #include "engine/services/MixerAudio.h"
+#include "engine/services/PanelWebPopups.h"
 #include "engine/services/SilentAudio.h"
 
 namespace eng {
@@ -24,5 +27,13 @@ std::unique_ptr<Audio> makeAudio(bool headless, const Files& files) {
 }
 
 std::unique_ptr<Web> makeWeb(Engine& engine) { return std::make_unique<CurlWeb>(engine.files()); }
+
+std::unique_ptr<WebPopups> makeWebPopups(Engine& engine) { return std::make_unique<PanelWebPopups>(engine); }
+
+std::unique_ptr<Ads> makeAds(Engine& engine) { return std::make_unique<LocalAds>(engine); }
+
+std::unique_ptr<Analytics> makeAnalytics(const Files& files, Engine& engine) {
+    return std::make_unique<FileAnalytics>(files, [&engine] { return engine.localTime(); });
+}
 
 }  // namespace eng

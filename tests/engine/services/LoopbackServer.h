@@ -21,6 +21,7 @@ public:
 
     // Call after the routes are set.
     void start() {
+        server_.set_keep_alive_max_count(1);  // no idle connections to wait for at stop()
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,0 +1,38 @@
+#include "engine/services/FileAnalytics.h"
+
+#include <cstdio>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+FileAnalytics::FileAnalytics(const Files& files, std::function<LocalTime()> clock)
+    : files_(files), clock_(std::move(clock)) {}
+
+void FileAnalytics::init(const std::string& key) {
+    // The key is not kept: nothing is sent anywhere, and it must not end up in a file.
+    if (key.empty()) logLine("analytics: started without a key");
+    started_ = true;
+}
+
+void FileAnalytics::logEvent(const std::string& name) {
+    if (!started_) return;  // as the service does before it is started
+    auto path = files_.pathFor(Base::Documents, "analytics.log");
+    if (!path) return;
+    std::string clean;
+    for (char c : name) clean += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;  // one event, one line
+    LocalTime t = clock_ ? clock_() : LocalTime{};
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.min, t.sec);
+    // Appending keeps every earlier line whatever happens to this one.
+    std::FILE* f = std::fopen(path->c_str(), "a");
+    if (!f) {
+        logLine("analytics: cannot write analytics.log");
+        return;
+    }
+    std::fprintf(f, "%s\t%s\n", stamp, clean.c_str());
+    std::fclose(f);
+}
+
+}  // namespace eng

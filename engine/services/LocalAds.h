@@ -1,0 +1,70 @@
+#pragma once
+// Adverts drawn by the game itself on the engine's overlay, in place of the networks:
+// a strip for the banner, a full-screen panel for the interstitial (closed by a tap once it
+// has shown for 2 s) and a 5-second countdown for the rewarded video, during which the
+// back key does nothing. Nothing is requested from anywhere.
+//
+// Events, delivered on the frame loop to the listener of the network that showed the advert:
+//   {provider, "banner"|"interstitial"|"video", "shown"}   when a panel goes up
+//   {provider, "interstitial", "closed"}                    when the interstitial is tapped away
+//   {provider, "video", "ended"}                            when the video has played to its end
+//   {provider, "video", "failed", isError true, "failed to start"}  when told to fail
+#include <map>
+#include <memory>
+
+#include "engine/Ads.h"
+#include "engine/Display.h"
+#include "engine/Lifetime.h"
+
+namespace eng {
+
+class Engine;
+
+class LocalAds : public Ads {
+public:
+    static constexpr double kInterstitialMinMs = 2000;
+    static constexpr double kVideoMs = 5000;
+
+    explicit LocalAds(Engine& engine);
+    ~LocalAds() override;
+    LocalAds(const LocalAds&) = delete;
+    LocalAds& operator=(const LocalAds&) = delete;
+
+    void init(const std::string& network, const std::string& unitId,
+              std::function<void(const AdEvent&)> listener) override;
+    void setCurrentProvider(const std::string& network) override;
+    void show(const std::string& type, float x = 0, float y = 0) override;
+    // Removes the banner; the interstitial and the video close by themselves.
+    void hide() override;
+    bool isShowing() const override;
+    bool backKeyBlocked() const override { return video_ != nullptr; }
+    void setVideoFails(bool fails) override { videoFails_ = fails; }
+    void emit(const AdEvent& event) override;
+    const std::vector<std::string>& calls() const override { return calls_; }
+
+private:
+    struct Network {
+        std::string unitId;
+        std::function<void(const AdEvent&)> listener;
+    };
+    struct Panel {
+        GroupPtr group;
+        std::string provider;
+        double shownMs = 0;
+        std::shared_ptr<Text> hint;   // "Tap to close" / the countdown
+        std::vector<int> listeners;   // engine listener and filter ids
+    };
+    std::unique_ptr<Panel> makePanel(const std::string& title, const std::string& provider);
+    void closePanel(std::unique_ptr<Panel>& panel);
+    void post(AdEvent e);
+
+    Engine& engine_;
+    std::map<std::string, Network> networks_;
+    std::string current_;
+    std::unique_ptr<Panel> banner_, interstitial_, video_;
+    bool videoFails_ = false;
+    std::vector<std::string> calls_;
+    Lifetime life_;
+};
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// The in-game web popup without a browser engine. It fetches a page over HTTP (or reads a
+// local HTML file of the resource folder), follows redirects and <meta http-equiv="refresh">
+// itself so that the address hook sees every address (the first one, each redirect, each
+// refresh, each link followed), and draws a framed panel on the engine's overlay with the
+// page's title and first lines of text. A tap on the panel follows the page's first link.
+// No scripts, styles, images or forms: pages that need them show only their text.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Display.h"
+#include "engine/Lifetime.h"
+#include "engine/WebPopups.h"
+
+namespace eng {
+
+class Engine;
+class HtmlPage;
+struct WebReply;
+
+class PanelWebPopups : public WebPopups {
+public:
+    static constexpr int kMaxHops = 10;  // redirects and refreshes in a row before giving up
+
+    explicit PanelWebPopups(Engine& engine);
+    ~PanelWebPopups() override;
+    PanelWebPopups(const PanelWebPopups&) = delete;
+    PanelWebPopups& operator=(const PanelWebPopups&) = delete;
+
+    void show(float left, float top, float width, float height, const std::string& url,
+              WebPopupOptions opts) override;
+    void hide() override;
+    bool isOpen() const override { return open_; }
+    std::string currentUrl() const override { return url_; }
+    bool takesTouch(float x, float y) const override;
+
+    // What the panel shows now, for tests and logs.
+    const std::string& shownTitle() const { return title_; }
+    const std::vector<std::string>& shownLines() const { return lines_; }
+
+private:
+    void navigate(const std::string& url, int hops);
+    void onReply(const std::string& url, int hops, const WebReply& reply);
+    void showPage(const std::string& url, int hops, const HtmlPage& page);
+    void showMessage(const std::string& title, const std::string& line);
+    void draw();
+    bool onTouch(float x, float y, bool ended);
+
+    Engine& engine_;
+    bool open_ = false;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    WebPopupOptions opts_;
+    std::string url_;        // the address shown, or being loaded
+    std::string link_;       // absolute address of the page's first link
+    std::string title_;
+    std::vector<std::string> lines_;
+    GroupPtr panel_;
+    int touchFilter_ = 0;
+    bool pressed_ = false;
+    Lifetime session_;       // reset on hide: pending replies and refreshes of a closed popup do nothing
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/Ads.h"
+#include "engine/Engine.h"
+#include "engine/services/LocalAds.h"
+#include "tests/support/engine/EngineHarness.h"
+
+namespace {
+
+class AdsTest : public ::testing::Test {
+protected:
+    AdsTest() {
+        ads().init("admob", "unit-1/2", [this](const eng::AdEvent& e) { events_.push_back(e.provider + " " + e.type + " " + e.phase); });
+        ads().init("vungle", "pkg", [this](const eng::AdEvent& e) {
+            events_.push_back(e.provider + " " + e.type + " " + e.phase + (e.isError ? " error" : ""));
+        });
+        h_.engine().addTouchListener([this](const eng::TouchEvent&) { return ++gameTouches_, true; });
+        h_.engine().addKeyListener([this](const eng::KeyEvent&) { return ++gameKeys_, true; });
+    }
+    eng::Ads& ads() { return h_.engine().ads(); }
+
+    EngineHarness h_;
+    std::vector<std::string> events_;
+    int gameTouches_ = 0, gameKeys_ = 0;
+};
+
+TEST_F(AdsTest, TheInterstitialClosesOnATapOnlyAfterTwoSeconds) {
+    ads().setCurrentProvider("admob");
+    ads().show("interstitial");
+    h_.step();
+    EXPECT_EQ(events_, std::vector<std::string>{"admob interstitial shown"});
+    EXPECT_TRUE(ads().isShowing());
+    EXPECT_NE(h_.findText("Advertisement", true), nullptr);
+
+    h_.advanceMs(1000);
+    h_.tap(240, 160);
+    EXPECT_TRUE(ads().isShowing());
+    EXPECT_EQ(h_.findText("Tap to close", true), nullptr);
+    h_.advanceMs(1000);
+    EXPECT_NE(h_.findText("Tap to close", true), nullptr);
+    h_.tap(240, 160);
+    EXPECT_FALSE(ads().isShowing());
+    EXPECT_EQ(events_.back(), "admob interstitial closed");
+    EXPECT_EQ(gameTouches_, 0);  // the advert took every touch
+    EXPECT_EQ(h_.engine().overlay().numChildren(), 0u);
+    h_.tap(240, 160);
+    EXPECT_EQ(gameTouches_, 2);
+}
+
+TEST_F(AdsTest, TheVideoCountsDownWithTheBackKeyOffAndThenEnds) {
+    ads().setCurrentProvider("vungle");
+    ads().show("video");
+    h_.step();
+    EXPECT_TRUE(ads().backKeyBlocked());
+    EXPECT_NE(h_.findText("Your reward in 5", true), nullptr);
+    h_.pressKey("back");
+    h_.tap(240, 160);
+    EXPECT_EQ(gameKeys_, 0);
+    EXPECT_EQ(gameTouches_, 0);
+    h_.advanceMs(4000);
+    EXPECT_NE(h_.findText("Your reward in 1", true), nullptr);
+    EXPECT_EQ(events_, std::vector<std::string>{"vungle video shown"});
+    h_.advanceMs(1100);
+    EXPECT_EQ(events_, (std::vector<std::string>{"vungle video shown", "vungle video ended"}));
+    EXPECT_FALSE(ads().backKeyBlocked());
+    EXPECT_FALSE(ads().isShowing());
+    h_.pressKey("back");
+    EXPECT_EQ(gameKeys_, 2);
+}
+
+TEST_F(AdsTest, AVideoToldToFailReportsItAndShowsNothing) {
+    ads().setVideoFails(true);
+    ads().setCurrentProvider("vungle");
+    ads().show("video");
+    EXPECT_TRUE(events_.empty());  // events come on the loop, not inside show()
+    h_.step();
+    EXPECT_EQ(events_, std::vector<std::string>{"vungle video failed error"});
+    EXPECT_FALSE(ads().isShowing());
+    EXPECT_FALSE(ads().backKeyBlocked());
+}
+
+TEST_F(AdsTest, TheBannerIsAStripOnScreenUntilHidden) {
+    ads().setCurrentProvider("admob");
+    ads().show("banner", 0, 564);  // a device-pixel position below the logical screen
+    h_.step();
+    auto* text = h_.findText("Advertisement", true);
+    ASSERT_NE(text, nullptr);
+    auto b = text->contentBounds();
+    EXPECT_GE(b.yMin, 0);
+    EXPECT_LE(b.yMax, eng::kScreenH);
+    h_.tap(20, 20);
+    EXPECT_EQ(gameTouches_, 2);  // a banner does not stop play
+    ads().hide();
+    EXPECT_FALSE(ads().isShowing());
+    EXPECT_EQ(ads().calls(), (std::vector<std::string>{"init admob unit-1/2", "init vungle pkg", "setCurrentProvider admob",
+                                                        "show banner 0 564", "hide"}));
+}
+
+TEST_F(AdsTest, NothingShowsForANetworkThatWasNotSetUp) {
+    ads().setCurrentProvider("inneractive");
+    ads().show("interstitial");
+    h_.step();
+    EXPECT_FALSE(ads().isShowing());
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(AdsTest, TestsCanSendANetworkEvent) {
+    ads().emit({"vungle", "video", "ended", false, ""});
+    ads().emit({"nobody", "video", "ended", false, ""});
+    EXPECT_EQ(events_, std::vector<std::string>{"vungle video ended"});
+}
+
+}  // namespace
