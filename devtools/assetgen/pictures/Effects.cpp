@@ -30,63 +30,74 @@ void lightshadow(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.heig
 
 void darkness(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x050A24), 0.72, 0.92, 0.45); }
 
-// Jagged crack lines from (cx, cy): rays with branches and rings between them.
+// Jagged crack lines from (cx, cy): rays of short kinked segments that thin out towards
+// their ends, a few branches, and broken rings near the impact.
+struct CrackLine {
+    std::vector<std::array<double, 2>> pts;
+    double w0, w1;  // width at the start and at the end
+};
+
 void crackAt(cairo_t* cr, double cx, double cy, double reach, int rays, Rng& rng, double weight) {
-    std::vector<std::vector<std::array<double, 2>>> lines;
-    std::vector<double> angles;
-    for (int i = 0; i < rays; ++i) angles.push_back((i + rng.range(-0.3, 0.3)) * 2 * M_PI / rays);
+    std::vector<CrackLine> lines;
     std::vector<std::vector<std::array<double, 2>>> rayPts;
-    for (double a : angles) {
+    for (int i = 0; i < rays; ++i) {
+        double ang = (i + rng.range(-0.35, 0.35)) * 2 * M_PI / rays;
+        double len = reach * rng.range(0.45, 1.0), d = 0;
         std::vector<std::array<double, 2>> pts{{cx, cy}};
-        double len = reach * rng.range(0.6, 1.0), d = 0;
-        double ang = a;
         while (d < len) {
-            d += rng.range(reach * 0.08, reach * 0.16);
-            ang += rng.range(-0.25, 0.25);
-            pts.push_back({cx + cos(ang) * d, cy + sin(ang) * d});
-            if (rng.next() < 0.25) {
-                // a short branch
-                double ba = ang + (rng.next() < 0.5 ? -1 : 1) * rng.range(0.4, 0.9);
-                double bl = rng.range(reach * 0.1, reach * 0.25);
-                lines.push_back({pts.back(), {pts.back()[0] + cos(ba) * bl, pts.back()[1] + sin(ba) * bl}});
+            d += rng.range(reach * 0.03, reach * 0.075);
+            ang += rng.range(-0.32, 0.32);
+            pts.push_back({pts.back()[0] + cos(ang) * reach * 0.055, pts.back()[1] + sin(ang) * reach * 0.055});
+            if (pts.size() > 3 && rng.next() < 0.14) {
+                double ba = ang + (rng.next() < 0.5 ? -1 : 1) * rng.range(0.5, 1.0);
+                std::vector<std::array<double, 2>> br{pts.back()};
+                int n = 2 + int(rng.range(0, 4));
+                for (int k = 0; k < n; ++k) {
+                    ba += rng.range(-0.35, 0.35);
+                    br.push_back({br.back()[0] + cos(ba) * reach * 0.05, br.back()[1] + sin(ba) * reach * 0.05});
+                }
+                lines.push_back({br, weight * 0.6 * (1 - d / len), 0.3});
             }
         }
         rayPts.push_back(pts);
-        lines.push_back(pts);
+        lines.push_back({pts, weight * 1.4, 0.35});
     }
-    // rings joining neighbouring rays
-    for (double ring : {0.25, 0.5}) {
-        for (size_t i = 0; i < rayPts.size(); ++i) {
-            if (rng.next() < 0.3) continue;
-            auto& a = rayPts[i];
-            auto& b = rayPts[(i + 1) % rayPts.size()];
-            size_t ia = std::min(a.size() - 1, size_t(a.size() * ring) + 1);
-            size_t ib = std::min(b.size() - 1, size_t(b.size() * ring) + 1);
-            double mx = (a[ia][0] + b[ib][0]) / 2 + rng.range(-3, 3), my = (a[ia][1] + b[ib][1]) / 2 + rng.range(-3, 3);
-            lines.push_back({a[ia], {mx, my}, b[ib]});
-        }
+    for (size_t i = 0; i < rayPts.size(); ++i) {
+        if (rng.next() < 0.45) continue;
+        auto& a = rayPts[i];
+        auto& b = rayPts[(i + 1) % rayPts.size()];
+        size_t ia = std::min(a.size() - 1, size_t(2 + rng.range(0, 2)));
+        size_t ib = std::min(b.size() - 1, size_t(2 + rng.range(0, 2)));
+        double mx = (a[ia][0] + b[ib][0]) / 2 + rng.range(-2, 2), my = (a[ia][1] + b[ib][1]) / 2 + rng.range(-2, 2);
+        lines.push_back({{a[ia], {mx, my}, b[ib]}, weight * 0.7, weight * 0.5});
     }
-    auto path = [&](const std::vector<std::array<double, 2>>& pts) {
-        cairo_move_to(cr, pts[0][0], pts[0][1]);
-        for (size_t k = 1; k < pts.size(); ++k) cairo_line_to(cr, pts[k][0], pts[k][1]);
-    };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // dark edge so the crack reads on light scenery, bright line for dark scenery
-    cairo_new_path(cr);
-    for (auto& l : lines) path(l);
-    cairo_set_source_rgba(cr, 0.1, 0.12, 0.16, 0.45);
-    cairo_set_line_width(cr, weight * 2.2);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
-    cairo_set_line_width(cr, weight);
-    cairo_stroke(cr);
+    // Two passes: a dark edge so the crack reads on light scenery, then the bright line.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& l : lines) {
+            for (size_t k = 1; k < l.pts.size(); ++k) {
+                double t = double(k) / (l.pts.size() - 1);
+                double wdt = l.w0 + (l.w1 - l.w0) * t;
+                cairo_move_to(cr, l.pts[k - 1][0], l.pts[k - 1][1]);
+                cairo_line_to(cr, l.pts[k][0], l.pts[k][1]);
+                if (pass == 0) {
+                    cairo_set_source_rgba(cr, 0.08, 0.1, 0.14, 0.4);
+                    cairo_set_line_width(cr, wdt + 1.6);
+                } else {
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+                    cairo_set_line_width(cr, wdt);
+                }
+                cairo_stroke(cr);
+            }
+        }
+    }
     // shattered spot at the impact
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach * 0.18);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.75);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach * 0.14);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.8);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
     cairo_set_source(cr, g);
-    cairo_arc(cr, cx, cy, reach * 0.18, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, reach * 0.14, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
 }
@@ -95,7 +106,7 @@ void crack(cairo_t* cr, const Picture& p) {
     int n = std::atoi(arg(p, 0, "1").c_str());
     Rng rng(100 + n * 17);
     double s = std::min(p.width, p.height);
-    crackAt(cr, p.width / 2, p.height / 2, s * 0.47, 6 + n, rng, 2.0);
+    crackAt(cr, p.width / 2, p.height / 2, s * 0.62, 7 + n, rng, 2.4);
 }
 
 void scenecrack(cairo_t* cr, const Picture& p) {
@@ -104,9 +115,8 @@ void scenecrack(cairo_t* cr, const Picture& p) {
     cairo_set_source_rgba(cr, 0.75, 0.85, 0.95, 0.12);
     cairo_fill(cr);
     Rng rng(808);
-    crackAt(cr, w * 0.3, h * 0.4, 260, 11, rng, 2.2);
-    crackAt(cr, w * 0.78, h * 0.7, 200, 9, rng, 2.0);
-    crackAt(cr, w * 0.82, h * 0.15, 110, 7, rng, 1.6);
+    crackAt(cr, w * 0.24, h * 0.24, 300, 13, rng, 2.0);
+    crackAt(cr, w * 0.8, h * 0.72, 190, 10, rng, 1.7);
 }
 
 void splash(cairo_t* cr, const Picture& p) {

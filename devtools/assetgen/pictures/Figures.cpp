@@ -272,16 +272,24 @@ void drawTree(cairo_t* cr, double x, double groundY, double h, Rgb crown, Rgb cr
 }
 
 void drawBushClump(cairo_t* cr, double x, double groundY, double w, double h, Rgb c, Rgb dark) {
+    // Overlapping leaf balls, tallest in the middle, under one outline.
     std::vector<std::array<double, 3>> circles;
-    int n = std::max(2, int(w / (h * 0.8)));
+    int n = std::max(3, int(w / (h * 0.42)));
     for (int i = 0; i < n; ++i) {
-        double t = n == 1 ? 0.5 : double(i) / (n - 1);
-        double bx = x + (t - 0.5) * (w - h);
-        double r = h * (0.45 + 0.12 * std::sin(i * 2.1 + x));
-        circles.push_back({bx, groundY - r * 0.8, r});
+        double t = double(i) / (n - 1);
+        double arch = std::sin(t * M_PI);
+        double r = h * (0.3 + 0.22 * arch + 0.05 * std::sin(i * 2.7 + x));
+        double bx = x + (t - 0.5) * (w - 2 * r);
+        circles.push_back({bx, groundY - r * 0.7 - h * 0.25 * arch, r});
     }
     double line = std::clamp(h * 0.04, 1.0, 2.0);
     circleUnion(cr, circles, line, [&] { setVGradient(cr, groundY - h, groundY, c, dark); });
+    for (size_t i = 0; i < circles.size(); i += 2) {
+        auto& cc = circles[i];
+        ellipse(cr, cc[0] - cc[2] * 0.3, cc[1] - cc[2] * 0.35, cc[2] * 0.3, cc[2] * 0.18);
+        cairo_set_source_rgba(cr, 1, 1, 0.85, 0.22);
+        cairo_fill(cr);
+    }
 }
 
 void drawFence(cairo_t* cr, double x0, double x1, double groundY, double h, Rgb c) {

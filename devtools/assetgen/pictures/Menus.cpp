@@ -56,8 +56,12 @@ void ribbon(cairo_t* cr, const Picture& p) {
 }
 
 void label(cairo_t* cr, const Picture& p) {
+    // label[:style[:size]]: style "ink" (centred), "column" (ink, ending at the right edge, for
+    // a column of labels that share one size) or "orange" (outlined, for titles).
     Letter st;
     st.size = p.height * 0.95;
+    if (!arg(p, 1).empty()) st.size = std::atof(arg(p, 1).c_str());
+    if (arg(p, 0) == "column") st.align = 1;
     if (arg(p, 0) == "orange") {
         st.fill = hex(0xFB8C00);
     } else {
@@ -234,8 +238,8 @@ void fruitpile(cairo_t* cr, const Picture& p) {
 void bush(cairo_t* cr, const Picture& p) {
     double w = p.width, h = p.height;
     Rng rng(17);
-    for (double x = 20; x < w + 40; x += 70)
-        drawBushClump(cr, x + rng.range(-10, 10), h + 4, 100, h * rng.range(0.8, 1.0), col::leaf, col::leafDark);
+    for (double x = 40; x < w + 80; x += 150)
+        drawBushClump(cr, x + rng.range(-15, 15), h + 6, 190, h * rng.range(0.85, 1.0), col::leaf, col::leafDark);
     for (int i = 0; i < 10; ++i) {
         double x = rng.range(10, w - 10), y = rng.range(h * 0.45, h * 0.8);
         cairo_new_path(cr);
@@ -565,26 +569,79 @@ void band(cairo_t* cr, const Picture& p) {
         cairo_fill(cr);
         return;
     }
-    bool top = which == "top";
-    cairo_rectangle(cr, 0, 0, w, h);
-    setVGradient(cr, 0, h, top ? col::wood : col::grass, top ? mix(col::wood, col::woodDark, 0.5) : mix(col::grass, col::leafDark, 0.5));
-    cairo_fill(cr);
-    Rng rng(top ? 31 : 33);
-    if (top) {
-        for (double x = 10; x < w; x += 26) drawLeaf(cr, x, h - 6, 14, rng.range(0.8, 2.2));
+    Rng rng(which == "top" ? 31 : 33);
+    if (which == "top") {
+        // wooden boards with a garland of leaves and fruit along the lower edge
+        cairo_rectangle(cr, 0, 0, w, h);
+        setVGradient(cr, 0, h, col::wood, mix(col::wood, col::woodDark, 0.5));
+        cairo_fill(cr);
+        for (double y = h / 3; y < h; y += h / 3) {
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, w, y);
+        }
+        setColor(cr, col::woodDark, 0.5);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int i = 0; i < 40; ++i) {
+            double gx = rng.range(0, w), gy = rng.range(2, h - 8);
+            cairo_move_to(cr, gx, gy);
+            cairo_line_to(cr, gx + rng.range(10, 30), gy + rng.range(-1, 1));
+        }
+        setColor(cr, col::woodDark, 0.2);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 0, h - 1);
+        cairo_line_to(cr, w, h - 1);
+        strokeOutline(cr, 2);
+        cairo_move_to(cr, -5, h - 22);
+        for (double x = 0; x <= w + 60; x += 60) cairo_curve_to(cr, x + 15, h - 8, x + 45, h - 8, x + 60, h - 22);
+        setColor(cr, col::leafDark);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (double x = 8; x < w; x += 17) {
+            double t = std::fmod(x, 60) / 60;
+            double y = h - 22 + 10 * std::sin(t * M_PI);
+            drawLeaf(cr, x, y, 11, rng.range(0.6, 2.5));
+        }
+        int k = 0;
+        for (double x = 30; x < w; x += 60, ++k) {
+            if (k % 3 == 0) drawApple(cr, x, h - 8, 7);
+            else if (k % 3 == 1) drawOrange(cr, x, h - 8, 6.5);
+            else drawPear(cr, x, h - 8, 6.5);
+        }
     } else {
-        for (int i = 0; i < 60; ++i) {
-            double x = rng.range(0, w), y = rng.range(8, h);
+        // grass with a wavy top, tufts and flowers
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, h);
+        for (double x = 0; x <= w; x += 6) cairo_line_to(cr, x, 3 + 2.5 * std::sin(x * 0.09));
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        setVGradient(cr, 0, h, col::grass, mix(col::grass, col::leafDark, 0.5));
+        cairo_fill(cr);
+        for (double x = 0; x <= w; x += 6) cairo_line_to(cr, x, 3 + 2.5 * std::sin(x * 0.09));
+        strokeOutline(cr, 2);
+        for (int i = 0; i < 70; ++i) {
+            double x = rng.range(0, w), y = rng.range(12, h);
             cairo_move_to(cr, x - 3, y);
             cairo_line_to(cr, x, y - 8);
             cairo_line_to(cr, x + 3, y);
-            setColor(cr, col::leafDark, 0.6);
+            setColor(cr, col::leafDark, 0.55);
+            cairo_fill(cr);
+        }
+        const Rgb petals[] = {col::white, hex(0xFFEB3B), hex(0xF48FB1)};
+        for (int i = 0; i < 18; ++i) {
+            double x = rng.range(5, w - 5), y = rng.range(16, h - 6);
+            for (int q = 0; q < 5; ++q) {
+                double a = q * 2 * M_PI / 5;
+                cairo_arc(cr, x + cos(a) * 2.4, y + sin(a) * 2.4, 1.9, 0, 2 * M_PI);
+                setColor(cr, petals[i % 3]);
+                cairo_fill(cr);
+            }
+            cairo_arc(cr, x, y, 1.4, 0, 2 * M_PI);
+            setColor(cr, hex(0xFFA000));
             cairo_fill(cr);
         }
     }
-    cairo_move_to(cr, 0, top ? h - 1 : 1);
-    cairo_line_to(cr, w, top ? h - 1 : 1);
-    strokeOutline(cr, 2);
 }
 
 }  // namespace

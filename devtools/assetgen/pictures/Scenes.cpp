@@ -144,8 +144,6 @@ void orchard(cairo_t* cr) {
     flowers(cr, 270, 316, 26, rng);
     drawTree(cr, -10, 330, 200, col::leaf, col::leafDark, col::apple, 1.0, rng);
     drawTree(cr, 492, 336, 190, col::leaf, col::leafDark, col::apple, 1.0, rng);
-    drawApple(cr, 120, 300, 8);
-    drawApple(cr, 370, 306, 7);
 }
 
 void town(cairo_t* cr) {
@@ -298,7 +296,7 @@ void sea(cairo_t* cr) {
         fillAndOutline(cr, 0.8);
     }
     // lamps
-    for (double lx : {70.0, 250.0, 430.0}) {
+    for (double lx : {60.0, 230.0, 360.0}) {
         cairo_rectangle(cr, lx - 2.5, 160, 5, 82);
         setColor(cr, hex(0x37474F));
         fillAndOutline(cr, 1.0);
@@ -548,7 +546,6 @@ void greenhouse(cairo_t* cr) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     drawBushClump(cr, 240, 84, 40, 22, col::leaf, col::leafDark);
-    flowers(cr, 70, 80, 0, rng);
     // floor tiles
     cairo_rectangle(cr, 0, 230, W, 90);
     setVGradient(cr, 230, H, hex(0xBCAAA4), hex(0x8D6E63));
@@ -616,7 +613,8 @@ void drawLevelIcon(cairo_t* cr, const Picture& p) {
     cairo_restore(cr);
     if (!open) {
         cairo_save(cr);
-        cairo_clip_preserve(cr);
+        roundRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, r);
+        cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
         cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
         cairo_paint(cr);
@@ -625,6 +623,7 @@ void drawLevelIcon(cairo_t* cr, const Picture& p) {
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    roundRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, r);
     setColor(cr, open ? col::panelBorder : hex(0x8D8078));
     cairo_set_line_width(cr, 3);
     cairo_stroke_preserve(cr);

@@ -119,10 +119,10 @@ void drawResetArrow(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, -M_PI * 0.35, M_PI * 1.35);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, col::outline);
-    cairo_set_line_width(cr, r * 0.55);
+    cairo_set_line_width(cr, std::max(r * 0.55, 3.2));
     cairo_stroke_preserve(cr);
     setColor(cr, col::white);
-    cairo_set_line_width(cr, r * 0.3);
+    cairo_set_line_width(cr, std::max(r * 0.3, 1.6));
     cairo_stroke(cr);
     double a = -M_PI * 0.35;
     double ax = cx + cos(a) * r, ay = cy + sin(a) * r;

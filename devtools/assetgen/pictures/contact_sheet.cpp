@@ -1,10 +1,15 @@
 // Lays every picture of the installed manifest out on one sheet, at 1x or 2x, each over a
 // checkerboard (so see-through parts show) with its path below, for judging them by eye.
 //   contact_sheet <resource folder> <out.png> [path prefix] [--x2]
+// With --compose <layout> it instead lays pictures out as a 480x320 screen (drawn at 2x), one
+// "path x y width height [alpha] [mirror]" line each (top-left corner, logical points), to
+// judge a screen before its code exists.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +18,64 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+int compose(const fs::path& res, const std::string& out, const std::string& layout) {
+    std::ifstream in(layout);
+    if (!in) {
+        std::fprintf(stderr, "contact_sheet: cannot read %s\n", layout.c_str());
+        return 1;
+    }
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 960, 640);
+    cairo_t* cr = cairo_create(screen);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_scale(cr, 2, 2);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        std::string path, flag;
+        double x, y, w, h, alpha = 1;
+        if (!(ls >> path >> x >> y >> w >> h)) continue;
+        bool mirror = false;
+        while (ls >> flag) {
+            if (flag == "mirror") mirror = true;
+            else alpha = std::atof(flag.c_str());
+        }
+        for (auto& c : path)
+            if (c == '+') c = ' ';  // paths with blanks are written with '+'
+        std::string twin = path.substr(0, path.size() - 4) + "-x2.png";
+        fs::path file = twin[0] == '/' ? res / twin.substr(1) : res / "data" / "sprites" / twin;
+        cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+            std::fprintf(stderr, "contact_sheet: cannot read %s\n", file.c_str());
+            cairo_surface_destroy(img);
+            continue;
+        }
+        double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (mirror) {
+            cairo_translate(cr, w, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        cairo_scale(cr, w / iw, h / ih);
+        cairo_set_source_surface(cr, img, 0, 0);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        cairo_surface_destroy(img);
+    }
+    cairo_destroy(cr);
+    cairo_status_t st = cairo_surface_write_to_png(screen, out.c_str());
+    cairo_surface_destroy(screen);
+    return st == CAIRO_STATUS_SUCCESS ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[3], "--compose") == 0) return compose(argv[1], argv[2], argv[4]);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <resource folder> <out.png> [path prefix] [--x2]\n", argv[0]);
         return 2;
