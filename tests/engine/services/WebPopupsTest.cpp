@@ -121,6 +121,7 @@ TEST_F(WebPopupsTest, ALocalPageComesFromTheResourceFolder) {
 
     h_.tap(240, 100);
     EXPECT_EQ(seen_.back(), server_.url("/page"));
+    ASSERT_TRUE(stepUntil([&] { return panel().shownTitle() == "World ranking"; }));
 
     // A local page cannot reach files outside the resource folder, through a link or otherwise.
     open("../outside.html", true);
