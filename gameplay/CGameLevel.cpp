@@ -115,6 +115,9 @@ void CGameLevel::LoadLevel() {
         if (sg_debug) sg_debug->insert(guiScores);
         guiScores->setTextColor({1, 1, 1, 1});
         guiScores->setReferencePoint(eng::RefPoint::Center);
+        // The corner given for the text assumed a font with a tall line box; keep the text
+        // on the plank's middle line whatever the font's height.
+        guiScores->y = 3 + 28 / 2.0f;
     }
 
     GameIsPaused = false;
@@ -452,8 +455,8 @@ void CGameLevel::LevelLose() {
     if (timeLeft < 0) timeLeft = 0;
     CalcTotalScore();
     playSound("Lose");
-    const Value params = endScreenParams(false, timeLeft == 0 ? 1 : 2);
-    if (gsMgr) gsMgr->SetState("GameOver", params);
+    endParams = endScreenParams(false, timeLeft == 0 ? 1 : 2);
+    if (gsMgr) gsMgr->SetState("GameOver", endParams);
 }
 
 void CGameLevel::storeRecord() {
@@ -476,8 +479,8 @@ void CGameLevel::LevelComplete() {
     LevelRecord::MarkWon(recordsTable, timeLeft);
     storeRecord();
     playSound("Win");
-    const Value params = endScreenParams(true, 0);
-    if (gsMgr) gsMgr->SetState("LevelWin", params);
+    endParams = endScreenParams(true, 0);
+    if (gsMgr) gsMgr->SetState("LevelWin", endParams);
 }
 
 void CGameLevel::GodMode(bool on) {

@@ -91,6 +91,7 @@ public:
     std::optional<int> step;
     std::optional<int> survivalStep;
     Value recordsTable;
+    Value endParams;  // what the level handed to the end screen, once it ended
     std::map<std::string, std::shared_ptr<CDeathAnimObj>> dao_pool;
 
     std::shared_ptr<eng::Image> bg, shield1, shield2;
