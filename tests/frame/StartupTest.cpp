@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/WebPopups.h"
 #include "frame/AdTable.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGS_Loading.h"
@@ -291,6 +292,27 @@ TEST_F(StartupTest, BannerHookKeepsItsOwnPageAndOpensOthersOutside) {
     ASSERT_EQ(env.engine().openedURLs().size(), 1u);
     EXPECT_EQ(env.engine().openedURLs()[0], "http://127.0.0.1:9/offer");
     EXPECT_TRUE(env.logged("http://127.0.0.1:9/offer"));
+}
+
+TEST_F(StartupTest, BannerOpensThePlatformsLocalPageAndCloses) {
+    for (bool android : {true, false}) {
+        FrameEnv env(android ? FrameEnv::android() : FrameEnv::desktop());
+        env.addResource("leadbolt.html", "<html><title>Ad</title></html>");
+        env.addResource("ileadbolt.html", "<html><title>Ad</title></html>");
+        env.boot();
+        showLeadboltBanner();
+        env.step();
+        ASSERT_TRUE(env.engine().popups().isOpen());
+        std::string url = env.engine().popups().currentUrl();
+        const char* page = android ? "/leadbolt.html" : "/ileadbolt.html";
+        EXPECT_NE(url.find(page), std::string::npos) << url;
+        EXPECT_TRUE(env.engine().popups().takesTouch(11, 276));
+        EXPECT_TRUE(env.engine().popups().takesTouch(369, 319));
+        EXPECT_FALSE(env.engine().popups().takesTouch(11, 270));
+        EXPECT_TRUE(env.engine().openedURLs().empty());
+        hideLeadboltBanner();
+        EXPECT_FALSE(env.engine().popups().isOpen());
+    }
 }
 
 TEST_F(StartupTest, BuildSettingsComeFromTheResourceFolder) {

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "frame/CGameStateManager.h"
+#include "frame/Log.h"
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
 #include "frame/Startup.h"
@@ -74,6 +76,10 @@ void GameHarness::boot() {
     opts.scale = cfg_.scale;
     opts.seed = cfg_.seed;
     opts.level = cfg_.level;
+    SetLogSink([this](const std::string& line) {
+        log_.push_back(line);
+        if (cfg_.echoLog) std::cerr << line << '\n';
+    });
     bootGame(*engine_, opts);
     if (cfg_.waitForFirstState) {
         for (int i = 0; i < 600 && state().empty(); ++i) engine_->stepFrame();
@@ -184,6 +190,12 @@ std::vector<std::string> GameHarness::visibleImages() const {
         return false;
     });
     return out;
+}
+
+bool GameHarness::logged(const std::string& part) const {
+    for (const auto& l : log_)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
 }
 
 bool GameHarness::screenshot(const std::string& pngPath) { return engine_->screenshot(pngPath); }

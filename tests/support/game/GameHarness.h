@@ -32,6 +32,8 @@ public:
         bool waitForFirstState = true;
         // Folder to use as the documents folder; empty: a new temporary one (removed at the end).
         std::string documentsDir;
+        // Log lines are kept in log(); with this on they also go to standard error.
+        bool echoLog = false;
     };
 
     GameHarness();
@@ -80,6 +82,10 @@ public:
 
     bool screenshot(const std::string& pngPath);
 
+    // Every log line of the game since the harness was made.
+    const std::vector<std::string>& log() const { return log_; }
+    bool logged(const std::string& part) const;
+
 private:
     void boot();
     void shutdown();
@@ -87,4 +93,5 @@ private:
     std::string docs_;
     bool ownDocs_ = false;
     std::unique_ptr<eng::Engine> engine_;
+    std::vector<std::string> log_;
 };
