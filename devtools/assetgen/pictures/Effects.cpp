@@ -24,11 +24,11 @@ void radialVeil(cairo_t* cr, double w, double h, Rgb c, double inner, double out
     cairo_pattern_destroy(g);
 }
 
-void dim(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x140C1E), 0.7, 0.88); }
+void dim(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x140C1E), 0.84, 0.93); }
 
 void lightshadow(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x0B0A1A), 0.0, 0.5, 0.45); }
 
-void darkness(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x050A24), 0.72, 0.92, 0.45); }
+void darkness(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x050A24), 0.8, 0.95, 0.45); }
 
 // Jagged crack lines from (cx, cy): rays of short kinked segments that thin out towards
 // their ends, a few branches, and broken rings near the impact.

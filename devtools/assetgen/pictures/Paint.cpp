@@ -151,6 +151,16 @@ void letter(cairo_t* cr, std::string_view text, double x, double y, double w, do
     auto lines = splitLines(text);
     double pad = st.outlined ? std::max(1.0, st.size * 0.08) : 0;
     double size = fitSize(cr, text, w - 2 * pad, h - 2 * pad, st.size, st.lineGap);
+    if (std::getenv("POMVALE_PICTURES_LETTERING")) {
+        // Reports each lettering's cap height in points, to find words too small to read at 1x.
+        cairo_save(cr);
+        useFont(cr);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, "H", &e);
+        std::fprintf(stderr, "lettering %.1f \"%.*s\"\n", -e.y_bearing, int(text.size()), text.data());
+        cairo_restore(cr);
+    }
     cairo_save(cr);
     useFont(cr);
     cairo_set_font_size(cr, size);

@@ -30,9 +30,9 @@ void drawButton(cairo_t* cr, double x, double y, double w, double h, std::string
     cairo_fill(cr);
     if (!words.empty()) {
         Letter t;
-        t.size = bodyH * 0.62;
+        t.size = bodyH * 0.74;
         t.shadow = false;
-        letter(cr, words, x + inset + r * 0.4, by, w - 2 * inset - r * 0.8, bodyH, t);
+        letter(cr, words, x + inset + r * 0.45, by, w - 2 * inset - r * 0.9, bodyH, t);
     }
 }
 
@@ -115,23 +115,29 @@ void drawPlank(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void drawResetArrow(cairo_t* cr, double cx, double cy, double r) {
+    // Three quarters of a ring ending in a bold arrowhead: "start again".
+    const double a0 = -M_PI * 0.1, a1 = M_PI * 1.35;
+    double ring = std::max(r * 0.32, 1.8);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, -M_PI * 0.35, M_PI * 1.35);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, cx, cy, r, a0, a1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     setColor(cr, col::outline);
-    cairo_set_line_width(cr, std::max(r * 0.55, 3.2));
+    cairo_set_line_width(cr, ring + 2);
     cairo_stroke_preserve(cr);
     setColor(cr, col::white);
-    cairo_set_line_width(cr, std::max(r * 0.3, 1.6));
+    cairo_set_line_width(cr, ring);
     cairo_stroke(cr);
-    double a = -M_PI * 0.35;
-    double ax = cx + cos(a) * r, ay = cy + sin(a) * r;
-    cairo_move_to(cr, ax + r * 0.55, ay - r * 0.15);
-    cairo_line_to(cr, ax - r * 0.15, ay - r * 0.55);
-    cairo_line_to(cr, ax - r * 0.05, ay + r * 0.4);
+    // the head at a0, pointing along the turn (clockwise on screen)
+    double hx = cx + cos(a0) * r, hy = cy + sin(a0) * r;
+    double tx = -sin(a0), ty = cos(a0);  // direction of travel at a0 is backwards: the arc runs from a0
+    double nx = cos(a0), ny = sin(a0);
+    double hs = std::max(r * 0.62, 3.0);
+    cairo_move_to(cr, hx + nx * hs, hy + ny * hs);
+    cairo_line_to(cr, hx - nx * hs, hy - ny * hs);
+    cairo_line_to(cr, hx - tx * hs * 1.1, hy - ty * hs * 1.1);
     cairo_close_path(cr);
     setColor(cr, col::white);
-    fillAndOutline(cr, std::max(1.0, r * 0.14));
+    fillAndOutline(cr, std::max(1.0, r * 0.12));
 }
 
 void drawScoreIcon(cairo_t* cr, const std::string& which, double x, double y, double w, double h) {
