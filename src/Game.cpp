@@ -1,5 +1,6 @@
 #include "src/Game.h"
 
+#include "anim/CAnimFactory.h"
 #include "frame/CGS_Loading.h"
 #include "frame/Startup.h"
 #include "gameplay/LevelData.h"
@@ -7,6 +8,7 @@
 
 void bootGame(eng::Engine& engine, const eng::Options& options) {
     RegisterScreens();
+    CAnimFactory::InstallAtStartup();
     CGS_Loading::levelSource = getLevelData;
     StartGame(engine, options);
 }
