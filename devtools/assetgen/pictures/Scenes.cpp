@@ -212,6 +212,13 @@ void sea(cairo_t* cr) {
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
+    // a far headland on the left of the horizon
+    cairo_move_to(cr, 0, 152);
+    cairo_curve_to(cr, 30, 128, 80, 126, 120, 140);
+    cairo_curve_to(cr, 140, 146, 160, 150, 175, 152);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x7FB8A4));
+    cairo_fill(cr);
     // sailboat
     cairo_move_to(cr, 150, 172);
     cairo_line_to(cr, 180, 172);
@@ -230,21 +237,26 @@ void sea(cairo_t* cr) {
     ellipse(cr, 420, 168, 40, 14);
     setColor(cr, hex(0x8D8D8D));
     fillAndOutline(cr, 1.3);
-    cairo_move_to(cr, 408, 162);
-    cairo_line_to(cr, 412, 92);
-    cairo_line_to(cr, 428, 92);
-    cairo_line_to(cr, 432, 162);
-    cairo_close_path(cr);
+    auto tower = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 408, 162);
+        cairo_line_to(cr, 412, 92);
+        cairo_line_to(cr, 428, 92);
+        cairo_line_to(cr, 432, 162);
+        cairo_close_path(cr);
+    };
+    tower();
     setColor(cr, col::white);
     cairo_fill_preserve(cr);
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     for (double y = 100; y < 162; y += 20) {
         cairo_rectangle(cr, 400, y, 40, 10);
         setColor(cr, hex(0xE53935));
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    tower();
     strokeOutline(cr, 1.3);
     roundRect(cr, 409, 80, 22, 13, 3);
     setColor(cr, hex(0xFFEE58));
@@ -295,6 +307,29 @@ void sea(cairo_t* cr) {
         setColor(cr, hex(0x455A64));
         fillAndOutline(cr, 0.8);
     }
+    // benches on the promenade and an orange tree in a planter
+    for (double bx : {120.0, 280.0}) {
+        for (double lx : {bx + 6, bx + 50}) {
+            cairo_rectangle(cr, lx, 246, 4, 14);
+            setColor(cr, hex(0x37474F));
+            fillAndOutline(cr, 0.8);
+        }
+        roundRect(cr, bx, 236, 60, 5, 1.5);
+        setColor(cr, col::wood);
+        fillAndOutline(cr, 1.0);
+        roundRect(cr, bx, 244, 60, 5, 1.5);
+        setColor(cr, col::wood);
+        fillAndOutline(cr, 1.0);
+    }
+    Rng planter(71);
+    drawTree(cr, 440, 246, 70, col::leaf, col::leafDark, col::orange, 1.0, planter);
+    cairo_move_to(cr, 420, 238);
+    cairo_line_to(cr, 460, 238);
+    cairo_line_to(cr, 456, 260);
+    cairo_line_to(cr, 424, 260);
+    cairo_close_path(cr);
+    setVGradient(cr, 238, 260, hex(0xE07A50), hex(0xB04A2A));
+    fillAndOutline(cr, 1.3);
     // lamps
     for (double lx : {60.0, 230.0, 360.0}) {
         cairo_rectangle(cr, lx - 2.5, 160, 5, 82);
