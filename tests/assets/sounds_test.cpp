@@ -1,5 +1,7 @@
 // The generated sounds, music, fonts and banner pages are where the game looks for them
 // and in the form it can play and show.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,12 +32,13 @@ uint16_t le16(const std::string& s, std::size_t o) { return uint16_t(uint8_t(s[o
 
 }  // namespace
 
+const char* const kEffects[] = {"worm_spawn", "worm_die", "meenworm_spawn", "fruit_spawn", "fruit_die",
+                                "fly_spawn",  "fly_die",  "win",            "lose",        "crack",
+                                "menu_click", "level_start", "mallet_die",  "bottle"};
+
 TEST(Sounds, EveryEffectIsAShortMonoWavAt22050Hz)
 {
-    const char* files[] = {"worm_spawn", "worm_die", "meenworm_spawn", "fruit_spawn", "fruit_die",
-                           "fly_spawn",  "fly_die",  "win",            "lose",        "crack",
-                           "menu_click", "level_start", "mallet_die",  "bottle"};
-    for (const char* name : files) {
+    for (const char* name : kEffects) {
         SCOPED_TRACE(name);
         const std::string w = readAll(res("sounds/" + std::string(name) + ".wav"));
         ASSERT_GE(w.size(), 44u) << "missing or truncated";
@@ -66,6 +69,8 @@ TEST(Sounds, MusicIsAnMp3OfAboutHalfAMinute)
     // Starts on an MPEG audio frame (no tag): sync bits, layer III.
     EXPECT_EQ(uint8_t(m[0]), 0xFF);
     EXPECT_EQ(uint8_t(m[1]) & 0xE6, 0xE2);
+    // Its first frame is the encoder's Info tag (delay and padding), so it loops without a gap.
+    EXPECT_NE(m.substr(0, 64).find("Info"), std::string::npos);
 }
 
 TEST(Sounds, FontsAndTheirLicenceAreInPlace)
@@ -90,4 +95,35 @@ TEST(Sounds, BannerPagesAreLocalWithOneLink)
         EXPECT_EQ(p.find("<a href=", link + 1), std::string::npos) << "more than one link";
         EXPECT_EQ(p.compare(link + 9, 17, "http://127.0.0.1/"), 0) << "the link leaves the machine";
     }
+}
+
+// The platform's mixer, as the game opens it, decodes every effect and the music.
+TEST(Sounds, TheMixerDecodesEveryEffectAndTheMusic)
+{
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        GTEST_SKIP() << "no audio device: " << Mix_GetError();
+    }
+    for (const char* name : kEffects) {
+        Mix_Chunk* c = Mix_LoadWAV(res("sounds/" + std::string(name) + ".wav").c_str());
+        EXPECT_NE(c, nullptr) << name << ": " << Mix_GetError();
+        if (c) {
+            EXPECT_GT(c->alen, 0u) << name;
+            Mix_FreeChunk(c);
+        }
+    }
+    Mix_Music* m = Mix_LoadMUS(res("sounds/mus.mp3").c_str());
+    EXPECT_NE(m, nullptr) << Mix_GetError();
+    if (m) {
+        const double seconds = Mix_MusicDuration(m);
+        EXPECT_GT(seconds, 28.0);
+        EXPECT_LT(seconds, 32.0);
+        Mix_FreeMusic(m);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

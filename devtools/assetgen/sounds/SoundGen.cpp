@@ -145,7 +145,9 @@ bool writeMp3(const std::filesystem::path& path, const Buffer& b)
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, 64);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);
+    // The Info tag carries the encoder delay and padding, so a gapless decoder loops the
+    // music without a pause at the seam.
+    lame_set_bWriteVbrTag(gf, 1);
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
         return false;
@@ -158,6 +160,12 @@ bool writeMp3(const std::filesystem::path& path, const Buffer& b)
         const int m = lame_encode_flush(gf, mp3.data() + total, int(mp3.size()) - total);
         ok = m >= 0;
         total += std::max(m, 0);
+    }
+    if (ok) {
+        // The first frame was kept free for the tag; fill it in now that the counts are known.
+        unsigned char tag[2880];
+        const std::size_t n = lame_get_lametag_frame(gf, tag, sizeof tag);
+        if (n > 0 && n <= std::size_t(total)) std::copy(tag, tag + n, mp3.begin());
     }
     lame_close(gf);
     if (!ok) return false;
