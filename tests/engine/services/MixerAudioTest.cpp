@@ -122,3 +122,29 @@ TEST_F(MixerAudioTest, ReplacingASoundOnItsChannelReportsItStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own music, as the build generates it, at the level speeds.
+TEST(MixerAudioMusic, TheGeneratedMusicDecodesAndPlaysAtLevelSpeeds) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    eng::Files files("/nonexistent", POMVALE_TEST_RES_DIR);
+    std::string why;
+    auto audio = eng::MixerAudio::open(files, why);
+    ASSERT_TRUE(audio) << why;
+    auto music = audio->loadStream("sounds/mus.mp3");
+    ASSERT_TRUE(music);
+    int ch = audio->play(music, {0, -1, nullptr});
+    ASSERT_GE(ch, 1);
+    for (float speed : {1.8f, 1.05f}) {
+        audio->setPitch(ch, speed);
+        audio->pump();
+        EXPECT_TRUE(audio->isChannelPlaying(ch)) << speed;
+    }
+    EXPECT_EQ(audio->variantsOf(music), 2u);
+    audio->stop(ch);
+    audio->pump();
+    EXPECT_EQ(audio->pendingPlaybacks(), 0u);
+}
+
+}  // namespace
