@@ -574,13 +574,35 @@ void greenhouse(cairo_t* cr) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     for (double x = 40; x < W; x += 80) bar(x, 40, x + (x - 240) * 0.05, 8);
-    // hanging basket
-    cairo_move_to(cr, 240, 40);
-    cairo_line_to(cr, 240, 70);
-    setColor(cr, col::woodDark);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    drawBushClump(cr, 240, 84, 40, 22, col::leaf, col::leafDark);
+    // vines along the cross bar
+    for (double x = 6; x < W; x += 14) drawLeaf(cr, x, 40 + 3 * std::sin(x * 0.2), 9, (int(x) % 28 < 14) ? 1.9 : 1.2);
+    // hanging baskets of strawberries
+    for (double hx : {160.0, 320.0}) {
+        for (double dx : {-14.0, 0.0, 14.0}) {
+            cairo_move_to(cr, hx, 40);
+            cairo_line_to(cr, hx + dx, 78);
+        }
+        setColor(cr, col::woodDark);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        drawBushClump(cr, hx, 80, 40, 20, col::leaf, col::leafDark);
+        for (double lx : {-16.0, -6.0, 8.0, 17.0}) drawLeaf(cr, hx + lx, 86, 10, 1.4 + lx * 0.02);
+        for (double fx : {-10.0, 6.0, 14.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx + fx - 3, 88);
+            cairo_curve_to(cr, hx + fx - 3, 94, hx + fx, 97, hx + fx, 97);
+            cairo_curve_to(cr, hx + fx, 97, hx + fx + 3, 94, hx + fx + 3, 88);
+            cairo_close_path(cr);
+            setColor(cr, hex(0xE53935));
+            fillAndOutline(cr, 0.9);
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - 20, 78);
+        cairo_curve_to(cr, hx - 18, 92, hx + 18, 92, hx + 20, 78);
+        cairo_close_path(cr);
+        setVGradient(cr, 78, 90, col::wood, col::woodDark);
+        fillAndOutline(cr, 1.2);
+    }
     // floor tiles
     cairo_rectangle(cr, 0, 230, W, 90);
     setVGradient(cr, 230, H, hex(0xBCAAA4), hex(0x8D6E63));
