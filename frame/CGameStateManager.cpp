@@ -70,7 +70,10 @@ void CGameStateManager::Update(double dt) {
             std::string hname = HistoryName(currentState_);
             if (prevStates_.empty() || prevStates_.back().name != hname)
                 prevStates_.push_back({hname, currentStateParams_});
-            GetCurrentState()->Enter(currentStateParams_);
+            // Enter gets its own handle: a request made inside Enter replaces
+            // currentStateParams_, and the entered state may still pass its parameters on.
+            const Value params = currentStateParams_;
+            GetCurrentState()->Enter(params);
         }
     }
     if (CGameState* cur = GetCurrentState()) cur->Update(dt);
@@ -122,6 +125,7 @@ bool CGameStateManager::onKey(const eng::KeyEvent& e) {
         CGameState* cur = GetCurrentState();
         if (e.phase == "down") {
             if (currentState_ == "ScoreSend") {
+                // Sending scores is not interrupted by the back key.
             } else if (currentState_ == "MainMenu" && cur) {
                 if (cur->HasOpenPopup()) cur->RequestHidePopupOnUpdate();
                 else cur->RequestShowPopupOnUpdate();

@@ -204,9 +204,10 @@ void ShutdownGame() {
     run().life.reset();
     run().blockCounter = 0;
     run().adSpaceOpen = false;
-    runHooks(StartupHook::Shutdown);
+    // The screens go first, while everything they may still touch exists.
     delete gsMgr;
     gsMgr = nullptr;
+    runHooks(StartupHook::Shutdown);
     delete g_langM;
     g_langM = nullptr;
     delete g_AudioManager;
