@@ -370,7 +370,7 @@ void night(cairo_t* cr) {
         cairo_set_source_rgba(cr, 0.85, 0.8, 0.5, 0.5);
         cairo_fill(cr);
     }
-    hills(cr, 180, 18, 0.011, 0.3, hex(0x27466B), hex(0x1B2F4A));
+    hills(cr, 180, 18, 0.011, 0.3, hex(0x24463F), hex(0x18302B));
     for (double x = 15; x < W; x += 40) drawTree(cr, x + rng.range(-6, 6), 192, 40, hex(0x2E5E3E), hex(0x173322), hex(0xE57373), 0.45, rng);
     hills(cr, 225, 10, 0.01, 1.5, hex(0x2E6B3A), hex(0x1B4A26));
     // lantern string
@@ -381,8 +381,15 @@ void night(cairo_t* cr) {
     cairo_stroke(cr);
     for (int i = 1; i < 8; ++i) {
         double t = i / 8.0;
-        double lx = -5 + 490 * t;
-        double ly = 40 + 55 * 4 * t * (1 - t) * 1.05 + 6;
+        double u = 1 - t;
+        double lx = -5 * u * u * u + 360 * u * u * t + 1080 * u * t * t + 485 * t * t * t;
+        double sy = 40 + 165 * t * u;  // the string's height here
+        double ly = sy + 12;
+        cairo_move_to(cr, lx, sy);
+        cairo_line_to(cr, lx, ly - 6);
+        setColor(cr, hex(0x1A1A1A), 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
         cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, 2, lx, ly, 30);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.4, 0.55);
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.4, 0);
@@ -397,6 +404,7 @@ void night(cairo_t* cr) {
     cairo_rectangle(cr, 0, 250, W, 70);
     setVGradient(cr, 250, H, hex(0x2E5E2E), hex(0x14301A));
     cairo_fill(cr);
+    grassTufts(cr, 256, 318, 50, hex(0x0F2A12), rng);
     // path
     cairo_move_to(cr, 190, 250);
     cairo_curve_to(cr, 170, 280, 130, 300, 100, 320);
@@ -405,7 +413,14 @@ void night(cairo_t* cr) {
     cairo_close_path(cr);
     setVGradient(cr, 250, H, hex(0x6D6A86), hex(0x4A4766));
     cairo_fill(cr);
-    grassTufts(cr, 256, 318, 50, hex(0x0F2A12), rng);
+    for (int i = 0; i < 7; ++i) {
+        double t = (i + 0.5) / 7;
+        double sy = 256 + t * 60, half = 45 + t * 95;
+        double sx = 240 + std::sin(i * 1.9) * half * 0.35;
+        ellipse(cr, sx, sy, 10 + t * 12, 3 + t * 4);
+        setColor(cr, hex(0x8A87A6), 0.8);
+        cairo_fill(cr);
+    }
     drawTree(cr, 10, 330, 210, hex(0x2E7D32), hex(0x123D17), hex(0xEF5350), 0.6, rng);
     drawTree(cr, 480, 330, 200, hex(0x2E7D32), hex(0x123D17), hex(0xFFB74D), 0.6, rng);
     for (int i = 0; i < 22; ++i) {
