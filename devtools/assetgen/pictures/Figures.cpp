@@ -35,7 +35,7 @@ void circleUnion(cairo_t* cr, const std::vector<std::array<double, 3>>& circles,
 
 }  // namespace
 
-void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
+void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c, Rgb dark) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -43,11 +43,11 @@ void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) 
     cairo_curve_to(cr, len * 0.3, -len * 0.45, len * 0.8, -len * 0.35, len, 0);
     cairo_curve_to(cr, len * 0.7, len * 0.35, len * 0.3, len * 0.35, 0, 0);
     cairo_close_path(cr);
-    setVGradient(cr, -len * 0.4, len * 0.4, c, col::leafDark);
+    setVGradient(cr, -len * 0.4, len * 0.4, c, dark);
     fillAndOutline(cr, lw(len * 0.8));
     cairo_move_to(cr, len * 0.1, 0);
     cairo_line_to(cr, len * 0.8, 0);
-    cairo_set_source_rgba(cr, col::leafDark.r, col::leafDark.g, col::leafDark.b, 0.8);
+    cairo_set_source_rgba(cr, dark.r, dark.g, dark.b, 0.8);
     cairo_set_line_width(cr, lw(len) * 0.5);
     cairo_stroke(cr);
     cairo_restore(cr);

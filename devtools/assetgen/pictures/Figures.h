@@ -11,7 +11,7 @@ void drawApple(cairo_t* cr, double cx, double cy, double r);
 void drawPear(cairo_t* cr, double cx, double cy, double r);
 void drawOrange(cairo_t* cr, double cx, double cy, double r);
 void drawBanana(cairo_t* cr, double cx, double cy, double r, double angle = 0);
-void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c = col::leaf);
+void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c = col::leaf, Rgb dark = col::leafDark);
 void drawWorm(cairo_t* cr, double cx, double cy, double r);
 void drawFly(cairo_t* cr, double cx, double cy, double r);
 

@@ -124,7 +124,8 @@ void house(cairo_t* cr, double x, double groundY, double w, double h, Rgb wall, 
 void fallingLeaves(cairo_t* cr, int n, Rng& rng) {
     const Rgb c[] = {hex(0xEF6C00), hex(0xD84315), hex(0xFFB300)};
     for (int i = 0; i < n; ++i)
-        drawLeaf(cr, rng.range(0, W), rng.range(10, H - 20), rng.range(5, 8), rng.range(0, 6.28), c[i % 3]);
+        drawLeaf(cr, rng.range(0, W), rng.range(10, H - 20), rng.range(5, 8), rng.range(0, 6.28), c[i % 3],
+                 mix(c[i % 3], col::woodDark, 0.45));
 }
 
 void orchard(cairo_t* cr) {
