@@ -214,14 +214,19 @@ void PanelWebPopups::draw() {
     float y = top_ + pad;
     const float bottom = top_ + height_ - pad;
     auto put = [&](const std::string& s, float size) {
+        // Without a panel the text lies on whatever the game shows: a shadow keeps it legible.
+        if (!opts_.hasBackground) {
+            auto shadow = display::newText(g, s, left_ + pad + 1, y + 1, font, size);
+            shadow->setTextColor({0, 0, 0, 0.75f});
+        }
         auto t = display::newText(g, s, left_ + pad, y, font, size);
         t->setTextColor(ink);
-        y += t->measuredHeight();
+        y += t->measuredHeight() * 1.1f;
     };
     if (!title_.empty() && y + titleSize <= bottom + 1) put(title_, titleSize);
     for (const auto& para : lines_) {
         for (const auto& line : wrap(para, font, lineSize, textW)) {
-            if (y + lineSize * 1.2f > bottom + 1) return;  // the first lines only
+            if (y + lineSize * 1.3f > bottom + 1) return;  // the first lines only
             put(line, lineSize);
         }
     }
