@@ -1,0 +1,196 @@
+// The spawner with level 1's entries, a fruit's cycle and the split of a second-mode fruit.
+#include "tests/gameplay/LevelFixture.h"
+
+#include "gameplay/CFruit.h"
+
+namespace {
+
+int liveApples(CEnemyFactory* f) { return f->getQuEnemiesByTypeOnScreen("CFruitaoApple"); }
+
+}  // namespace
+
+TEST_F(LevelFixture, LevelOneMakesOneAppleAtATimeAndSixtyFiveInAll) {
+    setEasy(false);
+    entry().set("endFruits", 1000);   // no win on the way
+    entry().set("timeLimit", 1000);  // nor a loss
+    enterAndStart();
+    CEnemyFactory* f = spawner();
+    int made = 0;
+    double diedAt = -1;
+    std::vector<double> gaps;
+    std::string lastName;
+    for (int frame = 0; frame < 60 * 90 && made < 65; ++frame) {
+        game->step();
+        ASSERT_LE(liveApples(f), 1);
+        for (const auto& e : f->objects()) {
+            if (e->nameOfClass != "CFruitaoApple" || e->isDisposed() || e->state == CEnemy::kDying) continue;
+            if (e->name != lastName) {
+                lastName = e->name;
+                ++made;
+                if (diedAt >= 0) gaps.push_back(game->engine().runMs() - diedAt);
+            }
+            // Squash it at once, the way a tap does.
+            if (e->state != CEnemy::kHidden) {
+                e->onSDeath();
+                diedAt = game->engine().runMs();
+            }
+        }
+    }
+    EXPECT_EQ(made, 65);
+    EXPECT_EQ(f->setting("CFruitaoApple")->quCurrent, 65);
+    // After a death the next apple comes 350 to 400 ms later (to the frame).
+    ASSERT_FALSE(gaps.empty());
+    for (double g : gaps) {
+        EXPECT_GE(g, 350 - 17) << g;
+        EXPECT_LE(g, 400 + 34) << g;
+    }
+    game->stepMs(5000);
+    EXPECT_EQ(liveApples(f), 0);
+    EXPECT_FALSE(f->CanAddEnemy("CFruitaoApple", "indep"));
+}
+
+TEST_F(LevelFixture, EasyModeDoublesSpawnTimesAndSlowsAnimation) {
+    struct Case { bool easy; double minTime, maxTime, animSpeed, hidedMin; };
+    for (const Case c : {Case{false, 350, 400, 1.6, 1000}, Case{true, 700, 800, 1.6 / 1.5, 2000}}) {
+        setEasy(c.easy);
+        enterAndStart();
+        const auto* s = spawner()->setting("CFruitaoApple");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->spawnMin, c.minTime);
+        EXPECT_EQ(s->spawnMax, c.maxTime);
+        EXPECT_NEAR(s->animSpeed.asNumber(), c.animSpeed, 1e-9);
+        EXPECT_EQ(s->Params["Hided"]["minTime"].asNumber(), c.hidedMin);
+        EXPECT_GE(s->current, c.minTime - 4000);  // counting down since the second stage
+        // The level table keeps its own values for the next play.
+        EXPECT_EQ(entry()["enemies"][1]["Params"]["Spawn"]["minTime"].asNumber(), 350);
+        EXPECT_EQ(entry()["enemies"][1]["animSpeed"].asNumber(), 1.6);
+        gsMgr->SetState("MainMenu");
+        game->step();
+    }
+}
+
+TEST_F(LevelFixture, EntriesForTheOtherDifficultyAreLeftOut) {
+    const Value enemies = entry()["enemies"];
+    enemies[1].set("gameMode", "hard");
+    enemies[2].set("gameMode", "easy");
+    for (bool easy : {true, false}) {
+        setEasy(easy);
+        enterAndStart();
+        EXPECT_EQ(spawner()->hasSetting("CFruitaoApple"), !easy);
+        EXPECT_EQ(spawner()->hasSetting("CFruitaoPear"), easy);
+        EXPECT_TRUE(spawner()->hasSetting("CFruitaoOrange"));
+        gsMgr->SetState("MainMenu");
+        game->step();
+    }
+}
+
+TEST_F(LevelFixture, AFruitAppearsSitsHidesAndComesBackElsewhere) {
+    setEasy(false);
+    quiet();
+    enterAndStart();
+    auto apple = std::dynamic_pointer_cast<CFruit>(addApple(240, 160));
+    ASSERT_TRUE(apple);
+    apple->idleTime = 1e9;  // no fidget in this run
+    EXPECT_EQ(apple->spriteDir, -1);
+    EXPECT_TRUE(apple->enemiesTypesAvalabled.empty());  // level 1 has no worms
+    std::vector<int> states{apple->state};
+    double hiddenSince = -1, hiddenFor = -1;
+    for (int frame = 0; frame < 600 && states.size() < 5; ++frame) {
+        game->step();
+        if (apple->state != states.back()) {
+            if (apple->state == CEnemy::kHidden) hiddenSince = game->engine().runMs();
+            if (states.back() == CEnemy::kHidden) hiddenFor = game->engine().runMs() - hiddenSince;
+            states.push_back(apple->state);
+        }
+        // A tap where a hidden fruit went does nothing.
+        if (apple->state == CEnemy::kHidden) {
+            EXPECT_EQ(apple->posX, -1000);
+            game->tap(240, 160);
+            EXPECT_NE(apple->state, CEnemy::kDying);
+        }
+    }
+    const std::vector<int> cycle{CEnemy::kAppearFruit, CEnemy::kNormal, CEnemy::kHiding, CEnemy::kHidden,
+                                 CEnemy::kAppearFruit};
+    EXPECT_EQ(states, cycle);
+    // Hidden exactly Hided.minTime (1000 ms), to the frame; taps cost a frame each.
+    EXPECT_GE(hiddenFor, 1000);
+    EXPECT_LE(hiddenFor, 1000 + 4 * 17);
+    // It comes back inside the spawn band of level 1.
+    EXPECT_GE(apple->posX, 45);
+    EXPECT_LE(apple->posX, 435);
+    EXPECT_GE(apple->posY, 105);
+    EXPECT_LE(apple->posY, 250);
+    // A hidden fruit still fills its place on the screen.
+    EXPECT_EQ(spawner()->getQuEnemiesByTypeOnScreen("CFruitaoApple"), 1);
+}
+
+TEST_F(LevelFixture, ASecondModeFruitSplitsIntoTwoCopiesAndDiesAtTheNextHit) {
+    quiet();
+    enterAndStart();
+    Value params = spawner()->settingParams("CFruitaoApple").copy(true);
+    params.set("objType", 1);
+    auto parent = addApple(200, 150, params);
+    ASSERT_EQ(parent->objType, 1);
+    game->step();
+    const size_t before = spawner()->objects().size();
+    game->tap(200, 150);
+    // Two copies beside it; the parent turns ordinary at full alpha and stays.
+    ASSERT_EQ(spawner()->objects().size(), before + 2);
+    auto c1 = spawner()->objects()[before];
+    auto c2 = spawner()->objects()[before + 1];
+    EXPECT_EQ(c1->objType, 2);
+    EXPECT_EQ(c2->objType, 2);
+    EXPECT_FLOAT_EQ(float(c1->posX), 250);
+    EXPECT_FLOAT_EQ(float(c2->posX), 150);
+    EXPECT_FLOAT_EQ(float(c1->posY), 150);
+    EXPECT_EQ(parent->objType, 0);
+    EXPECT_NE(parent->state, CEnemy::kDying);
+    EXPECT_FLOAT_EQ(parent->sprite->alpha, 1);
+    EXPECT_EQ(missed(), 0);  // the split takes the tap
+    EXPECT_EQ(spawner()->setting("CFruitaoApple")->quCurrent, 3);
+    game->step();
+    game->tap(200, 150);
+    EXPECT_EQ(parent->state, CEnemy::kDying);
+    EXPECT_EQ(fruitsKilled(), 1);
+    // A copy books as a copy ("CFruit2"), scored by its look first.
+    game->step();
+    game->tap(250, 150);
+    EXPECT_EQ(c1->state, CEnemy::kDying);
+    EXPECT_EQ(fruitsKilled(), 2);
+    EXPECT_EQ(level()->recordsTable["Fruits"]["scores"].asNumber(), 2 * 210);
+}
+
+TEST_F(LevelFixture, SecondModeRollRespectsItsQuota) {
+    quiet();
+    const Value apple = entry()["enemies"][1];
+    apple.set("quMax", 3);
+    apple["Params"].set("secondMode", Value::table({{"quMax", 2}}));
+    enterAndStart();
+    int second = 0;
+    for (int i = 0; i < 3; ++i) second += addApple(100 + 100 * i, 150)->objType == 1;
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(spawner()->setting("CFruitaoApple")->quCurrentSecMode, 2);
+}
+
+TEST_F(LevelFixture, SurvivalWavesReplaceTheSpawnSettingsOnTime) {
+    entry().set("gameMode", 1);
+    Value wave = Value::list({Value::table({{"nameOfClass", "CFruitaoPear"}, {"animName", "aoPear"},
+                                            {"quMax", 5}, {"quOnScreen", 2},
+                                            {"Params", Value::table({{"Spawn", Value::table({{"minTime", 100}, {"maxTime", 200}})}})}})});
+    entry().set("survivalEnemies", Value::list({wave}));
+    enterLevel();
+    // Paused the whole time: the wave comes at 18 s all the same.
+    game->stepMs(600);
+    level()->PauseApp();
+    game->stepMs(17300);
+    EXPECT_FALSE(level()->survivalStep.has_value());
+    game->stepMs(200);
+    ASSERT_EQ(level()->survivalStep.value_or(0), 1);
+    EXPECT_EQ(spawner()->setting("CFruitaoApple")->quOnScreen, 0);
+    EXPECT_EQ(spawner()->setting("CFruitaoPear")->quOnScreen, 2);
+    EXPECT_EQ(spawner()->setting("CFruitaoPear")->quCurrent, 0);
+    // No second wave in the list: nothing more.
+    game->stepMs(15100);
+    EXPECT_EQ(level()->survivalStep.value_or(0), 2);
+    EXPECT_EQ(spawner()->setting("CFruitaoPear")->quMax, 5);
+}
