@@ -1,0 +1,70 @@
+// The program itself, headless with scripted input: the road of a lost level and back to the
+// main menu by taps, then the files it leaves in the documents folder.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/Serializer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int runProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
+    const fs::path dir = fs::temp_directory_path() / ("pomvale-road-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "docs");
+    // Play, the first row, the help pictures closed, the clock left to run out; then the
+    // result screen's main-menu button and a picture of the menu.
+    std::ofstream script(dir / "road.txt");
+    script << "at 300 tap 240 100\n"
+              "at 900 tap 200 118\n";
+    for (int t = 4000; t <= 16000; t += 1500) script << "at " << t << " tap 345 46\n";
+    script << "at 58000 tap 243 261\n"
+              "at 59000 shot " << (dir / "menu.png").string() << "\n";
+    script.close();
+
+    const int rc = runProgram({POMVALE_TEST_BINARY, "--headless", "--platform", "desktop", "--seed", "7",
+                               "--frames", "3600", "--documents", (dir / "docs").string(), "--input",
+                               (dir / "road.txt").string()});
+    ASSERT_EQ(rc, 0);
+    EXPECT_TRUE(fs::exists(dir / "menu.png"));
+    // The level was played: its start is the analytics event "Level1".
+    EXPECT_NE(readAll(dir / "docs" / "analytics.log").find("Level1"), std::string::npos);
+    const Value settings = DeserializeFromText(readAll(dir / "docs" / "MainSettings.cfg"));
+    EXPECT_EQ(settings["runs_count"].asInt(), 1);
+    // A lost level stores nothing.
+    const Value results = DeserializeFromText(readAll(dir / "docs" / "levelsDetailedEasy.cfg"));
+    EXPECT_TRUE(results.isTable());
+    EXPECT_EQ(results.size(), 0u);
+    fs::remove_all(dir);
+}
+
+}  // namespace
