@@ -6,6 +6,10 @@
 
 namespace eng {
 
+// Delivered on the frame loop to the listener given to init() for the provider:
+//   "shown" when any advert goes up; "closed" when the interstitial is tapped away;
+//   "ended" when the video has played to its end; "failed" (isError true, response
+//   "failed to start") when the video could not start.
 struct AdEvent {
     std::string provider;   // the network's name
     std::string type;       // "banner", "interstitial", "video"

@@ -6,7 +6,9 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Web.h"
 #include "engine/services/Services.h"
+#include "tests/engine/services/LoopbackServer.h"
 #include "tests/engine/services/TestFolders.h"
 #include "tests/support/engine/EngineHarness.h"
 
@@ -68,6 +70,26 @@ TEST(Services, AWindowWithAnAudioDeviceUsesTheMixer) {
     ASSERT_TRUE(audio);
     EXPECT_TRUE(audio->hasDevice());
     EXPECT_EQ(dynamic_cast<eng::RecordingAudio*>(audio.get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Services, WebRepliesAndDownloadsArriveInTheEnginesFrames) {
+    svc_test::LoopbackServer server;
+    server.server().Get("/catalogue", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("filename=a.png,version=1,url=u,pictureUrl=p\n", "text/plain");
+    });
+    server.start();
+    EngineHarness h;
+    std::optional<eng::WebReply> reply, file;
+    h.engine().web().get(server.url("/catalogue"), [&](const eng::WebReply& r) { reply = r; });
+    h.engine().web().download(server.url("/catalogue"), "a.png", [&](const eng::WebReply& r) { file = r; });
+    ASSERT_TRUE(svc_test::pumpUntil([&] { h.step(); }, [&] { return reply && file; }));
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_FALSE(file->isError);
+    EXPECT_EQ(h.readDocument("a.png").value_or(""), reply->body);
 }
 
 }  // namespace
