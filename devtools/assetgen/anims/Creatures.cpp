@@ -650,7 +650,17 @@ struct BiterLook {
     PoseFn pose;
     int attack, death, move, spawnFrames, turnFrames;
     double reach, front, radius, bob;
+    double size = 1;  // drawn at this fraction of the natural size, so the sheet holds it
 };
+
+DrawFn sized(DrawFn fn, double size)
+{
+    if (size == 1) return fn;
+    return [fn = std::move(fn), size](cairo_t* cr, const Frame& f) {
+        cairo_scale(cr, size, size);
+        fn(cr, f);
+    };
+}
 
 SetDef biterSet(const BiterLook& b)
 {
@@ -661,11 +671,11 @@ SetDef biterSet(const BiterLook& b)
     s.box1 = b.box1;
     s.box2 = b.box2;
     s.seqs = {
-        {"Attack1", b.attack, "attack", attack(b.pose, 9, b.reach, b.front), {}, {}},
-        {"Death", b.death, "death", deathFrames(b.pose), {}, {}},
-        {"Move", b.move, "move", move(b.pose, b.bob), {}, {}},
-        {"Spawn", b.spawnFrames, "spawn", spawn(b.pose, b.radius), {}, {}},
-        {"Turn", b.turnFrames, "turn", turn(b.pose), {}, {}},
+        {"Attack1", b.attack, "attack", sized(attack(b.pose, 9, b.reach, b.front), b.size), {}, {}},
+        {"Death", b.death, "death", sized(deathFrames(b.pose), b.size), {}, {}},
+        {"Move", b.move, "move", sized(move(b.pose, b.bob), b.size), {}, {}},
+        {"Spawn", b.spawnFrames, "spawn", sized(spawn(b.pose, b.radius), b.size), {}, {}},
+        {"Turn", b.turnFrames, "turn", sized(turn(b.pose), b.size), {}, {}},
     };
     return s;
 }
@@ -755,7 +765,7 @@ void addCreatureSets(std::vector<SetDef>& out)
         {"aoMeenScrew", {512, 512}, {1024, 1024}, {85, 85}, {170, 170}, beetlePose, 14, 8, 10, 12, 8, 1.4, -34, 26, 1.5},
         {"ao_Draco", {1024, 256}, {1024, 1024}, {75, 75}, {150, 150}, dragonPose, 12, 6, 10, 12, 8, 1.2, -30, 22, 2},
         {"ao_Scorp", {512, 512}, {1024, 1024}, {92, 92}, {185, 185}, scorpionPose, 10, 1, 10, 23, 10, 1.3, -36, 28, 1},
-        {"ao_Wasp", {512, 256}, {512, 1024}, {80, 80}, {160, 160}, waspPose, 16, 1, 9, 16, 9, 1.35, -24, 22, 3},
+        {"ao_Wasp", {512, 256}, {512, 1024}, {80, 80}, {160, 160}, waspPose, 16, 1, 9, 16, 9, 1.35, -24, 22, 3, 0.82},
     };
     for (const BiterLook& b : looks) out.push_back(biterSet(b));
 }

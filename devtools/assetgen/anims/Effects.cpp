@@ -22,7 +22,12 @@ void drawDeathPuff(cairo_t* cr, const Frame& f)
     const double t = f.t;
     const double grow = easeOutBack(seg(t, 0, 0.35));
     const double fade = 1 - seg(t, 0.6, 1);
-    const double drift = -6 * seg(t, 0.3, 1);
+    const double drift = 5 - 9 * seg(t, 0.3, 1);  // a little low: fruits stand low in their boxes
+    if (t < 0.65) {
+        // A full core while the puff is thick, so the squashed creature is hidden under it.
+        auto core = [=](cairo_t* c) { ellipse(c, 0, drift, 21 * grow, 19 * grow); };
+        bodyR(cr, core, pal::white, pal::cream, -3, drift - 3, 22, 1 - seg(t, 0.45, 0.65), kLine * 0.8);
+    }
     const int puffs = 7;
     for (int i = 0; i < puffs; ++i) {
         const double ang = i * 2 * pi() / puffs + 0.6 * t;
@@ -32,10 +37,6 @@ void drawDeathPuff(cairo_t* cr, const Frame& f)
         auto path = [=](cairo_t* c) { ellipse(c, x, y, r, r); };
         bodyR(cr, path, pal::white, mix(pal::cream, hex(0xBCAAA4), 0.5), x - r * 0.4, y - r * 0.4, r * 1.6,
               fade, kLine * 0.8);
-    }
-    if (t < 0.6) {
-        auto core = [=](cairo_t* c) { ellipse(c, 0, drift, 11 * grow, 10 * grow); };
-        bodyR(cr, core, pal::white, pal::cream, -3, drift - 3, 14, 1 - seg(t, 0.4, 0.6), kLine * 0.8);
     }
     for (int i = 0; i < 4; ++i) {
         const double ang = i * pi() / 2 + pi() / 4 + t * 1.5;
@@ -199,12 +200,14 @@ void flashRing(cairo_t* cr, double r, double a)
 
 void drawSwat(cairo_t* cr, const Frame& f)
 {
+    // The handle fades out before the box's edge, so no hard cut shows on the screen.
+    cairo_push_group(cr);
     switch (f.i) {
-    case 0: swatter(cr, 150, -95, -0.55, 0.8, 1); break;          // swinging in from the upper right
-    case 1: swatter(cr, 60, -40, -0.35, 0.95, 1); break;
+    case 0: swatter(cr, 72, -93, 0.0, 1.5, 1); break;  // swinging in from the upper right
+    case 1: swatter(cr, 40, -45, -0.1, 1.3, 1); break;
     case 2:                                                         // flat on the glass
         flashRing(cr, 70, 0.8);
-        swatter(cr, 0, 0, -0.2, 1.0, 1);
+        swatter(cr, 0, 0, -0.2, 1.15, 1);
         break;
     default:                                                        // the flash where it struck
         flashRing(cr, 92, 1);
@@ -212,6 +215,14 @@ void drawSwat(cairo_t* cr, const Frame& f)
             star(cr, std::cos(i * pi() / 3) * 62, std::sin(i * pi() / 3) * 62, 12, 0.3 * i, hex(0xFFF176), 0.95);
         break;
     }
+    cairo_pattern_t* art = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(f.boxW / 2 - 70, 0, f.boxW / 2 - 2, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, art);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(art);
 }
 
 // ---------------------------------------------------------------- lettering

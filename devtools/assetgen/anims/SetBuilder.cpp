@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -124,6 +125,26 @@ std::vector<Entry> entries(const SetDef& set)
     return out;
 }
 
+// The placement that makes the set's first pinned picture fill its pinned rectangle.
+Affine fitFor(const SetDef& set, const std::vector<Entry>& list, int scale)
+{
+    const Size box = scale == 1 ? set.box1 : set.box2;
+    for (const Pin& p : scale == 1 ? set.pins1 : set.pins2) {
+        if (p.w <= 1 || p.frame < 1 || p.frame > int(list.size())) continue;
+        const Entry& e = list[std::size_t(p.frame - 1)];
+        if (!e.seq->draw) continue;
+        Rendered natural = render(e, scale, box, Affine{}, 1.0, nullptr);
+        if (natural.w <= 1) continue;
+        Affine fit;
+        fit.sx = double(p.w) / natural.w;
+        fit.sy = double(p.h) / natural.h;
+        fit.tx = p.x - natural.x * fit.sx;
+        fit.ty = p.y - natural.y * fit.sy;
+        return fit;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string buildSet(const SetDef& set, int scale, const std::string& outDir)
@@ -141,19 +162,16 @@ std::string buildSet(const SetDef& set, int scale, const std::string& outDir)
 
     // A pinned picture decides the placement of the art for the whole set, so that the
     // pinned record holds its values and the other frames stay consistent with it.
-    Affine fit;
-    for (const Pin& p : pins) {
-        if (p.w <= 1 || p.frame < 1 || p.frame > int(list.size())) continue;
-        const Entry& e = list[p.frame - 1];
-        if (!e.seq->draw) continue;
-        Rendered natural = render(e, scale, box, Affine{}, 1.0, nullptr);
-        if (natural.w <= 1) continue;
-        fit.sx = double(p.w) / natural.w;
-        fit.sy = double(p.h) / natural.h;
-        fit.tx = p.x - natural.x * fit.sx;
-        fit.ty = p.y - natural.y * fit.sy;
-        break;
+    // When only the other resolution has pinned rows, its placement is carried over (same
+    // scale, offsets in this resolution's pixels), so both variants show the same art.
+    Affine fit = fitFor(set, list, scale);
+    if (pins.empty() && scale == 2 && !set.pins1.empty() && set.box2.w == 2 * set.box1.w) {
+        fit = fitFor(set, list, 1);
+        fit.tx *= 2;
+        fit.ty *= 2;
     }
+    if (std::getenv("ANIMGEN_FIT") && (fit.sx != 1 || fit.sy != 1))
+        std::fprintf(stderr, "%s x%d fit %.3f %.3f\n", set.name.c_str(), scale, fit.sx, fit.sy);
 
     std::vector<Rendered> frames;
     std::vector<PackRect> rects;
