@@ -183,8 +183,20 @@ void weapon(cairo_t* cr, const Picture& p) {
     cairo_stroke_preserve(cr);
     strokeOutline(cr, 1.5);
     cairo_push_group(cr);
-    if (what == "thumb")
-        drawThumb(cr, c, c + 1, r * 0.62);
+    if (what == "thumb") {
+        // the thumb coming down, with a burst where it lands
+        double bx = c + 2, by = c + r * 0.42;
+        for (int i = 0; i < 5; ++i) {
+            double a = M_PI * (0.1 + i * 0.2);  // fanning out below the tip
+            cairo_move_to(cr, bx + cos(a) * r * 0.42, by + sin(a) * r * 0.3);
+            cairo_line_to(cr, bx + cos(a) * r * 0.72, by + sin(a) * r * 0.5);
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColor(cr, hex(0xF57C00));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        drawThumb(cr, c, c - 3, r * 0.55);
+    }
     else if (what == "bomb")
         drawBomb(cr, c - 1, c + 3, r * 0.6);
     else

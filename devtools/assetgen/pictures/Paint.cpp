@@ -87,6 +87,8 @@ void dropShadow(cairo_t* cr, double dx, double dy, double alpha) {
 namespace {
 
 // One FreeType face per thread: cairo and FreeType faces are not shared across threads.
+// They are kept to the end of the process on purpose: cairo's font caches may still hold the
+// face after the thread ends, and the face must outlive them.
 struct ThreadFont {
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
@@ -98,11 +100,6 @@ struct ThreadFont {
             std::exit(1);
         }
         cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    }
-    ~ThreadFont() {
-        cairo_font_face_destroy(cairoFace);
-        FT_Done_Face(face);
-        FT_Done_FreeType(lib);
     }
 };
 
@@ -121,7 +118,7 @@ std::vector<std::string> splitLines(std::string_view text) {
 }  // namespace
 
 void useFont(cairo_t* cr) {
-    thread_local ThreadFont font;
+    thread_local ThreadFont& font = *new ThreadFont;
     cairo_set_font_face(cr, font.cairoFace);
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
