@@ -39,8 +39,11 @@ FrameRun& run() {
     return r;
 }
 
-std::map<StartupHook, std::map<std::string, std::function<void()>>>& hooks() {
-    static std::map<StartupHook, std::map<std::string, std::function<void()>>> h;
+// Per point, in the order first registered; the same key again replaces its hook in place.
+using HookList = std::vector<std::pair<std::string, std::function<void()>>>;
+
+std::map<StartupHook, HookList>& hooks() {
+    static std::map<StartupHook, HookList> h;
     return h;
 }
 
@@ -120,7 +123,13 @@ void makeLayers(const eng::DeviceInfo& device) {
 }  // namespace
 
 void SetStartupHook(StartupHook point, const std::string& key, std::function<void()> fn) {
-    hooks()[point][key] = std::move(fn);
+    HookList& list = hooks()[point];
+    for (auto& [k, f] : list)
+        if (k == key) {
+            f = std::move(fn);
+            return;
+        }
+    list.emplace_back(key, std::move(fn));
 }
 
 double ClampFrameStep(double dt) { return (dt > 500 || dt < 1) ? 1 : dt; }

@@ -32,8 +32,9 @@ void ResumeApp();
 void BlockDevice();
 void UnblockDevice();
 
-// Work of other parts of the game that belongs at fixed points of the start-up. Hooks are
-// kept by key, so registering the same key again replaces it (registration may run per boot).
+// Work of other parts of the game that belongs at fixed points of the start-up. Hooks run in
+// the order their keys were first registered; registering a key again replaces its hook
+// (registration may run per boot).
 enum class StartupHook {
     LoadModules,      // step 12, after the frame's own modules: screens' and services' load-time work
     MakeAnimFactory,  // step 19, before the audio manager: g_af

@@ -4,6 +4,7 @@
 
 #include "engine/WebPopups.h"
 #include "frame/AdTable.h"
+#include "frame/CAudioManager.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGS_Loading.h"
 #include "frame/CGameStateManager.h"
@@ -357,6 +358,30 @@ TEST(BuildVariant, ChoosesAddressAndKeyByVariantAndModel) {
     SelectBuildVariant("other", "iPhone");
     EXPECT_TRUE(serverLink.empty());
     EXPECT_TRUE(flurryKey.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupHooks, RunInRegistrationOrderAtTheirPointAndReplaceByKey) {
+    std::vector<std::string> ran;
+    FakeState::registerAll({"MainMenu"});
+    SetStartupHook(StartupHook::LoadModules, "zz-catalogue", [&] { ran.push_back("catalogue"); });
+    SetStartupHook(StartupHook::LoadModules, "aa-probe", [&] { ran.push_back("probe"); });
+    SetStartupHook(StartupHook::LoadModules, "zz-catalogue", [&] { ran.push_back("catalogue again"); });
+    SetStartupHook(StartupHook::MakeAnimFactory, "factory", [&] {
+        // The layers exist by now, the audio manager not yet.
+        ran.push_back(sg_gui && !g_AudioManager ? "factory" : "factory too early");
+    });
+    SetStartupHook(StartupHook::Shutdown, "down", [&] { ran.push_back(gsMgr ? "down too early" : "down"); });
+    {
+        FrameEnv env;
+        env.boot();
+    }
+    for (auto point : {StartupHook::LoadModules, StartupHook::MakeAnimFactory, StartupHook::Shutdown})
+        for (const char* key : {"zz-catalogue", "aa-probe", "factory", "down"}) SetStartupHook(point, key, nullptr);
+    EXPECT_EQ(ran, (std::vector<std::string>{"catalogue again", "probe", "factory", "down"}));
 }
 
 }  // namespace
