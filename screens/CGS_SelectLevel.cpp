@@ -18,10 +18,11 @@ namespace {
 constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
 constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
 
-// The paper of every menu screen, the frames across its top and bottom, and the back button
-// hanging from the top edge in the top-right corner.
+// The paper of every menu screen, the frames across its top and bottom (the top one from the
+// screen's edge, so rows scrolled up never show above it), and the back button hanging from
+// the top edge in the top-right corner.
 constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
+constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
 constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
 constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
@@ -61,7 +62,7 @@ void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
     const std::string frames = "GS_SelectLevel/";
-    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, kPaperY, kPaperW, kTopFrameH);
+    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
     bottomFrame_ = NewSpriteAt(*sg_topBg, frames + "down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
     backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
     paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
