@@ -1,5 +1,6 @@
 // The generated pictures: every manifest entry exists at 1x and 2x with the manifest's size,
 // and the names the game builds from stems and text values are all covered.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -162,6 +163,67 @@ TEST_F(Pictures, NamesTheGameBuildsAreAllPainted) {
         wanted.push_back(std::string("GS_MainMenu2/") + b + " _press.png");
     wanted.push_back("GS_TotalScore2/reset down.png");
     for (const auto& name : wanted) EXPECT_TRUE(paths.count(name)) << name << " is not in the manifest";
+}
+
+struct AlphaStats {
+    bool ok = false;
+    long pixels = 0, clear = 0, partial = 0, solid = 0;
+};
+
+// Decoded through SDL_image (tests only; the game reads pictures through the engine).
+AlphaStats alphaOf(const fs::path& file) {
+    AlphaStats st;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return st;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return st;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            unsigned a = row[x * 4 + 3];
+            ++st.pixels;
+            if (a == 0) ++st.clear;
+            else if (a == 255) ++st.solid;
+            else ++st.partial;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    st.ok = true;
+    return st;
+}
+
+// Scenery must cover the screen without holes (a hole shows the black stage); pictures
+// laid over play must let it show through, at both resolutions.
+TEST(PictureAlpha, ScenesAreOpaqueAndOverlaysSeeThrough) {
+    enum Look { Opaque, SeeThrough };
+    const std::vector<std::pair<std::string, Look>> cases = {
+        {"/Default-Landscape.png", Opaque},
+        {"LvlBackgrounds/Background1.png", Opaque}, {"LvlBackgrounds/Background2.png", Opaque},
+        {"LvlBackgrounds/Background3.png", Opaque}, {"LvlBackgrounds/Background4.png", Opaque},
+        {"LvlBackgrounds/Background5.png", Opaque}, {"LvlBackgrounds/Background6.png", Opaque},
+        {"GS_SendScore/FHeader.png", Opaque},       {"GS_SendScore/THeader.png", Opaque},
+        {"dark_background.png", SeeThrough},        {"Shadow.png", SeeThrough},
+        {"Darkness.png", SeeThrough},               {"SceneCrack.png", SeeThrough},
+        {"crack_01.png", SeeThrough},               {"crack_02.png", SeeThrough},
+        {"crack_03.png", SeeThrough},               {"splash.png", SeeThrough},
+        {"Special/shield.png", SeeThrough},         {"fly_shadow.png", SeeThrough},
+        {"GameOver.png", SeeThrough},
+    };
+    for (const auto& [path, look] : cases) {
+        for (bool twin : {false, true}) {
+            fs::path file = fileOf(path, twin);
+            AlphaStats st = alphaOf(file);
+            ASSERT_TRUE(st.ok) << file << ": " << IMG_GetError();
+            if (look == Opaque) {
+                EXPECT_EQ(st.solid, st.pixels) << file << " has see-through pixels";
+            } else {
+                // Mostly see-through: fewer than half of the pixels fully cover what lies below.
+                EXPECT_LT(st.solid * 2, st.pixels) << file << " hides too much of the play";
+                EXPECT_GT(st.partial + st.solid, 0) << file << " is empty";
+            }
+        }
+    }
 }
 
 }  // namespace
