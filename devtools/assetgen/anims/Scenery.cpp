@@ -125,17 +125,27 @@ std::vector<SeqDef> cartSeqs(const std::string& n, bool isWheel)
 
 // ---------------------------------------------------------------- the embankment
 
-void waves(cairo_t* cr, double w, double y, double phase, double a)
+// Foam along the waterline, so the ship sits on whatever sea the background paints.
+void wake(cairo_t* cr, double phase, bool front)
 {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -w, y + 30);
-    for (double x = -w; x <= w; x += 4) cairo_line_to(cr, x, y + 2.5 * std::sin(x * 0.18 + phase * 2 * pi()));
-    cairo_line_to(cr, w, y + 30);
-    cairo_close_path(cr);
-    fillV(cr, hex(0x4FC3F7), hex(0x0277BD), y - 3, y + 30, a);
-    cairo_set_line_width(cr, 2);
-    color(cr, pal::white, 0.8 * a);
-    cairo_stroke(cr);
+    if (!front) {
+        cairo_new_path(cr);
+        ellipse(cr, 0, 28, 70, 6);
+        cairo_set_source_rgba(cr, 0.01, 0.47, 0.74, 0.35);
+        cairo_fill(cr);
+        return;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const double x = -64 + i * 16 + 4 * std::sin(phase * 2 * pi() + i);
+        const double r = 5 + 1.5 * std::sin(phase * 2 * pi() * 2 + i * 1.7);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 29, r, pi(), 2 * pi());
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.2);
+        color(cr, hex(0x0277BD), 0.8);
+        cairo_stroke(cr);
+    }
 }
 
 void ship(cairo_t* cr, double phase, double horn, bool furled)
@@ -345,19 +355,19 @@ void addSceneSets(std::vector<SetDef>& out)
                           [](cairo_t* cr, const Frame& f) { lighthouse(cr, f.loopT * 2 * pi(), 0); }, {}, {}},
                          {120, 160}));
     bank.push_back(boxed({"aoEMshipAction", 10, "ship_action", [](cairo_t* cr, const Frame& f) {
-                              waves(cr, 78, 22, f.loopT, 1);
+                              wake(cr, f.loopT, false);
                               ship(cr, f.loopT, 0.05 + 0.95 * f.t, false);
-                              waves(cr, 78, 30, f.loopT + 0.5, 0.9);
+                              wake(cr, f.loopT, true);
                           }, {}, {}}, {160, 120}));
     bank.push_back(boxed({"aoEMshipDone", 1, "ship_done", [](cairo_t* cr, const Frame&) {
-                              waves(cr, 78, 22, 0, 1);
+                              wake(cr, 0, false);
                               ship(cr, 0, 0, true);
-                              waves(cr, 78, 30, 0.5, 0.9);
+                              wake(cr, 0, true);
                           }, {}, {}}, {160, 120}));
     bank.push_back(boxed({"aoEMshipStart", 12, "ship_start", [](cairo_t* cr, const Frame& f) {
-                              waves(cr, 78, 22, f.loopT, 1);
+                              wake(cr, f.loopT, false);
                               ship(cr, f.loopT, 0, false);
-                              waves(cr, 78, 30, f.loopT + 0.5, 0.9);
+                              wake(cr, f.loopT, true);
                           }, {}, {}}, {160, 120}));
     out.push_back(set("aoEmbarkment", {1024, 1024}, std::move(bank), {160, 120}));
 
