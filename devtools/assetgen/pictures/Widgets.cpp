@@ -32,7 +32,8 @@ void drawButton(cairo_t* cr, double x, double y, double w, double h, std::string
         Letter t;
         t.size = bodyH * 0.74;
         t.shadow = false;
-        letter(cr, words, x + inset + r * 0.45, by, w - 2 * inset - r * 0.9, bodyH, t);
+        double margin = std::min(r * 0.7, w * 0.06);  // keeps wide words off the rounded ends
+        letter(cr, words, x + inset + margin, by, w - 2 * inset - 2 * margin, bodyH, t);
     }
 }
 
