@@ -680,21 +680,22 @@ SetDef biterSet(const BiterLook& b)
     return s;
 }
 
-// The fly strikes the glass at the end of its attack: it flies at the viewer, bumps,
-// and falls back.
+// The fly strikes the glass at the end of its attack (the crack appears when the pass
+// ends): it flies at the viewer, hits on the next-to-last frame and bounces off.
 void drawFlyAttack(cairo_t* cr, const Frame& f)
 {
-    const double t = f.t;
+    const int hit = f.n - 2;
     Pose p;
     p.phase = f.loopT * 3;
-    const double in = easeIn(seg(t, 0, 0.7)), back = easeOut(seg(t, 0.78, 1));
-    p.scale = 1 + 0.45 * in - 0.45 * back;
-    p.rot = 0.3 * in - 0.3 * back;
+    const double in = easeIn(double(std::min(f.i, hit)) / hit);
+    p.scale = 1 + 0.45 * in - (f.i > hit ? 0.25 : 0);
+    p.rot = 0.3 * in - (f.i > hit ? 0.15 : 0);
     p.open = in;
-    if (f.i == 9 || f.i == 10) p.squash = 0.25;
+    p.dy = 7 * in;  // keeps the swelling wings inside the box
+    if (f.i == hit) p.squash = 0.25;
     flyPose(cr, p);
-    if (f.i == 9) impact(cr, -14, 0, 7, 1);
-    if (f.i == 10) impact(cr, -14, 0, 9, 0.5);
+    if (f.i == hit) impact(cr, -14, 0, 7, 1);
+    if (f.i > hit) impact(cr, -14, 0, 9, 0.5);
 }
 
 void drawFlySpawn(cairo_t* cr, const Frame& f)
