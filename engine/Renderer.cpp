@@ -224,25 +224,58 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
     }
 }
 
+bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
+                    const Color& c, float alpha) {
+    // The transform as rotation, scale and a left-right mirror, which is what SDL's copy can do
+    // (a skew it cannot). The angle comes from the vertical axis, so that a mirrored sprite is
+    // a flipped copy rather than a half turn.
+    const float sy = std::sqrt(m.c * m.c + m.d * m.d);
+    if (sy <= 0) return true;  // collapsed: nothing to draw
+    const float cs = m.d / sy, sn = -m.c / sy;
+    const float sx = cs * m.a + sn * m.b;
+    if (std::fabs(-sn * m.a + cs * m.b) > 1e-3f * (std::fabs(sx) + 1e-6f)) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                       static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
+    const Point centre = m.apply((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+    const float w = box.width() * std::fabs(sx), h = box.height() * sy;
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    const double angle = std::atan2(static_cast<double>(sn), static_cast<double>(cs)) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(tex, toByte(c.r), toByte(c.g), toByte(c.b));
+    SDL_SetTextureAlphaMod(tex, toByte(c.a * alpha));
+    const SDL_RendererFlip flip = sx < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (std::fabs(angle) < 1e-4 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(r_, tex, &src, &dst);
+    else
+        SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, flip);
+    ++batches_;
+    return true;
+}
+
 void Renderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
                     const Color& c, float alpha) {
+    // The software renderer rasterises triangles slowly, but copies (turned or not) quickly.
+    if (software_ && tex) {
+        flush();
+        if (copy(tex, u0, v0, u1, v1, box, m, c, alpha)) return;
+    }
     if (tex != batchTex_) {
         flush();
         batchTex_ = tex;
     }
     const Point p[4] = {m.apply(box.xMin, box.yMin), m.apply(box.xMax, box.yMin), m.apply(box.xMax, box.yMax),
                         m.apply(box.xMin, box.yMax)};
-    const int base = static_cast<int>(xy_.size() / 2);
-    for (const Point& q : p) {
-        xy_.push_back(q.x);
-        xy_.push_back(q.y);
-    }
     const std::uint32_t col = packColor(c, alpha);
-    colors_.insert(colors_.end(), 4, col);
-    if (tex) {
-        const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
-        uv_.insert(uv_.end(), uv, uv + 8);
-    }
+    const int base = static_cast<int>(vertices_.size());
+    // Corners TL, TR, BR, BL and triangles sharing the TL-BR diagonal: the layout SDL's software
+    // renderer recognises as an upright rectangle and copies instead of rasterising.
+    vertices_.push_back({p[0].x, p[0].y, col, u0, v0});
+    vertices_.push_back({p[1].x, p[1].y, col, u1, v0});
+    vertices_.push_back({p[2].x, p[2].y, col, u1, v1});
+    vertices_.push_back({p[3].x, p[3].y, col, u0, v1});
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     indices_.insert(indices_.end(), idx, idx + 6);
 }
@@ -259,27 +292,20 @@ void Renderer::segment(const Point& a, const Point& b, float width, const Affine
     }
     const Point p[4] = {m.apply(a.x + nx, a.y + ny), m.apply(b.x + nx, b.y + ny), m.apply(b.x - nx, b.y - ny),
                         m.apply(a.x - nx, a.y - ny)};
-    const int base = static_cast<int>(xy_.size() / 2);
-    for (const Point& q : p) {
-        xy_.push_back(q.x);
-        xy_.push_back(q.y);
-    }
-    colors_.insert(colors_.end(), 4, packColor(c, alpha));
+    const std::uint32_t col = packColor(c, alpha);
+    const int base = static_cast<int>(vertices_.size());
+    for (const Point& q : p) vertices_.push_back({q.x, q.y, col, 0, 0});
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     indices_.insert(indices_.end(), idx, idx + 6);
 }
 
 void Renderer::flush() {
     if (indices_.empty()) return;
-    const int n = static_cast<int>(xy_.size() / 2);
-    SDL_RenderGeometryRaw(r_, batchTex_, xy_.data(), 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(std::uint32_t),
-                          batchTex_ ? uv_.data() : nullptr, 2 * sizeof(float), n, indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
+    SDL_RenderGeometry(r_, batchTex_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
     ++batches_;
-    xy_.clear();
-    colors_.clear();
-    uv_.clear();
+    vertices_.clear();
     indices_.clear();
 }
 
@@ -295,6 +321,12 @@ void Renderer::applyClip() {
     SDL_RenderSetClipRect(r_, &r);
 }
 
+int Renderer::scaleMode() const {
+    // Filtering is free on the graphics card; in software it halves the speed of every scaled
+    // copy, and at picture scale 2 the pictures are drawn one to one anyway.
+    return software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex) {
     if (!tex || !tex->surface()) return nullptr;
     auto it = textures_.find(tex->serial());
@@ -305,7 +337,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(scaleMode()));
     textures_.emplace(tex->serial(), CachedTexture{tex, t});
     return t;
 }
@@ -328,7 +360,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, int pixelSize, FontCache& f
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(scaleMode()));
     texts_.emplace(&text, CachedText{text.weak_from_this(), text.revision(), pixelSize, t, drawCount_});
     return t;
 }

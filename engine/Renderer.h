@@ -4,7 +4,9 @@
 // screenshots work without a display. One drawing path for both: every picture, sprite
 // frame, text, rectangle and line becomes textured or plain triangles carrying the full
 // transform, with alpha and tint as vertex colour; runs of the same texture go to SDL in
-// one call. Masks are clip rectangles; nested masks intersect.
+// one call. The software renderer alone copies pictures instead (turned, scaled and mirrored
+// by SDL's copy), because it fills triangles several times slower than it copies.
+// Masks are clip rectangles; nested masks intersect.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,12 +56,16 @@ private:
     void drawNode(const DisplayObject& obj, const Affine& parent, float alpha, FontCache& fonts);
     void quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
               const Color& c, float alpha);
+    // One picture as an SDL copy (software renderer); false when the transform skews it.
+    bool copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
+              const Color& c, float alpha);
     void segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha);
     void flush();
     void applyClip();
     SDL_Texture* textureFor(const std::shared_ptr<Texture>& tex);
     SDL_Texture* textTexture(const Text& text, int pixelSize, FontCache& fonts);
     void evictStale();
+    int scaleMode() const;  // SDL_ScaleMode for new textures
 
     SDL_Renderer* r_;
     SDL_Surface* surface_;  // offscreen only
@@ -79,9 +85,10 @@ private:
 
     // The batch being built.
     SDL_Texture* batchTex_ = nullptr;
-    std::vector<float> xy_;
-    std::vector<std::uint32_t> colors_;  // SDL_Color bytes
-    std::vector<float> uv_;
+    // Interleaved, as SDL_Vertex: SDL's software path reads the texture coordinates with the
+    // colour's stride when it turns quads back into copies, so all strides must be one.
+    struct Vertex { float x, y; std::uint32_t color; float u, v; };
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<ClipBox> clips_;
     std::size_t batches_ = 0;
