@@ -436,18 +436,30 @@ void night(cairo_t* cr) {
     }
 }
 
-void hayBale(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    setRadial(cr, cx, cy, r, hex(0xFFE082), hex(0xF9A825));
+// Square bales, so that nothing in the yard looks like an orange to tap.
+void hayBale(cairo_t* cr, double x, double y, double w, double h) {
+    roundRect(cr, x, y, w, h, 3);
+    setVGradient(cr, y, y + h, hex(0xFFE082), hex(0xE0A526));
     fillAndOutline(cr, 1.5);
-    cairo_new_path(cr);
-    for (double a = 0; a < 14; a += 0.2) {
-        double rr = r * 0.85 * a / 14;
-        cairo_line_to(cr, cx + cos(a) * rr, cy + sin(a) * rr);
+    cairo_save(cr);
+    roundRect(cr, x, y, w, h, 3);
+    cairo_clip(cr);
+    Rng rng(int(x * 3 + y));
+    for (int i = 0; i < 14; ++i) {
+        double sx = x + rng.range(0, w), sy = y + rng.range(2, h - 2);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + rng.range(4, 9), sy + rng.range(-1, 1));
     }
-    cairo_set_source_rgba(cr, 0.6, 0.4, 0.05, 0.5);
-    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgba(cr, 0.6, 0.4, 0.05, 0.45);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (double t : {0.3, 0.7}) {
+        cairo_move_to(cr, x + w * t, y);
+        cairo_line_to(cr, x + w * t, y + h);
+    }
+    setColor(cr, hex(0x8D6E63));
+    cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
 }
 
@@ -520,9 +532,10 @@ void farm(cairo_t* cr) {
     cairo_fill(cr);
     hills(cr, 280, 6, 0.02, 0.1, col::grass, mix(col::grass, col::leafDark, 0.3));
     drawFence(cr, 0, W, 232, 26, hex(0xD7B98E));
-    hayBale(cr, 70, 262, 22);
-    hayBale(cr, 112, 268, 18);
-    hayBale(cr, 415, 266, 22);
+    hayBale(cr, 40, 258, 46, 24);
+    hayBale(cr, 88, 258, 46, 24);
+    hayBale(cr, 64, 236, 46, 24);
+    hayBale(cr, 392, 262, 46, 24);
     grassTufts(cr, 285, 318, 60, col::leafDark, rng);
     flowers(cr, 290, 316, 16, rng);
 }
