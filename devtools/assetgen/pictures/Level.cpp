@@ -222,7 +222,7 @@ void weapon(cairo_t* cr, const Picture& p) {
         t.size = s * 0.22;
         t.strokeWidth = 1.2;
         t.shadow = false;
-        letter(cr, "0", c + r * 0.72 - s * 0.15, c + r * 0.72 - s * 0.15, s * 0.3, s * 0.3, t);
+        letter(cr, p.words.empty() ? "0" : p.words, c + r * 0.72 - s * 0.15, c + r * 0.72 - s * 0.15, s * 0.3, s * 0.3, t);
     }
 }
 
