@@ -176,8 +176,10 @@ TEST_F(LevelWinTest, CrossPromotionNeverAfterLevelOneAndAtMostThreeTimesARun) {
 
 class LevelWinPopupTest : public LevelWinTest {
 protected:
-    // Enters level 2's result until the popup shows (about every other visit).
+    // Enters level 2's result until the popup shows (about every other visit); the run's
+    // limit of three is lifted for each case.
     void enterWithPopup() {
+        CGS_LevelWin::ResetPopupsShown();
         for (int i = 0; i < 50 && !(g.state() == "LevelWin" && screen().popup); ++i)
             enterAndWait(endParams(2, WonRecord(100), true, 0));
         ASSERT_NE(screen().popup, nullptr);
@@ -187,23 +189,36 @@ protected:
 TEST_F(LevelWinPopupTest, AnswersAndTheAreaThatCountsAsGetIt) {
     struct Case {
         const char* what;
-        float x, y;
+        float downX, downY, upX, upY;
         size_t urlsOpened;
     };
     const Case cases[] = {
-        {"get-it button", 201 + 44, 224 + 19, 1},
-        {"middle of the picture", 240, 140, 1},
-        {"close button", 410 + 19, 5 + 19, 0},
+        {"get-it button", 245, 243, 245, 243, 1},
+        {"middle of the picture", 240, 140, 240, 140, 1},
+        // The button fires on the release, which also lies in the middle: one answer.
+        {"get-it pressed, released in the middle", 245, 243, 240, 140, 1},
+        {"close button", 429, 24, 429, 24, 0},
+        {"close pressed, released in the middle", 429, 24, 240, 140, 0},
     };
     for (const Case& c : cases) {
         enterWithPopup();
         const size_t before = g.engine().openedURLs().size();
-        tapAt(c.x, c.y);
+        g.touchDown(c.downX, c.downY);
+        g.step();
+        g.touchUp(c.upX, c.upY);
+        g.step();
         EXPECT_EQ(screen().popup, nullptr) << c.what;
         EXPECT_EQ(g.findImage("GS_MainMenu2/vlk_plank.png"), nullptr) << c.what;
         EXPECT_EQ(g.engine().openedURLs().size() - before, c.urlsOpened) << c.what;
         EXPECT_EQ(g.state(), "LevelWin") << c.what;
     }
+}
+
+TEST_F(LevelWinPopupTest, AReleaseOutsideEverythingKeepsItOpen) {
+    enterWithPopup();
+    tapAt(60, 300);
+    EXPECT_NE(screen().popup, nullptr);
+    EXPECT_TRUE(g.engine().openedURLs().empty());
 }
 
 TEST_F(LevelWinPopupTest, WhileOpenOnlyThePopupReacts) {
