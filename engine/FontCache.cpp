@@ -31,6 +31,7 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+constexpr size_t kMaxOpenFonts = 48;
 const char* const kSystemFontFile = "DejaVuSans.ttf";
 const char* const kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 
@@ -85,6 +86,12 @@ TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
     const auto key = std::make_pair(name, pixelSize);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
+    // A text whose size is tweened would open a font for every size it passes.
+    if (open_.size() >= kMaxOpenFonts) {
+        for (auto& [k, f] : open_)
+            if (f) TTF_CloseFont(f);
+        open_.clear();
+    }
     const std::string file = fileFor(name);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!f && !file.empty()) logLine("font " + file + ": " + TTF_GetError());

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -19,11 +20,17 @@ public:
     // Ends every guarded callback made so far, as if the owner had gone.
     void reset() { token_ = std::make_shared<char>(0); }
 
+    // A guarded callback of a gone owner returns a default value (false for a listener),
+    // so it also fits listeners that answer whether they took an event.
     template <class F>
     auto guard(F f) const {
         return [w = std::weak_ptr<void>(token_), f = std::move(f)](auto&&... args) mutable {
-            if (w.expired()) return;
-            f(std::forward<decltype(args)>(args)...);
+            using R = decltype(f(std::forward<decltype(args)>(args)...));
+            if (w.expired()) {
+                if constexpr (std::is_void_v<R>) return;
+                else return R{};
+            }
+            return f(std::forward<decltype(args)>(args)...);
         };
     }
 

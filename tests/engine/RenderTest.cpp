@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/Engine.h"
@@ -130,4 +131,29 @@ TEST_F(RenderTest, OverlayDrawsAboveTheStage) {
 
 TEST_F(RenderTest, UnwritablePathFailsCleanly) {
     EXPECT_FALSE(h.screenshot(h.tempPath("no-such-dir/shot.png")));
+}
+
+TEST(BitmapMask, ClipsToTheOpaqueAreaOfThePicture) {
+    // A 40x20 picture whose opaque part is the 10x10 block at (20, 5).
+    EngineHarness::Config cfg;
+    const std::string res = (std::filesystem::temp_directory_path() / "pomvale-mask-res").string();
+    std::filesystem::create_directories(res);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0);
+    const SDL_Rect block{20, 5, 10, 10};
+    SDL_FillRect(s, &block, 0xFFFFFFFFu);
+    ASSERT_EQ(IMG_SavePNG(s, (res + "/mask.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    cfg.resourceDir = res;
+    EngineHarness h(cfg);
+    auto g = display::newGroup();
+    g->setBitmapMask("mask.png", 100, 100);  // picture centred on (100, 100): block at (100..110, 95..105)
+    ASSERT_TRUE(g->mask());
+    EXPECT_FLOAT_EQ(g->mask()->xMin, 100);
+    EXPECT_FLOAT_EQ(g->mask()->yMin, 95);
+    EXPECT_FLOAT_EQ(g->mask()->xMax, 110);
+    EXPECT_FLOAT_EQ(g->mask()->yMax, 105);
+    g->setBitmapMask("missing.png", 0, 0);
+    EXPECT_FALSE(g->mask());  // no picture, no clipping
+    std::filesystem::remove_all(res);
 }

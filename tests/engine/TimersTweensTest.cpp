@@ -202,3 +202,13 @@ TEST_F(TweensTest, OnCompleteMayStartTheNextTween) {
     h.advanceMs(400);
     EXPECT_FLOAT_EQ(r->x, 0);
 }
+
+TEST(LifetimeGuard, GoneOwnerAnswersFalseToAListenerCall) {
+    auto life = std::make_unique<Lifetime>();
+    int calls = 0;
+    auto listener = life->guard([&](int) { ++calls; return true; });
+    EXPECT_TRUE(listener(1));
+    life->reset();  // as if the owner had gone
+    EXPECT_FALSE(listener(2));
+    EXPECT_EQ(calls, 1);
+}
