@@ -2,11 +2,14 @@
 // frame counts, sequences, the stored rows the data must hold, both resolutions, the sets
 // that must not exist, and the geometry of every frame record. Reads the data files
 // directly, as the animation factory will.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -415,4 +418,86 @@ TEST(AnimSets, EveryFrameLiesInsideItsSheetAndBoxWithoutOverlap)
         }
     }
     EXPECT_GT(files, 0);
+}
+
+namespace {
+
+// A sheet decoded to straight RGBA, for comparing frames pixel by pixel.
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t at(int x, int y) const { return px[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
+};
+
+std::optional<Pixels> decode(const fs::path& png)
+{
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return std::nullopt;
+    Pixels p;
+    p.w = s->w;
+    p.h = s->h;
+    p.px.resize(std::size_t(p.w) * std::size_t(p.h));
+    for (int y = 0; y < p.h; ++y)
+        std::memcpy(&p.px[std::size_t(y) * std::size_t(p.w)], static_cast<const char*>(s->pixels) + y * s->pitch,
+                    std::size_t(p.w) * 4);
+    SDL_FreeSurface(s);
+    return p;
+}
+
+bool sameImage(const Pixels& sheet, const FrameRec& a, const FrameRec& b)
+{
+    if (a.x != b.x || a.y != b.y || a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x)
+            if (sheet.at(a.sx + x, a.sy + y) != sheet.at(b.sx + x, b.sy + y)) return false;
+    return true;
+}
+
+int visiblePixels(const Pixels& sheet, const FrameRec& r)
+{
+    int n = 0;
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) n += (sheet.at(r.sx + x, r.sy + y) >> 24) != 0;
+    return n;
+}
+
+}  // namespace
+
+// Every sequence of several frames moves (no two neighbouring frames alike, the set's
+// own repeated record aside), the empty frame is clear, and every other frame shows art.
+TEST(AnimSets, SequencesAnimateAndFramesShowTheirArt)
+{
+    int checked = 0;
+    for (const auto& e : fs::directory_iterator(animDir())) {
+        if (e.path().extension() != ".txt") continue;
+        const std::string name = e.path().stem().string();
+        const auto f = load(name);
+        ASSERT_TRUE(f) << name;
+        const auto sheet = decode(animDir() / (name + ".png"));
+        ASSERT_TRUE(sheet) << name << ".png: " << IMG_GetError();
+        const int scale = name.ends_with("-x2") ? 2 : 1;
+        for (const auto& [seq, range] : f->seqs) {
+            SCOPED_TRACE(name + " " + seq);
+            for (int n = range.start; n < range.start + range.count; ++n) {
+                const FrameRec& r = f->frames[std::size_t(n - 1)];
+                if (isEmptyFrame(r, scale)) {
+                    EXPECT_EQ(visiblePixels(*sheet, r), 0) << "frame " << n;
+                    continue;
+                }
+                // Fading tails may thin out, but a frame is never blank in the middle of a move.
+                if (n > range.start && n < range.start + range.count - 1) {
+                    EXPECT_GT(visiblePixels(*sheet, r), 0) << "frame " << n;
+                }
+                if (n > range.start) {
+                    EXPECT_FALSE(sameImage(*sheet, f->frames[std::size_t(n - 2)], r))
+                        << "frames " << n - 1 << " and " << n << " are alike";
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }

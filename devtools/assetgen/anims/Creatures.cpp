@@ -340,7 +340,7 @@ void dragonPose(cairo_t* cr, const Pose& p)
 {
     withPose(cr, p, 18, [&] {
         const double a = p.alpha, lw = lineFor(p);
-        const double flap = std::sin(p.phase * 2 * pi());
+        const double flap = std::sin(p.phase * 2 * pi() + 0.7);  // out of step with the legs
         // Far wing.
         auto wingPath = [flap](double ox, double lift) {
             return [=](cairo_t* c) {

@@ -27,7 +27,8 @@ void fruitInBox(cairo_t* cr, int fruit, bool lookRight, double sx, double sy, do
 DrawFn fruitStatic(int fruit, bool right)
 {
     return [=](cairo_t* cr, const Frame& f) {
-        const double b = 0.04 * std::sin(pi() * f.t);
+        // A small settling wobble, dying away.
+        const double b = 0.05 * std::cos(2.2 * pi() * f.t) * (1 - 0.6 * f.t);
         fruitInBox(cr, fruit, right, 1 - b, 1 + b, 0, 0, 0);
     };
 }

@@ -373,7 +373,7 @@ void addSceneSets(std::vector<SetDef>& out)
 
     std::vector<SeqDef> sw = {
         {"aoLSLampFinish", 1, "finish", [](cairo_t* cr, const Frame&) { lamp(cr, 0, 0); }, {}, {}},
-        {"aoLSLampFix", 8, "fix", [](cairo_t* cr, const Frame& f) { lamp(cr, 1, std::sin(pi() * f.t)); }, {}, {}},
+        {"aoLSLampFix", 8, "fix", [](cairo_t* cr, const Frame& f) { lamp(cr, 1, std::sin(pi() * f.t) * (1 - 0.4 * f.t)); }, {}, {}},
         {"aoLSLampFlicker", 10, "flicker",
          [](cairo_t* cr, const Frame& f) {
              static const double on[] = {1, 0.2, 0.9, 0, 0.7, 0.1, 0.8, 0, 0.4, 0};
