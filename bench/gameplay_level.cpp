@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "anim/CAnimFactory.h"
 #include "engine/Engine.h"
 #include "engine/Options.h"
 #include "frame/CGameStateManager.h"
@@ -46,7 +45,6 @@ struct Level {
         opts.seed = 11;
         SetLogSink([](const std::string&) {});
         bootGame(*engine, opts);
-        if (!g_af) g_af = std::make_unique<CAnimFactory>();
         for (int i = 0; i < 600 && gsMgr->GetCurrentStateName().empty(); ++i) engine->stepFrame();
 
         CEnemyFactory::RegisterClass("CWalker", [](const EnemyArgs& a) { return std::make_shared<CWalker>(a); });

@@ -22,8 +22,7 @@ protected:
         cfg.seed = 5;
         game = std::make_unique<GameHarness>(cfg);
         ASSERT_TRUE(game->stepUntilState("MainMenu"));
-        // Start-up makes the animation factory once the frame has it; until then, here.
-        if (!g_af) g_af = std::make_unique<CAnimFactory>();
+        ASSERT_TRUE(g_af);
     }
     void TearDown() override { game.reset(); }
 

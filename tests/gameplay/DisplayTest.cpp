@@ -1,0 +1,101 @@
+// The in-level display: life bar, target counters, pause button and pause menu.
+#include "tests/gameplay/LevelFixture.h"
+
+#include "gameplay/CGuiGLMenu.h"
+#include "gameplay/CGuiLifebar.h"
+#include "gameplay/CGuiMenuBtn.h"
+#include "gameplay/CGuiScores.h"
+
+TEST_F(LevelFixture, LifeBarStretchesWithHealthAndNeverVanishes) {
+    CGuiLifebar bar(80, 3, 500);
+    EXPECT_FLOAT_EQ(bar.bar2->xScale, 52);
+    struct Case { double health; float width; };
+    for (const Case c : {Case{250, 26}, Case{500, 52}, Case{0, 0.104f}, Case{-40, 0.104f}, Case{600, 62.4f}}) {
+        bar.RecalcBar(c.health);
+        EXPECT_NEAR(bar.bar2->xScale, c.width, 1e-4) << c.health;
+        EXPECT_NEAR(bar.bar3->x, 80 + 30 + c.width, 1e-4) << c.health;
+    }
+}
+
+TEST_F(LevelFixture, TargetCountersStopAtZeroWithOneCheckMark) {
+    CGuiScores down({305, 3, 2, 0, nullptr, 0});
+    // A counter that starts at 0 shows it without a check mark.
+    EXPECT_EQ(down.enemyText->text(), "0");
+    EXPECT_FALSE(down.enemyCheck);
+    down.KillFruits(1);
+    EXPECT_EQ(down.fruitText->text(), "1");
+    EXPECT_FALSE(down.fruitCheck);
+    down.KillFruits(1);
+    ASSERT_TRUE(down.fruitCheck);
+    const auto firstCheck = down.fruitCheck;
+    down.KillFruits(1);
+    EXPECT_EQ(down.fruits, 0);
+    EXPECT_EQ(down.fruitText->text(), "0");
+    EXPECT_EQ(down.fruitCheck, firstCheck);
+    // The check mark shrinks to two thirds in half a second.
+    game->stepMs(600);
+    EXPECT_NEAR(down.fruitCheck->xScale, 0.66, 1e-3);
+
+    // Outside the normal mode the counters count up and never finish the level.
+    CGuiScores up({305, 3, 2, 0, nullptr, 1});
+    up.KillFruits(1);
+    up.KillEnemies(3);
+    EXPECT_EQ(up.fruits, 3);
+    EXPECT_EQ(up.enemies, 3);
+}
+
+TEST_F(LevelFixture, PauseButtonActsOnTouchDownInsideItsWiderArea) {
+    enterAndStart();
+    CGameLevel* l = level();
+    struct Case { float x, y; bool toggles; };
+    for (const Case c : {Case{52, 10, true}, Case{3, 10, false}, Case{30, 49, true}, Case{30, 50, false},
+                         Case{55, 10, false}}) {
+        const bool before = l->GameIsPaused;
+        game->touchDown(c.x, c.y);
+        game->step();
+        EXPECT_EQ(l->GameIsPaused != before, c.toggles) << c.x << "," << c.y;
+        game->touchUp(c.x, c.y);
+        game->step();
+        if (l->GameIsPaused) {
+            game->tap(20, 20);
+            ASSERT_FALSE(l->GameIsPaused);
+        }
+    }
+    // The two taps just beside the area that nothing else took are missed taps; the corner's is not.
+    EXPECT_EQ(missed(), 2);
+}
+
+TEST_F(LevelFixture, PauseMenuContinueRestartAndMainMenu) {
+    enterAndStart();
+    game->tap(20, 20);
+    CGameLevel* l = level();
+    ASSERT_TRUE(l->GameIsPaused);
+    EXPECT_TRUE(l->GuiMenuBtn->btnHideMenu->isVisible);
+    // Continue: running again, the pause button back to its running look.
+    game->tap(189 + 51, 205 + 15);
+    EXPECT_FALSE(l->GameIsPaused);
+    EXPECT_FALSE(l->menu->group->isVisible);
+    EXPECT_FALSE(l->GuiMenuBtn->btnHideMenu->isVisible);
+    EXPECT_TRUE(l->GuiMenuBtn->btnShowMenu->isVisible);
+
+    // Restart: the same level again, with a fresh record.
+    l->EnemyKilled("CFruit", "aoApple");
+    game->tap(20, 20);
+    game->tap(163 + 77, 155 + 16);
+    game->step();
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(fruitsKilled(), 0);
+    EXPECT_TRUE(level()->isLoading || level()->GameIsPaused);
+    EXPECT_EQ(game->state(), "Gameplay");
+
+    // Main menu: the level goes; its pending timers find nothing to do.
+    game->stepMs(4800);
+    game->tap(20, 20);
+    game->tap(172 + 68, 105 + 15);
+    game->step();
+    EXPECT_EQ(game->state(), "MainMenu");
+    EXPECT_EQ(level(), nullptr);
+    EXPECT_EQ(gl, nullptr);
+    game->stepMs(20000);
+    EXPECT_EQ(game->state(), "MainMenu");
+}
