@@ -46,7 +46,7 @@ void CGS_LevelWin::Enter(const Value& params) {
     const int lvl = params["lvl"].asInt();
     const bool enableNext = params["enableNext"].asBool(false);
 
-    // 1. The cross-promotion popup: never after level 1, then on about half of the visits.
+    // The cross-promotion popup: never after level 1, then on about half of the visits.
     if (lvl != 1) {
         const bool lucky = mathRandom(1, 100) <= kPopupChancePercent;
         if (lucky && g_popupsShown < kMaxPopupsPerRun) {
@@ -61,7 +61,7 @@ void CGS_LevelWin::Enter(const Value& params) {
 
     nextEnable = enableNext;
 
-    // 3. Background and plank.
+    // Background and plank.
     auto& bg = *sg_background;
     auto add = [this](std::shared_ptr<eng::DisplayObject> obj) {
         if (obj) pictures_.push_back(std::move(obj));
@@ -69,7 +69,7 @@ void CGS_LevelWin::Enter(const Value& params) {
     add(NewPictureAt(bg, params["bg"].asString(), 0, 0, eng::kScreenW, eng::kScreenH));
     add(NewSpriteAt(bg, kFolder + "plank.png", 51, 0, 378, 320));
 
-    // 4. The header for the result.
+    // The header for the result.
     switch (params["result"].asInt(-1)) {
         case 0: add(NewSpriteAt(bg, kFolder + "Congratulation.png", 181, 20, 118, 26)); break;
         case 1: add(NewSpriteAt(bg, kFolder + "time_is_up.png", 200.5f, 20, 79, 25)); break;
@@ -77,7 +77,7 @@ void CGS_LevelWin::Enter(const Value& params) {
         default: break;
     }
 
-    // 5. Replay, main menu and, when a next level exists, next level.
+    // Replay, main menu and, when a next level exists, next level.
     btnReplay_ = NewMenuButton(bg, 102, 250, kFolder + "replay.png", 61, 26, kFolder + "replay_press.png", 55, 24,
                                visit_, [this] { btnReplayPressed(); });
     btnMMenu_ = NewMenuButton(bg, 196, 250, kFolder + "main_menu.png", 95, 22, kFolder + "main_menu.png", 86, 20,
@@ -86,7 +86,7 @@ void CGS_LevelWin::Enter(const Value& params) {
         btnNext_ = NewMenuButton(bg, 325, 250, kFolder + "continue.png", 76, 24, kFolder + "continue_press.png", 68,
                                  21, visit_, [this] { btnNextLvlPressed(); });
 
-    // 6. Figures.
+    // Figures.
     const bool gameFont = g_font == "rolina";
     const float large = gameFont ? 24 : 18, small = gameFont ? 21 : 16;
     const Value levels = getLevelData();
@@ -107,7 +107,7 @@ void CGS_LevelWin::Enter(const Value& params) {
         addText("-" + number(scores["MissedTouch"]["scores"]), 315, 160, large, true);
     if (scores["BGObj"]["scores"].asNumber() != 0) addText(number(scores["BGObj"]["scores"]), 315, 224, large);
 
-    // 7. Share buttons.
+    // Share buttons.
     const std::string share = "GS_Options2/";
     btnTwitter_ = NewMenuButton(bg, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16, visit_,
                                 [this] { twitterPressed(); });

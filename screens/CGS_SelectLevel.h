@@ -27,6 +27,9 @@ public:
     static constexpr TouchRect kListArea{100, 51, 362, 280};
     static constexpr float kVisibleRows = 4;                    // rows below the top frame at the lower limit
 
+    // The debug menu must never keep a screen that is gone.
+    ~CGS_SelectLevel() override { dispose(); }
+
     void init() override;
     void dispose() override;
     void Enter(const Value& params) override;
