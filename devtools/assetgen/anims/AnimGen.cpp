@@ -26,6 +26,8 @@
 // catalogue lists them, and within a sequence by file name compared as texts (so
 // "aoLightening_10.png" comes before "aoLightening_2.png").
 // The sets run in parallel; the stamp file is written when all of them succeeded.
+// ANIMGEN_FIT=1 prints how much a set is stretched to meet its pinned frame records (near
+// 1 means the drawing already matches them).
 
 #include "SetBuilder.h"
 #include "SetDef.h"
