@@ -158,7 +158,7 @@ public:
     void setStrokeColor(Color c) { stroke = c; }
     Color fill{1, 1, 1, 1};
     Color stroke{0, 0, 0, 0};
-    float strokeWidth = 0;
+    float strokeWidth = 0;  // the stroke is centred on the rectangle's edge
 
 private:
     float w_, h_;

@@ -80,8 +80,10 @@ public:
     TextureCache& textures();
     FontCache& fonts();
 
-    // Listeners answer true to say they took the event. Ids are for removal; adding and
-    // removing during dispatch is safe (a listener added during dispatch runs from the next event).
+    // Listeners answer true to say they took the event; a touch or key taken by one listener
+    // goes to no later one (frame and system listeners all run). Ids are for removal; adding
+    // and removing during dispatch is safe (a listener added during dispatch runs from the next
+    // event, one removed during it is not called again).
     int addFrameListener(std::function<void(const FrameEvent&)> fn);
     int addTouchListener(std::function<bool(const TouchEvent&)> fn);
     int addKeyListener(std::function<bool(const KeyEvent&)> fn);
