@@ -1,5 +1,6 @@
 #include "gameplay/CEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -148,7 +149,7 @@ void CEnemy::redrawLifeBar() {
     }
     if (life >= 1) {
         lb_bar = eng::display::newRect(lifeBar.get(), float(-width / 2 + 12), float(-height / 2 - 28),
-                                       float(lbCellWidth * life - 4), 6);
+                                       float(std::max(0.0, lbCellWidth * life - 4)), 6);
         if (lb_bar) lb_bar->setFillColor({0, 1, 0, 1});
     }
 }

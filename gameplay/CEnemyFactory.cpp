@@ -93,6 +93,10 @@ CEnemyFactory::CEnemyFactory(double speed_, const Value& entries, const Value& b
         if (g_af) g_af->loadSpriteSet(entry["spriteName"].asString(), animsPath + entry["spriteName"].asString() + ".png");
         addBackGroundObject(entry);
     }
+    if (MainConfig.DebugMode) {
+        CCheatMode::addDelegate(this);
+        debugDelegate_ = true;
+    }
 }
 
 CEnemyFactory::~CEnemyFactory() { dispose(); }
@@ -223,7 +227,7 @@ void CEnemyFactory::Resume() {
 void CEnemyFactory::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    if (MainConfig.DebugMode) CCheatMode::removeDelegate(nullptr);
+    if (debugDelegate_) CCheatMode::removeDelegate(this);
     for (auto* img : {&switcherOnImg, &switcherOffImg}) {
         if (*img) {
             (*img)->removeSelf();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Display.h"
+#include "frame/CCheatMode.h"
 #include "frame/Value.h"
 #include "gameplay/CEnemy.h"
 #include "gameplay/TapEvent.h"
@@ -20,7 +21,7 @@
 class CGameLevel;
 class IBulletMng;
 
-class CEnemyFactory {
+class CEnemyFactory : public CCheatDelegate {
 public:
     using Maker = std::function<CEnemyPtr(const EnemyArgs&)>;
 
@@ -47,7 +48,7 @@ public:
     CEnemyFactory(double speed, const Value& enemies, const Value& bounds, IBulletMng* bulletFactory,
                   eng::Group* group, CGameLevel* level, const Value& backgroundObjects, double animSpeed,
                   const Value& additionalData);
-    ~CEnemyFactory();
+    ~CEnemyFactory() override;
     CEnemyFactory(const CEnemyFactory&) = delete;
     CEnemyFactory& operator=(const CEnemyFactory&) = delete;
 
@@ -70,7 +71,7 @@ public:
     void preRemoveEnemy(const std::string& kind, const std::string& spriteSet);
     CEnemyPtr addBackGroundObject(const Value& entry, const std::string& className = "");
     void finishedBGObjAnimation(const std::string& message);
-    void ChangeMaxQuEnemies(const std::string& key, int delta);
+    void ChangeMaxQuEnemies(const std::string& key, int delta) override;
 
     // For the objects: the key's own parameter table (nil without a setting), and one
     // creation given back by an escaping copy.
@@ -105,4 +106,5 @@ private:
     int walking_ = 0;      // > 0 while the list is being walked
     bool needCompact_ = false;
     bool disposed_ = false;
+    bool debugDelegate_ = false;
 };
