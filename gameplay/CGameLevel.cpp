@@ -72,7 +72,18 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
         guiStartBG->alpha = 1;
     }
     guiStartText = NewTextWScale(text("levelLoading"), -105, 80, g_font, 60);
-    if (guiStartText) guiStartText->setReferencePoint(eng::RefPoint::Center);
+    if (guiStartText) {
+        guiStartText->setReferencePoint(eng::RefPoint::Center);
+        // The corner given for this text fits only a font as wide as the screen: centre it
+        // across the screen, and shrink it when it is wider, so it is never cut off.
+        startTextScale_ = guiStartText->xScale;
+        const float w = guiStartText->contentBounds().width();
+        if (w > kCoverTextMaxWidth) {
+            guiStartText->xScale *= kCoverTextMaxWidth / w;
+            guiStartText->yScale *= kCoverTextMaxWidth / w;
+        }
+        guiStartText->x = eng::kScreenW / 2;
+    }
 
     GameIsPaused = true;
     timers().performWithDelay(500, life_.guard([this] { LoadLevel(); }));
@@ -151,7 +162,10 @@ void CGameLevel::ReadySteadyGo(int n) {
     if (guiStartText) {
         if (n > 0) {
             guiStartText->setText(std::to_string(n));
-            if (n == 3) guiStartText->setSize(float(100 * g_scale));
+            if (n == 3) {
+                guiStartText->setSize(float(100 * g_scale));
+                guiStartText->xScale = guiStartText->yScale = startTextScale_;
+            }
         } else {
             guiStartText->setText(text("Go"));
         }

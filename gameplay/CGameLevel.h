@@ -123,6 +123,8 @@ private:
     bool disposed_ = false;
     bool debugDelegate_ = false;
     std::string shownScore_;
+    static constexpr float kCoverTextMaxWidth = 460;
+    float startTextScale_ = 1;
     eng::Lifetime life_;
 };
 
