@@ -41,7 +41,10 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
         return nullptr;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        logLine(std::string("drawing with ") + info.name + (software ? " (software)" : ""));
+    }
     return std::unique_ptr<Renderer>(new Renderer(r, nullptr, software));
 }
 
