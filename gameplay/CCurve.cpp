@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "frame/Log.h"
 #include "gameplay/MathRandom.h"
 
 int buildCurvPframe = 0;
@@ -46,6 +47,8 @@ void CCurve::buildCurve() {
         return;
     }
     ++buildCurvPframe;
+    static const std::string kProfileLabel = "CCurve.methods:buildCurve()";
+    StartTimer(kProfileLabel);
     p1 = hWorm_->curvePosition();
     auto rx = [this] { return float(mathRandom(minX, maxX)); };
     auto ry = [this] { return float(mathRandom(minY, maxY)); };
@@ -93,6 +96,7 @@ void CCurve::buildCurve() {
     prevX = bezierSegment_[0].x;
     prevY = bezierSegment_[0].y;
     needRebuildCurve = false;
+    EndTimer(kProfileLabel);
 }
 
 void CCurve::update(double dt) {

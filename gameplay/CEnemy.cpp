@@ -33,7 +33,8 @@ CEnemy::CEnemy(const EnemyArgs& a)
 CEnemy::~CEnemy() = default;
 
 void CEnemy::init() {
-    StartTimer("CEnemy.methods:init(...)");
+    static const std::string kProfileLabel = "CEnemy.methods:init(...)";
+    StartTimer(kProfileLabel);
     lookKey_ = std::string(className()) + animName;
     if (speed != 0) {
         moveCtrl = std::make_unique<CCurve>(this, worm_fact ? worm_fact->bounds : Value(), speed, objType);
@@ -45,7 +46,7 @@ void CEnemy::init() {
         setAnim(defaultAnimation);
         if (sg_enemy) sg_enemy->insert(sprite);
     }
-    EndTimer("CEnemy.methods:init(...)");
+    EndTimer(kProfileLabel);
 }
 
 void CEnemy::updateScale() {

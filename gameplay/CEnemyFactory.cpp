@@ -45,7 +45,13 @@ double pickNumber(const Value& v, const std::string& spriteSet, double def) {
 }  // namespace
 
 void CEnemyFactory::RegisterClass(const std::string& className, Maker make) {
-    registry()[className] = std::move(make);
+    if (make) registry()[className] = std::move(make);
+    else registry().erase(className);
+}
+
+CEnemyFactory::Maker CEnemyFactory::FindClass(const std::string& className) {
+    auto it = registry().find(className);
+    return it == registry().end() ? Maker() : it->second;
 }
 
 bool CEnemyFactory::HasClass(const std::string& className) { return registry().count(className) != 0; }

@@ -41,9 +41,11 @@ public:
         std::vector<std::string> animNames;
     };
 
-    // The classes known by name. The fruit is built in; later classes register here.
+    // The classes known by name. The fruit is built in; later classes register here
+    // (an empty maker takes a class out again).
     static void RegisterClass(const std::string& className, Maker make);
     static bool HasClass(const std::string& className);
+    static Maker FindClass(const std::string& className);
 
     CEnemyFactory(double speed, const Value& enemies, const Value& bounds, IBulletMng* bulletFactory,
                   eng::Group* group, CGameLevel* level, const Value& backgroundObjects, double animSpeed,

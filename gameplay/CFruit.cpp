@@ -17,7 +17,8 @@ void CFruit::drawScrewTime() {
 }
 
 void CFruit::init() {
-    StartTimer("CFruit.methods:init(...)");
+    static const std::string kProfileLabel = "CFruit.methods:init(...)";
+    StartTimer(kProfileLabel);
     // A fruit never walks, whatever its speed.
     speed = 0;
     CEnemy::init();
@@ -36,7 +37,7 @@ void CFruit::init() {
     if (g_AudioManager) g_AudioManager->playSound(soundSpawn);
     updateScale();
     initLifeBar();
-    EndTimer("CFruit.methods:init(...)");
+    EndTimer(kProfileLabel);
     // The worm kinds are fixed now, for the fruit's whole life.
     if (worm_fact && worm_fact->hasSetting("CScrew") && worm_fact->CanAddEnemy("CScrew", "fruit"))
         enemiesTypesAvalabled.push_back("CScrew");

@@ -99,3 +99,21 @@ TEST_F(LevelFixture, PauseMenuContinueRestartAndMainMenu) {
     game->stepMs(20000);
     EXPECT_EQ(game->state(), "MainMenu");
 }
+
+TEST_F(LevelFixture, NoChargesDialogWithoutAVideoOffersOnlyItsNoButton) {
+    enterAndStart();
+    CGameLevel* l = level();
+    l->showNoChargesPopup();
+    ASSERT_TRUE(l->noChargesPopup);
+    EXPECT_TRUE(l->GameIsPaused);
+    EXPECT_FALSE(l->menu->group->isVisible);
+    EXPECT_FALSE(l->noChargesPopup->btnMiddle);
+    ASSERT_TRUE(l->noChargesPopup->btnNo);
+    // Taps elsewhere go to the dialog alone and cost nothing.
+    game->tap(240, 300);
+    EXPECT_TRUE(l->noChargesPopup);
+    EXPECT_EQ(missed(), 0);
+    game->tap(30 + 290 + 12, 50 + 170 + 11);
+    EXPECT_FALSE(l->noChargesPopup);
+    EXPECT_FALSE(l->GameIsPaused);
+}

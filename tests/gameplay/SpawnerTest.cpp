@@ -194,3 +194,60 @@ TEST_F(LevelFixture, SurvivalWavesReplaceTheSpawnSettingsOnTime) {
     EXPECT_EQ(level()->survivalStep.value_or(0), 2);
     EXPECT_EQ(spawner()->setting("CFruitaoPear")->quMax, 5);
 }
+
+namespace {
+
+// Stands in for the worm until the creatures land: it only has to exist.
+class CStandInScrew : public CEnemy {
+public:
+    using CEnemy::CEnemy;
+    const char* className() const override { return "CScrew"; }
+};
+
+}  // namespace
+
+TEST_F(LevelFixture, AFruitLetsWormsOutBesideItselfWhenTheLevelHasThem) {
+    const auto previous = CEnemyFactory::FindClass("CScrew");
+    CEnemyFactory::RegisterClass("CScrew", [](const EnemyArgs& a) { return std::make_shared<CStandInScrew>(a); });
+    struct Restore {
+        CEnemyFactory::Maker m;
+        ~Restore() { CEnemyFactory::RegisterClass("CScrew", m); }
+    } restore{previous};
+    quiet();
+    Value worms = Value::table({{"nameOfClass", "CScrew"}, {"quMax", 2}, {"quOnScreen", 5}, {"speed", 0},
+                                {"Params", Value::table({{"Spawn", Value::table({{"minTime", 0}, {"onlyFromFruits", 1}})}})}});
+    entry()["enemies"].set(int(entry()["enemies"].length() + 1), worms);
+    enterAndStart();
+    auto apple = std::dynamic_pointer_cast<CFruit>(addApple(240, 160));
+    ASSERT_EQ(apple->enemiesTypesAvalabled, std::vector<std::string>{"CScrew"});
+    apple->hidingTime = 1e9;
+    apple->idleTime = 1e9;
+    // The timer never makes worms of its own: they come from fruits only.
+    EXPECT_FALSE(spawner()->CanAddEnemy("CScrew", "indep"));
+
+    for (int i = 0; i < 600 && spawner()->getQuEnemiesByTypeOnScreen("CScrew") < 2; ++i) game->step();
+    std::vector<CEnemyPtr> released;
+    for (const auto& e : spawner()->objects())
+        if (e->nameOfClass == "CScrew") released.push_back(e);
+    ASSERT_EQ(released.size(), 2u);
+    for (const auto& w : released) {
+        // Right side facing right, or left side facing left.
+        EXPECT_FLOAT_EQ(float(w->posY), 150);
+        if (w->posX > 240) {
+            EXPECT_FLOAT_EQ(float(w->posX), 255);
+            EXPECT_EQ(w->spriteDir, 1);
+        } else {
+            EXPECT_FLOAT_EQ(float(w->posX), 225);
+            EXPECT_EQ(w->spriteDir, -1);
+        }
+    }
+    EXPECT_EQ(apple->child.lock(), released.back());
+    // The worm quota is spent: a fruit made now never lets worms out, even once it frees.
+    auto late = std::dynamic_pointer_cast<CFruit>(addApple(100, 200));
+    EXPECT_TRUE(late->enemiesTypesAvalabled.empty());
+    // Squashing the fruit tells its last worm to stop crawling out.
+    game->tap(240, 160);
+    EXPECT_EQ(apple->state, CEnemy::kDying);
+    EXPECT_TRUE(released.back()->stopspawnAnimation);
+    EXPECT_FALSE(released.front()->stopspawnAnimation);
+}
