@@ -246,6 +246,7 @@ TEST_F(LevelFixture, AFruitLetsWormsOutBesideItselfWhenTheLevelHasThem) {
     auto late = std::dynamic_pointer_cast<CFruit>(addApple(100, 200));
     EXPECT_TRUE(late->enemiesTypesAvalabled.empty());
     // Squashing the fruit tells its last worm to stop crawling out.
+    for (const auto& w : released) w->setPos(-500, -500);  // out from over the fruit
     game->tap(240, 160);
     EXPECT_EQ(apple->state, CEnemy::kDying);
     EXPECT_TRUE(released.back()->stopspawnAnimation);
