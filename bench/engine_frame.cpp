@@ -2,6 +2,7 @@
 // 960x640), beside the same copies issued straight to SDL: the floor the engine is held to.
 //
 //   bench_engine_frame               medians of both and their ratio, for 60 and 300 sprites
+//                                    (runs interleaved; pass =false to turn that off)
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -199,7 +200,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The machine is shared: interleave the runs of both so that a busy spell hits both alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int n = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&n, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
