@@ -25,6 +25,8 @@ const std::map<std::string, std::string>& defaults() {
         {"crossPromoUrlOther", "http://127.0.0.1:8080/store/other/crosspromo"},
         {"moreGamesServer", "http://127.0.0.1:8082/"},
         {"gameServer", "http://127.0.0.1:8083/"},
+        {"shareLinkFacebook", "http://127.0.0.1:8080/share/facebook"},
+        {"shareLinkTwitter", "http://127.0.0.1:8080/share/twitter"},
     };
     return d;
 }

@@ -15,6 +15,8 @@
 //   crossPromoUrlAndroid, crossPromoUrlOther     the cross-promoted game's store pages
 //   moreGamesServer                              the more-games catalogue server base address
 //   gameServer                                   the connectivity probe's server base address
+//   debugMenuSequence                            the debug menu's opening taps (no default)
+//   shareLinkFacebook, shareLinkTwitter          the share links in the posted score messages
 #include <string>
 
 #include "frame/Value.h"
