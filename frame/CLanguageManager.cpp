@@ -14,9 +14,12 @@ std::string pictureValue(const std::string& key) {
     return key;
 }
 
+// Five rows of 27 bytes for the credits' text block: a blank row, then one part a row, each
+// padded with blanks to sit about the middle of the row.
 std::string creditsText() {
-    return std::string(34, ' ') + "Pomvale" + std::string(3, ' ') + "(c) 2011 The Pomvale team" +
-           std::string(8, ' ') + "All rights reserved" + std::string(8, ' ') + "pomvale.example";
+    return std::string(27, ' ') + std::string(16, ' ') + "Pomvale" + std::string(4, ' ') +
+           " (c) 2011 The Pomvale team " + std::string(7, ' ') + "All rights reserved " + std::string(8, ' ') +
+           "pomvale.example";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "frame/CGameStateManager.h"
 #include "gameplay/CGS_Gameplay.h"
 #include "screens/CGS_GameOver.h"
+#include "screens/CGS_Info.h"
 #include "screens/CGS_LevelWin.h"
 #include "screens/CGS_MainMenu.h"
+#include "screens/CGS_Rate.h"
 #include "screens/CGS_SelectLevel.h"
 
 // One line per screen: CGameStateManager::RegisterState("Name", [] { return std::make_unique<CGS_Name>(); });
@@ -12,6 +14,8 @@
 void RegisterScreens() {
     CGameStateManager::RegisterState("MainMenu", [] { return std::make_unique<CGS_MainMenu>(); });
     CGameStateManager::RegisterState("SelectLevel", [] { return std::make_unique<CGS_SelectLevel>(); });
+    CGameStateManager::RegisterState("Info", [] { return std::make_unique<CGS_Info>(); });
+    CGameStateManager::RegisterState("Rate", [] { return std::make_unique<CGS_Rate>(); });
     CGameStateManager::RegisterState("Gameplay", [] { return std::make_unique<CGS_Gameplay>(); });
     CGameStateManager::RegisterState("GameOver", [] { return std::make_unique<CGS_GameOver>(); });
     CGameStateManager::RegisterState("LevelWin", [] { return std::make_unique<CGS_LevelWin>(); });

@@ -28,7 +28,7 @@ TEST(LanguageManager, LooksUpTextsAndPictureNames) {
     for (const auto& c : cases) EXPECT_EQ(m.getValue(c.key), c.value) << c.key;
     EXPECT_EQ(m.values["en"].size(), 80u);
     std::string credits = m.getValue("InfoText");
-    EXPECT_EQ(credits.rfind(std::string(34, ' ') + "Pomvale   ", 0), 0u) << credits;
+    EXPECT_EQ(credits.rfind(std::string(43, ' ') + "Pomvale    ", 0), 0u) << credits;
     EXPECT_NE(credits.find("2011"), std::string::npos);
 }
 
