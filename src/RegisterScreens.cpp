@@ -6,8 +6,10 @@
 #include "screens/CGS_Info.h"
 #include "screens/CGS_LevelWin.h"
 #include "screens/CGS_MainMenu.h"
+#include "screens/CGS_Options.h"
 #include "screens/CGS_Rate.h"
 #include "screens/CGS_SelectLevel.h"
+#include "screens/CGS_TotalScore.h"
 
 // One line per screen: CGameStateManager::RegisterState("Name", [] { return std::make_unique<CGS_Name>(); });
 // The manager makes them in the order of its own state table, not in the order here.
@@ -19,4 +21,6 @@ void RegisterScreens() {
     CGameStateManager::RegisterState("Gameplay", [] { return std::make_unique<CGS_Gameplay>(); });
     CGameStateManager::RegisterState("GameOver", [] { return std::make_unique<CGS_GameOver>(); });
     CGameStateManager::RegisterState("LevelWin", [] { return std::make_unique<CGS_LevelWin>(); });
+    CGameStateManager::RegisterState("Options", [] { return std::make_unique<CGS_Options>(); });
+    CGameStateManager::RegisterState("TotalScore", [] { return std::make_unique<CGS_TotalScore>(); });
 }

@@ -1,0 +1,158 @@
+#include "screens/CGS_TotalScore.h"
+
+#include "engine/Engine.h"
+#include "frame/BaseLib.h"
+#include "frame/CGameStateManager.h"
+#include "frame/Globals.h"
+#include "frame/Settings.h"
+#include "online/HighScoresManager.h"
+#include "screens/LevelScore.h"
+#include "screens/MenuQuestion.h"
+#include "screens/ScreenPictures.h"
+#include "screens/SumLevels.h"
+
+namespace {
+
+const std::string kFolder = "GS_TotalScore2/";
+const std::string kMenuFolder = "GS_MainMenu2/";
+
+constexpr eng::Color rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
+constexpr eng::Color kTextColor = rgb(61, 40, 22);
+constexpr eng::Color kLevelsColor = rgb(82, 169, 5);
+constexpr eng::Color kTotalColor = rgb(195, 52, 8);
+
+std::string count(const Value& sums, const char* item) { return numberToString(sums[item]["count"].asNumber()); }
+
+}  // namespace
+
+void CGS_TotalScore::Enter(const Value&) {
+    visit_.reset();
+    closePopup();
+    pos = Value();
+
+    // 1. The sums and the total; the total uses the stored-score rule of every screen.
+    sumLevels = SumLevels(levelsDetailed);
+    enemiesTotal = sumLevels["Worms"]["count"].asNumber() + sumLevels["Flies"]["count"].asNumber();
+    score = StoredScoresSum(levelsDetailed);
+
+    // 2. The server hears of a total worth ranking; its answer changes nothing here.
+    if (score > 0 && eng::Engine::exists()) HighScoresManager::getPosition(score, *this, true);
+
+    // 3. Pictures, by their top-left corners.
+    addPicture("LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
+    addPicture(kMenuFolder + "paper.png", 31, 10, 418, 320);
+    addPicture(kFolder + "High-score.png", 55, 0, 370, 92);
+    addPicture(kFolder + "reset-all-data.png", 100, 275, 84, 16);
+    addPicture(kFolder + "share.png", 270, 275, 40, 16);
+    addPicture(kFolder + "Levels-completed.png", 150, 230, 155, 28);
+    addPicture(kMenuFolder + "line.png", 60, 115, 360, 2);
+    addPicture(kFolder + "total-score.png", 110, 90, 122, 25);
+    addPicture(kFolder + "banana-apple.png", 120, 120, 31, 34);
+    addPicture(kFolder + "clock.png", 245, 128, 26, 26);
+    addPicture(kFolder + "fly-worm.png", 120, 170, 34, 28);
+    addPicture(kFolder + "miss.png", 245, 170, 23, 23);
+
+    // 4. Back and reset lie above the screen's group; the share buttons in it.
+    const std::string tags = "GS_Options2/";
+    btnBack_ = NewMenuButton(*sg_def, 420, 0, tags + "back.png", 63, 78, tags + "back_press.png", 57, 70, visit_,
+                             [this] { BackPressed(); });
+    btnReset_ = NewMenuButton(*sg_def, 200, 275, kFolder + "reset.png", 26, 24, kFolder + "reset down.png", 23, 22,
+                              visit_, [this] { NewGamePressed(); });
+    btnFacebook_ = NewMenuButton(*sg_background, 325, 275, kFolder + "face-b.png", 26, 24, kFolder + "face-b.png", 26,
+                                 24, visit_, [this] { facebookPressed(); });
+    btnTwitter_ = NewMenuButton(*sg_background, 357, 275, kFolder + "tweet-b.png", 26, 24, kFolder + "tweet-b.png",
+                                26, 24, visit_, [this] { twitterPressed(); });
+
+    // 5. The figures.
+    addText(count(sumLevels, "levels"), 320, 224, 34, kLevelsColor);
+    addText(numberToString(score), 240, 85, 34, kTotalColor);
+    addText("x " + count(sumLevels, "Fruits"), 165, 120, 36, kTextColor);
+    addText(numberToString(sumLevels["Time"]["scores"].asNumber()) + " pts", 280, 120, 36, kTextColor);
+    addText("x " + numberToString(enemiesTotal), 165, 160, 36, kTextColor);
+    addText("x " + count(sumLevels, "MissedTouch"), 280, 160, 36, kTextColor);
+}
+
+void CGS_TotalScore::addPicture(const std::string& file, float x, float y, float w, float h) {
+    if (auto img = NewSpriteAt(*sg_background, file, x, y, w, h)) pictures_.push_back(std::move(img));
+}
+
+void CGS_TotalScore::addText(const std::string& text, float x, float y, float size, const eng::Color& color) {
+    auto t = NewTextWScale(text, x, y, g_font, size);
+    if (!t) return;
+    t->setTextColor(color);
+    // Inserting keeps the text where it is: already top-left at (x, y).
+    sg_background->insert(t);
+    pictures_.push_back(std::move(t));
+}
+
+void CGS_TotalScore::Leave() {
+    visit_.reset();
+    closePopup();
+    for (auto& obj : pictures_) RemovePicture(obj);
+    pictures_.clear();
+    for (CButtonPtr* b : {&btnBack_, &btnReset_, &btnFacebook_, &btnTwitter_}) DisposeButton(*b);
+}
+
+void CGS_TotalScore::onTouch(const eng::TouchEvent& e) {
+    if (popup) {
+        // Keep the popup alive through its own dispatch: its answer may close it.
+        auto open = popup;
+        open->onTouch(e);
+        return;
+    }
+    for (const CButtonPtr& b : {btnBack_, btnReset_, btnFacebook_, btnTwitter_})
+        if (b) b->onTouch(e);
+}
+
+void CGS_TotalScore::onEnded(const eng::TouchEvent& e) {
+    if (popup) {
+        auto open = popup;
+        open->onEnded(e);
+        return;
+    }
+    // The copies keep each button alive through its own callback.
+    for (const CButtonPtr& b : {btnBack_, btnReset_, btnFacebook_, btnTwitter_})
+        if (b) b->onEnded(e);
+}
+
+void CGS_TotalScore::closePopup() {
+    if (!popup) return;
+    auto open = std::move(popup);
+    popup.reset();
+    open->dispose();
+}
+
+void CGS_TotalScore::requestState(const char* name, const Value& params) {
+    // A screen the game does not have yet is not asked for.
+    if (gsMgr && gsMgr->GetStateByName(name)) gsMgr->SetState(name, params);
+}
+
+void CGS_TotalScore::positionFound(bool) {}
+
+void CGS_TotalScore::BackPressed() { requestState("MainMenu"); }
+
+void CGS_TotalScore::NewGamePressed() {
+    if (!levelsDetailed[1]["Passed"].asBool(false)) {
+        requestState("SelectLevel");
+        return;
+    }
+    closePopup();
+    popup = NewMenuQuestion(ResetQuestion(), visit_, [this](const Value& v) { ResetLevelsPopup(v); });
+}
+
+void CGS_TotalScore::ResetLevelsPopup(const Value& answer) {
+    closePopup();
+    if (!(answer.isBool() && answer.asBool())) return;
+    ResetAllLevels();
+    requestState("SelectLevel");
+}
+
+void CGS_TotalScore::ContinuePressed() { requestState("SelectLevel"); }
+
+void CGS_TotalScore::twitterPressed() {
+    requestState("ScoreSend", Value::table({{"facebook", false}, {"twitter", true}}));
+}
+
+void CGS_TotalScore::facebookPressed() {
+    requestState("ScoreSend", Value::table({{"facebook", true}, {"twitter", false}}));
+}
