@@ -35,7 +35,8 @@ CEnemy::~CEnemy() = default;
 void CEnemy::init() {
     static const std::string kProfileLabel = "CEnemy.methods:init(...)";
     StartTimer(kProfileLabel);
-    lookKey_ = std::string(className()) + animName;
+    kindKey_ = className();
+    lookKey_ = kindKey_ + animName;
     if (speed != 0) {
         moveCtrl = std::make_unique<CCurve>(this, worm_fact ? worm_fact->bounds : Value(), speed, objType);
         moveCtrl->buildCurve();

@@ -76,7 +76,9 @@ public:
     eng::Point curveScale() const override;
 
     bool isDisposed() const { return disposed_; }
-    // Kind and look together ("CFruitaoApple"), as the live counts compare it.
+    // The kind alone ("CFruit") and with its look ("CFruitaoApple"), as the live counts
+    // compare them; set by init.
+    const std::string& kindKey() const { return kindKey_; }
     const std::string& lookKey() const { return lookKey_; }
 
     int state = kNormal;
@@ -126,6 +128,7 @@ protected:
     void onETurn();
 
     bool disposed_ = false;
+    std::string kindKey_;
     std::string lookKey_;
 };
 

@@ -364,7 +364,7 @@ int CEnemyFactory::getQuEnemiesByTypeOnScreen(const std::string& key) const {
     int n = 0;
     for (const auto& e : enemies) {
         if (e->isDisposed() || e->state == CEnemy::kDying) continue;
-        if (key == e->className() || key == e->lookKey() || key == e->enemyClassToSpawn) ++n;
+        if (key == e->kindKey() || key == e->lookKey() || key == e->enemyClassToSpawn) ++n;
     }
     return n;
 }

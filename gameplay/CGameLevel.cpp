@@ -32,6 +32,7 @@
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelRecord.h"
 #include "gameplay/MathRandom.h"
+#include "online/admanager.h"
 
 bool ObjectWasClicked = false;
 CGameLevel* gl = nullptr;
@@ -121,6 +122,7 @@ void CGameLevel::LoadLevel() {
     GuiClock = std::make_unique<CGuiClock>(462, 18, timeLeft);
 
     scoresPlank = placePicture(sg_gui.get(), "Gui/score.png", 100, 28, 200, 3);
+    scoresPrefix_ = text("Scores");
     guiScores = NewTextWScale("0", 240, -8, g_font, 20);
     if (guiScores) {
         if (sg_debug) sg_debug->insert(guiScores);
@@ -191,7 +193,7 @@ void CGameLevel::OnStartGameplay() {
         playSound("StartLevel");
     }
     showLeadboltBanner();
-    if (showAd) showAd("banner");
+    if (adManager) adManager->showAd("banner");
 }
 
 void CGameLevel::Update(double dt) {
@@ -208,10 +210,10 @@ void CGameLevel::Update(double dt) {
     if (GuiClock) GuiClock->RecalcBar(timeLeft);
     if (guiScores) {
         // Only a changed total makes a new text picture.
-        std::string shown = text("Scores") + recordsTable["Total"].toString();
-        if (shown != shownScore_) {
-            shownScore_ = shown;
-            guiScores->setText(shown);
+        const Value total = recordsTable["Total"];
+        if (!shownTotal_ || *shownTotal_ != total.asNumber()) {
+            shownTotal_ = total.asNumber();
+            guiScores->setText(scoresPrefix_ + total.toString());
         }
     }
 
@@ -307,7 +309,7 @@ void CGameLevel::dispose() {
     if (disposed_) return;
     disposed_ = true;
     life_.reset();
-    if (hideAd) hideAd();
+    if (adManager) adManager->hideAd();
     hideLeadboltBanner();
     if (debugDelegate_) CCheatMode::removeDelegate(this);
     CleanDaoPool();
@@ -509,7 +511,7 @@ void CGameLevel::GodMode(bool on) {
 }
 
 void CGameLevel::showNoChargesPopup() {
-    const bool video = isAdAvailable && isAdAvailable("video");
+    const bool video = adManager && adManager->isAdAvailable();
     PauseApp();
     disposePopup();
     CYesNoPopup::Params p;
@@ -543,5 +545,5 @@ void CGameLevel::showNoChargesPopup() {
 void CGameLevel::onNoChargesPopup(const Value& answer) {
     disposePopup();
     ResumeApp();
-    if (answer.isNumber() && answer.asNumber() == 2 && showAd) showAd("video");
+    if (answer.isNumber() && answer.asNumber() == 2 && adManager) adManager->showAd("video");
 }

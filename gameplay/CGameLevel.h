@@ -71,11 +71,6 @@ public:
     void showNoChargesPopup();
     void onNoChargesPopup(const Value& answer);
 
-    // The advert manager's calls; it fills these when it exists, until then there are no adverts.
-    static inline std::function<void(const std::string& type)> showAd;
-    static inline std::function<void()> hideAd;
-    static inline std::function<bool(const std::string& type)> isAdAvailable;
-
     // True once the level was won or lost: the first outcome is final.
     bool isFinished() const { return finished_; }
     bool isDisposed() const { return disposed_; }
@@ -122,7 +117,8 @@ private:
     bool finished_ = false;
     bool disposed_ = false;
     bool debugDelegate_ = false;
-    std::string shownScore_;
+    std::string scoresPrefix_;
+    std::optional<double> shownTotal_;
     static constexpr float kCoverTextMaxWidth = 460;
     float startTextScale_ = 1;
     eng::Lifetime life_;

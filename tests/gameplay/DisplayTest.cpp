@@ -1,10 +1,13 @@
 // The in-level display: life bar, target counters, pause button and pause menu.
 #include "tests/gameplay/LevelFixture.h"
 
+#include <algorithm>
+
 #include "gameplay/CGuiGLMenu.h"
 #include "gameplay/CGuiLifebar.h"
 #include "gameplay/CGuiMenuBtn.h"
 #include "gameplay/CGuiScores.h"
+#include "online/admanager.h"
 
 TEST_F(LevelFixture, LifeBarStretchesWithHealthAndNeverVanishes) {
     CGuiLifebar bar(80, 3, 500);
@@ -100,9 +103,12 @@ TEST_F(LevelFixture, PauseMenuContinueRestartAndMainMenu) {
     EXPECT_EQ(game->state(), "MainMenu");
 }
 
-TEST_F(LevelFixture, NoChargesDialogWithoutAVideoOffersOnlyItsNoButton) {
+TEST_F(LevelFixture, NoChargesDialogOffersTheVideoOnlyWhenOneIsAvailable) {
     enterAndStart();
     CGameLevel* l = level();
+    // Without a video: the no button alone, and the answer just resumes.
+    const auto videoId = adManager->vungleId;
+    adManager->vungleId.reset();
     l->showNoChargesPopup();
     ASSERT_TRUE(l->noChargesPopup);
     EXPECT_TRUE(l->GameIsPaused);
@@ -116,4 +122,14 @@ TEST_F(LevelFixture, NoChargesDialogWithoutAVideoOffersOnlyItsNoButton) {
     game->tap(30 + 290 + 12, 50 + 170 + 11);
     EXPECT_FALSE(l->noChargesPopup);
     EXPECT_FALSE(l->GameIsPaused);
+
+    // With a video: the middle button asks for it.
+    adManager->vungleId = videoId.value_or("video");
+    l->showNoChargesPopup();
+    ASSERT_TRUE(l->noChargesPopup && l->noChargesPopup->btnMiddle);
+    game->tap(30 + 160 + 50, 50 + 170 + 11);
+    EXPECT_FALSE(l->noChargesPopup);
+    EXPECT_FALSE(l->GameIsPaused);
+    const auto& calls = game->engine().ads().calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "show video 0 0"), calls.end());
 }

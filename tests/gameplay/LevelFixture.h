@@ -7,6 +7,7 @@
 #include <string>
 
 #include "anim/CAnimFactory.h"
+#include "engine/Ads.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
 #include "gameplay/CEnemyFactory.h"
@@ -23,6 +24,11 @@ protected:
         game = std::make_unique<GameHarness>(cfg);
         ASSERT_TRUE(game->stepUntilState("MainMenu"));
         ASSERT_TRUE(g_af);
+        // The main menu opens with a full-screen advert; a player closes it with a tap once
+        // it has shown for a moment. The advert takes that tap alone.
+        game->stepMs(3000);
+        game->tap(240, 160);
+        ASSERT_FALSE(game->engine().ads().isShowing());
     }
     void TearDown() override { game.reset(); }
 
