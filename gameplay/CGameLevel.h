@@ -2,7 +2,6 @@
 // The level in play: its two-stage set-up, the 3-2-1-Go countdown, the per-frame update,
 // pause and resume, help pictures, survival waves, tap routing, scoring, damage, and the
 // end of the level as won or lost. The level in play is also the global `gl`.
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>

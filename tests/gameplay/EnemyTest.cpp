@@ -88,3 +88,55 @@ TEST_F(LevelFixture, DebugQuotaChangeKeysByExactSettingsKey) {
     f->ChangeMaxQuEnemies("CFruitaoApple", -10);
     EXPECT_EQ(f->setting("CFruitaoApple")->quOnScreen, 0);
 }
+
+namespace {
+
+// Removes the named objects (itself among them, perhaps) from inside its own update.
+class CRemover : public CEnemy {
+public:
+    using CEnemy::CEnemy;
+    const char* className() const override { return "CRemover"; }
+    void update(double dt) override {
+        ++updates;
+        for (const auto& n : victims) worm_fact->removeEnemy(n);
+        victims.clear();
+        CEnemy::update(dt);
+    }
+    std::vector<std::string> victims;
+    int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(LevelFixture, ObjectsMayRemoveThemselvesAndOthersDuringTheUpdate) {
+    quiet();
+    enterAndStart();
+    CEnemyFactory::RegisterClass("CRemover", [](const EnemyArgs& a) { return std::make_shared<CRemover>(a); });
+    CEnemyFactory* f = spawner();
+    f->ReInitEnemySettings(Value::list({Value::table({{"nameOfClass", "CRemover"}, {"quMax", 9}, {"quOnScreen", 9},
+                                                      {"speed", 0}, {"animName", "aoApple"}})}));
+    f->setting("CRemover")->className = "CRemover";
+    f->setting("CRemover")->animName = "aoApple";
+    auto a = std::static_pointer_cast<CRemover>(f->addEnemy("CRemover", 100, 150));
+    auto b = std::static_pointer_cast<CRemover>(f->addEnemy("CRemover", 200, 150));
+    auto c = std::static_pointer_cast<CRemover>(f->addEnemy("CRemover", 300, 150));
+    // The oldest removes itself and the newest; the middle one still runs, the newest not.
+    a->victims = {a->name, c->name};
+    game->step();
+    EXPECT_EQ(a->updates, 1);
+    EXPECT_EQ(b->updates, 1);
+    EXPECT_EQ(c->updates, 0);
+    EXPECT_TRUE(a->isDisposed());
+    EXPECT_TRUE(c->isDisposed());
+    ASSERT_EQ(f->objects().size(), 1u);
+    EXPECT_EQ(f->objects()[0], b);
+    // A worm that turns replaces itself: a name that matches nothing gives a new object at (0, 0).
+    f->mutateEnemy(b->name, "CRemover");
+    EXPECT_TRUE(b->isDisposed());
+    ASSERT_EQ(f->objects().size(), 1u);
+    EXPECT_FLOAT_EQ(float(f->objects()[0]->posX), 200);
+    f->mutateEnemy("nobody", "CRemover");
+    EXPECT_FLOAT_EQ(float(f->objects().back()->posX), 0);
+    EXPECT_FLOAT_EQ(float(f->objects().back()->posY), 0);
+    CEnemyFactory::RegisterClass("CRemover", nullptr);
+}
