@@ -61,6 +61,14 @@ std::optional<double> parseDecimal(const std::string& s) {
     return v;
 }
 
+// A reply that is no answer of the server's: a transport error, or an error page (whose
+// text might even hold a marker).
+std::optional<std::string> failureOf(const eng::WebReply& reply) {
+    if (reply.isError) return reply.error;
+    if (reply.status < 200 || reply.status >= 300) return "HTTP status " + std::to_string(reply.status);
+    return std::nullopt;
+}
+
 std::string difficultyPair() {
     return MainSettings["EasyMode"].asBool(false) ? "&difficulty=easy" : "&difficulty=normal";
 }
@@ -192,8 +200,8 @@ void getPosition(double score, IScoreScreen& screen, bool anyWay) {
         url,
         [visit = screen.scoreVisit(), target](const eng::WebReply& reply) {
             if (visit.expired()) return;
-            if (reply.isError) {
-                print("Network error! while getting position " + reply.error, PrintTypes::error);
+            if (auto failure = failureOf(reply)) {
+                print("Network error! while getting position " + *failure, PrintTypes::error);
                 target->positionFound(false);
                 return;
             }
@@ -215,8 +223,8 @@ void sendSilentPost(const std::string& url, IScoreScreen& screen) {
         url,
         [visit = screen.scoreVisit(), target](const eng::WebReply& reply) {
             if (visit.expired()) return;
-            if (reply.isError) {
-                print("ERROR: Network error!  " + reply.error);
+            if (auto failure = failureOf(reply)) {
+                print("ERROR: Network error!  " + *failure);
                 target->NextState(false);
                 return;
             }

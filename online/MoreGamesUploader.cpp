@@ -145,7 +145,14 @@ void MoreGamesUploader::UploadData(ListCallback onList, PictureCallback onPictur
     opts.maxBytes = 256 * 1024;
     engine.web().get(
         url,
-        life_.guard([this](const eng::WebReply& reply) { onAnswer(reply.isError ? nullptr : &reply.body); }), opts);
+        life_.guard([this](const eng::WebReply& reply) {
+            // An error page is no catalogue: read as one it would empty the list.
+            const bool failed = reply.isError || reply.status < 200 || reply.status >= 300;
+            if (failed) print("more games: the catalogue request failed: " +
+                              (reply.isError ? reply.error : "HTTP status " + std::to_string(reply.status)));
+            onAnswer(failed ? nullptr : &reply.body);
+        }),
+        opts);
 }
 
 bool MoreGamesUploader::Merge(const std::vector<Value>& records, bool keepVanished) {
