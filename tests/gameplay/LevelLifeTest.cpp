@@ -1,6 +1,7 @@
 // The level's life: choosing it on entry, the countdown, pause, help pictures, the clock.
 #include "tests/gameplay/LevelFixture.h"
 
+#include "engine/Audio.h"
 #include "frame/CLanguageManager.h"
 #include "gameplay/CGuiClock.h"
 #include "gameplay/CGuiGLMenu.h"
@@ -116,10 +117,17 @@ TEST_F(LevelFixture, HelpPicturesChainAndTheStartSoundEndsTheChain) {
         EXPECT_EQ(l->HelpPopup->entry["spriteName"].asString(), next);
         EXPECT_TRUE(l->GameIsPaused);
     }
+    auto* audio = dynamic_cast<eng::RecordingAudio*>(&game->engine().audio());
+    ASSERT_NE(audio, nullptr);
+    audio->clearLog();
     game->tap(327 + 19, 28 + 19);
     EXPECT_FALSE(l->HelpPopup);
     EXPECT_FALSE(l->GameIsPaused);
     EXPECT_EQ(missed(), 0);
+    // The end of the chain starts the level with its sound.
+    bool started = false;
+    for (const auto& e : audio->log()) started |= e.path.find("level_start.wav") != std::string::npos;
+    EXPECT_TRUE(started);
 }
 
 TEST_F(LevelFixture, AHelpRequestThatOpensNothingNeverLeavesTheLevelPaused) {
