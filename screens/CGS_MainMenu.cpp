@@ -9,6 +9,8 @@
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
+#include "online/MoreGamesUploader.h"
+#include "online/admanager.h"
 #include "screens/ScreenPictures.h"
 
 namespace {
@@ -23,6 +25,9 @@ constexpr float kButtonX = 165, kButtonTop = 82, kButtonPitch = 44, kButtonW = 1
 constexpr float kPressedW = 140, kPressedH = 33;
 constexpr float kLineX = 90, kLineW = 300, kLineH = 2;
 constexpr float kFruitsW = 130, kFruitsH = 96, kBushH = 56;
+// The round more-games button in the top-left corner, its news badge over its top-right part.
+constexpr float kMoreX = 6, kMoreY = 6, kMoreSize = 56, kMorePressedSize = 52;
+constexpr float kBadgeX = kMoreX + kMoreSize - 17, kBadgeY = kMoreY - 4, kBadgeSize = 22;
 
 // The questions: the in-game panel with the question above two answers side by side, laid
 // out like the other menu questions.
@@ -66,6 +71,13 @@ void CGS_MainMenu::Enter(const Value&) {
         y += kButtonPitch;
     }
 
+    btnMoreGames = NewMenuButton(bg, kMoreX, kMoreY, kFolder + "more_games.png", kMoreSize, kMoreSize,
+                                 kFolder + "more_games_press.png", kMorePressedSize, kMorePressedSize, visit_,
+                                 [this] { MoreGamesPressed(); });
+    btnMoreGames->Hide();
+    btnMoreGames2 = NewSpriteAt(bg, kFolder + "one_game.png", kBadgeX, kBadgeY, kBadgeSize, kBadgeSize);
+    if (btnMoreGames2) btnMoreGames2->isVisible = false;
+
     add(NewSpriteAt(bg, kFolder + "left-fruits.png", 0, eng::kScreenH - kFruitsH, kFruitsW, kFruitsH));
     add(NewSpriteAt(bg, kFolder + "right-fruits.png", eng::kScreenW - kFruitsW, eng::kScreenH - kFruitsH, kFruitsW,
                     kFruitsH));
@@ -73,6 +85,25 @@ void CGS_MainMenu::Enter(const Value&) {
 
     if (MainConfig.timeMultiplierEasyMode != 0 && MainSettings["EasyMode"].isNil())
         openQuestion(kDifficultyQuestion, "PopUpplease.png", "PopUpexpert", "PopUpbeginner", &CGS_MainMenu::gameModePopup);
+
+    // The catalogue is refreshed a while after every entry, also when the menu is gone by
+    // then: a picture that completes the list shows the button of whichever visit is on.
+    if (eng::Engine::exists())
+        eng::engine().timers().performWithDelay(kCatalogueRefreshMs, life_.guard([this] {
+            if (MGU) MGU->UploadData([](bool) {}, life_.guard([this](int) { ApplyMoreGamesRule(); }));
+        }));
+    ApplyMoreGamesRule();
+
+    if (eng::Engine::exists()) eng::engine().ads().setCurrentProvider("admob");
+    if (adManager) adManager->showAd("interstitial");
+}
+
+void CGS_MainMenu::ApplyMoreGamesRule() {
+    // Never hides a shown button: only a complete catalogue changes anything.
+    if (!btnMoreGames || !MGU || !MGU->IsComplete()) return;
+    btnMoreGames->Show();
+    const Value seen = MainSettings["MoreGamesWasSeen"];
+    if (btnMoreGames2) btnMoreGames2->isVisible = seen.isBool() && !seen.asBool();
 }
 
 void CGS_MainMenu::Leave() {
@@ -81,6 +112,8 @@ void CGS_MainMenu::Leave() {
     pictures_.clear();
     for (auto& btn : buttons_) DisposeButton(btn);
     buttons_.clear();
+    DisposeButton(btnMoreGames);
+    RemovePicture(btnMoreGames2);
     closePopup();
     showPopupOnUpdate = hidePopupOnUpdate = false;
 }
@@ -105,6 +138,7 @@ void CGS_MainMenu::onTouch(const eng::TouchEvent& e) {
     }
     for (auto btn : buttons_)
         if (btn) btn->onTouch(e);
+    if (btnMoreGames) btnMoreGames->onTouch(e);
 }
 
 void CGS_MainMenu::onEnded(const eng::TouchEvent& e) {
@@ -118,6 +152,7 @@ void CGS_MainMenu::onEnded(const eng::TouchEvent& e) {
     const auto buttons = buttons_;
     for (const auto& btn : buttons)
         if (btn) btn->onEnded(e);
+    if (auto more = btnMoreGames) more->onEnded(e);
 }
 
 void CGS_MainMenu::openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,

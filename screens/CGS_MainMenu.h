@@ -42,6 +42,13 @@ public:
     // Closes the open dialog, whichever it is; on yes records a clean exit and quits.
     void ExitPopup(const Value& answer);
 
+    // The more-games button shows once the catalogue is complete; it and its news badge stay
+    // hidden until then.
+    void ApplyMoreGamesRule();
+    static constexpr double kCatalogueRefreshMs = 6000;
+
+    CButtonPtr btnMoreGames;
+    std::shared_ptr<eng::Image> btnMoreGames2;
     CYesNoPopupPtr popup;
     bool showPopupOnUpdate = false;
     bool hidePopupOnUpdate = false;
@@ -63,4 +70,6 @@ private:
     // In touch order: play, high score, credits, options.
     std::vector<CButtonPtr> buttons_;
     eng::Lifetime visit_;
+    // The catalogue refresh outlives the visit that asked for it, not the screen.
+    eng::Lifetime life_;
 };

@@ -6,8 +6,10 @@
 #include "screens/CGS_Info.h"
 #include "screens/CGS_LevelWin.h"
 #include "screens/CGS_MainMenu.h"
+#include "screens/CGS_MoreGames.h"
 #include "screens/CGS_Options.h"
 #include "screens/CGS_Rate.h"
+#include "screens/CGS_ScoreSend.h"
 #include "screens/CGS_SelectLevel.h"
 #include "screens/CGS_TotalScore.h"
 
@@ -21,6 +23,8 @@ void RegisterScreens() {
     CGameStateManager::RegisterState("Gameplay", [] { return std::make_unique<CGS_Gameplay>(); });
     CGameStateManager::RegisterState("GameOver", [] { return std::make_unique<CGS_GameOver>(); });
     CGameStateManager::RegisterState("LevelWin", [] { return std::make_unique<CGS_LevelWin>(); });
+    CGameStateManager::RegisterState("MoreGames", [] { return std::make_unique<CGS_MoreGames>(); });
+    CGameStateManager::RegisterState("ScoreSend", [] { return std::make_unique<CGS_ScoreSend>(); });
     CGameStateManager::RegisterState("Options", [] { return std::make_unique<CGS_Options>(); });
     CGameStateManager::RegisterState("TotalScore", [] { return std::make_unique<CGS_TotalScore>(); });
 }

@@ -43,6 +43,7 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 GameHarness::GameHarness() : GameHarness(Config{}) {}
 
 GameHarness::GameHarness(Config cfg) : cfg_(std::move(cfg)) {
+    if (!cfg_.adverts) MutableMainConfigForTests().noAds = true;
     if (cfg_.documentsDir.empty()) {
         docs_ = makeTempDir();
         ownDocs_ = true;

@@ -34,6 +34,9 @@ public:
         std::string documentsDir;
         // Log lines are kept in log(); with this on they also go to standard error.
         bool echoLog = false;
+        // The main menu's interstitial covers the screen and takes every touch until it is
+        // tapped away; off (the build switch noAds) unless a test is about adverts.
+        bool adverts = false;
     };
 
     GameHarness();

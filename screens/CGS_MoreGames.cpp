@@ -1,0 +1,170 @@
+#include "screens/CGS_MoreGames.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/Engine.h"
+#include "frame/BaseLib.h"
+#include "frame/CGameStateManager.h"
+#include "frame/Globals.h"
+#include "frame/Log.h"
+#include "frame/MainConfig.h"
+#include "frame/Serializer.h"
+#include "frame/Settings.h"
+#include "online/MoreGamesUploader.h"
+#include "screens/ScreenPictures.h"
+
+namespace {
+
+// The paper of every menu screen with its frames across the top (from the screen's edge, so
+// pictures scrolled up stay hidden) and the bottom, and the back button in the corner.
+constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
+constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
+constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
+constexpr float kBackPressedW = 57, kBackPressedH = 70;
+
+Value catalogue() { return MGU ? MGU->MoreGamesSettings : Value(); }
+
+// The address comes from the catalogue server and goes to the platform's opener: only web
+// and store pages, never a local file or a script.
+bool IsOpenableAddress(const std::string& url) {
+    std::string scheme;
+    for (char c : url) {
+        if (c == ':') break;
+        scheme += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const char* ok : {"http", "https", "market", "itms-apps", "itms"})
+        if (scheme == ok && url.size() > scheme.size()) return true;
+    return false;
+}
+
+}  // namespace
+
+void CGS_MoreGames::init() {
+    sg_topBg = eng::display::newGroup(sg_gui.get());
+    sg_bottomBg = eng::display::newGroup(sg_background.get());
+    sg_listItem = eng::display::newGroup(sg_background.get());
+    drag_ = std::make_unique<CDragList>(sg_listItem, kListArea);
+    isMoved = false;
+    levelsOpen = false;
+    if (MainConfig.DebugMode) {
+        CCheatMode::addDelegate(this);
+        registeredCheats_ = true;
+    }
+}
+
+void CGS_MoreGames::dispose() {
+    if (registeredCheats_) CCheatMode::removeDelegate(this);
+    registeredCheats_ = false;
+}
+
+bool CGS_MoreGames::Place(int i, bool placeholder) {
+    if (!sg_listItem) return false;
+    const Value record = catalogue()[i];
+    if (!record.isTable()) return false;
+    const float top = kPitch * float(i) - kPictureH / 2;
+    std::shared_ptr<eng::Image> pic;
+    // The file name came from the server: only a plain picture name of the documents folder.
+    const std::string file = record["filename"].isString() ? record["filename"].asString() : "";
+    if (!file.empty() && MoreGamesUploader::IsSafePictureName(file) &&
+        eng::engine().files().exists(eng::Base::Documents, file)) {
+        pic = newImageRectx2fullParam(sg_listItem.get(), file, eng::Base::Documents, kPictureW, kPictureH);
+        if (pic) PlaceTopLeft(*pic, kPictureX, top);
+    }
+    if (!pic && !placeholder) return false;
+    if (!pic) pic = NewSpriteAt(*sg_listItem, "GS_MoreGames/loading.png", kPictureX, top, kPictureW, kPictureH);
+    Entry& entry = guiLvlList[i];
+    RemovePicture(entry.Pic);
+    entry.Pic = std::move(pic);
+    return true;
+}
+
+void CGS_MoreGames::NewPictureLoaded(int i) {
+    if (!gsMgr || gsMgr->GetCurrentStateName() != "MoreGames") return;
+    Place(i, false);
+}
+
+void CGS_MoreGames::NewDataLoaded(bool) {
+    if (!gsMgr || gsMgr->GetCurrentStateName() != "MoreGames") return;
+    const int n = int(catalogue().length());
+    for (int i = 1; i <= n; ++i) Place(i, true);
+}
+
+void CGS_MoreGames::Enter(const Value&) {
+    visit_.reset();
+    topFrame_ = NewSpriteAt(*sg_topBg, "GS_MoreGames/more-games.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
+    bottomFrame_ = NewSpriteAt(*sg_topBg, "GS_Info/down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
+    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
+    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
+    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
+                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
+                             [this] { BackPressed(); });
+
+    removeEntries();
+    if (MGU)
+        MGU->UploadData(life_.guard([this](bool notEmpty) { NewDataLoaded(notEmpty); }),
+                        life_.guard([this](int i) { NewPictureLoaded(i); }));
+
+    // The limits are those of the records known now; records a refresh appends lie below.
+    const float n = float(catalogue().length());
+    drag_->SetLimits(kUpLimit, -(n - 2) * kPitch);
+    drag_->Reset(kUpLimit);
+
+    MainSettings.set("MoreGamesWasSeen", true);
+    if (!Save(kMainSettingsFile, MainSettings)) print("Could not write MainSettings.cfg", PrintTypes::error);
+
+    NewDataLoaded(true);
+}
+
+void CGS_MoreGames::removeEntries() {
+    for (auto& [i, entry] : guiLvlList) RemovePicture(entry.Pic);
+    guiLvlList.clear();
+}
+
+void CGS_MoreGames::Leave() {
+    visit_.reset();
+    RemovePicture(topFrame_);
+    RemovePicture(bottomFrame_);
+    RemovePicture(backdrop_);
+    RemovePicture(paper_);
+    DisposeButton(btnBack_);
+    removeEntries();
+}
+
+bool CGS_MoreGames::InBand(int i, float x, float y) const {
+    const float centre = listOffset() + kPitch * float(i);
+    return TouchInRect(x, y, {kListArea.x1, centre - kPictureH / 2, kListArea.x2, centre + kPictureH / 2});
+}
+
+void CGS_MoreGames::onTouch(const eng::TouchEvent& e) {
+    if (btnBack_) btnBack_->onTouch(e);
+    drag_->onTouch(e);
+}
+
+void CGS_MoreGames::onMove(const eng::TouchEvent& e) {
+    drag_->onMove(e);
+    isMoved = drag_->isMoved();
+}
+
+void CGS_MoreGames::onEnded(const eng::TouchEvent& e) {
+    if (btnBack_) {
+        auto back = btnBack_;
+        back->onEnded(e);
+    }
+    isMoved = false;
+    if (drag_->onEnded(e) != CDragList::Release::Tap) return;
+    if (!eng::Engine::exists()) return;
+    const Value list = catalogue();
+    const int n = int(list.length());
+    for (int i = 1; i <= n; ++i) {
+        if (!InBand(i, e.x, e.y)) continue;
+        const Value url = list[i]["url"];
+        if (!url.isString()) continue;
+        if (IsOpenableAddress(url.asString())) eng::engine().openURL(url.asString());
+        else print("Not opening the catalogue address " + url.asString(), PrintTypes::warning);
+    }
+}
+
+void CGS_MoreGames::BackPressed() {
+    if (gsMgr) gsMgr->SetState("MainMenu");
+}

@@ -1,0 +1,398 @@
+#include "screens/CGS_ScoreSend.h"
+
+#include <map>
+#include <utility>
+
+#include "anim/CAnimFactory.h"
+#include "engine/Engine.h"
+#include "engine/WebPopups.h"
+#include "frame/BaseLib.h"
+#include "frame/CGameStateManager.h"
+#include "frame/CLanguageManager.h"
+#include "frame/Globals.h"
+#include "frame/Log.h"
+#include "frame/MainConfig.h"
+#include "frame/Serializer.h"
+#include "frame/Settings.h"
+#include "online/HighScoresManager.h"
+#include "screens/LevelScore.h"
+#include "screens/ScreenPictures.h"
+#include "screens/SumLevels.h"
+
+namespace {
+
+constexpr eng::Color kTextColor{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
+constexpr float kTextSize = 28;
+constexpr float kLineX = 240;
+constexpr float kLineY[CGS_ScoreSend::kLines] = {70, 95, 125, 155};
+
+const std::string kFolder = "GS_SendScore/";
+constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
+constexpr float kTitleX = 140, kTitleY = 60, kTitleW = 200, kTitleH = 26;
+constexpr float kConnectingX = 240, kConnectingY = 150;
+// The sheet's own pace: at the rate of 0 the indicator would stand still while it waits.
+constexpr double kConnectingSpeed = 1;
+constexpr float kHeaderW = 480, kHeaderH = 30, kStripTop = 29;
+
+using Lines = std::array<const char*, CGS_ScoreSend::kLines>;
+
+const std::map<std::string, Lines>& questions() {
+    static const std::map<std::string, Lines> table = {
+        {"Facebook",
+         {"You now have a World Ranking!!!", "Please login to your Facebook", "account to tell the world",
+          "about your victory."}},
+        {"FacebookAlso", {"Please login to Facebook", "to be in the global list", "of the winners as well", ""}},
+        {"Twitter",
+         {"You now have a World Ranking!!!", "Please login to your Twitter", "account to Tweet about",
+          "your victory."}},
+        {"TwitterAlso", {"Please login into Twitter", "to be in the global list", "of the winners as well", ""}},
+        {"FacebookRetry", {"Message was not posted.", "Do you want to try again?", "", ""}},
+        {"TwitterRetry", {"Message was not posted.", "Do you want to try again?", "", ""}},
+    };
+    return table;
+}
+
+// Where an outcome leads from each state: {yes, no}. States without an entry ignore outcomes.
+const std::map<std::string, std::pair<const char*, const char*>>& outcomes() {
+    static const std::map<std::string, std::pair<const char*, const char*>> table = {
+        {"TryingFacebook", {"TryingFacebookS", "TryingTwitter"}},
+        {"TryingFacebookS", {"TryingTwitter", "TryingTwitter"}},
+        {"TryingTwitter", {"TryingTwitterS", "DoesNeedFacebook"}},
+        {"TryingTwitterS", {"DoesNeedFacebook", "DoesNeedFacebook"}},
+        {"DoesNeedFacebook", {"SendingFacebook", "DoesNeedTwitter"}},
+        {"SendingFacebook", {"SendingFacebookS", "FacebookRetry"}},
+        {"FacebookRetry", {"SendingFacebook", "DoesNeedTwitter"}},
+        {"DoesNeedTwitter", {"SendingTwitter", "Exit"}},
+        {"SendingTwitter", {"SendingTwitterS", "TwitterRetry"}},
+        {"TwitterRetry", {"SendingTwitter", "Exit"}},
+    };
+    return table;
+}
+
+std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
+
+bool engineUp() { return eng::Engine::exists(); }
+
+}  // namespace
+
+const std::array<const char*, CGS_ScoreSend::kLines>& CGS_ScoreSend::Question(const std::string& key) {
+    static const Lines none{"", "", "", ""};
+    auto it = questions().find(key);
+    return it == questions().end() ? none : it->second;
+}
+
+std::string CGS_ScoreSend::SentFileName() {
+    // A build without the easy setting plays hard whatever the settings say, as at start-up.
+    if (MainConfig.timeMultiplierEasyMode == 0) MainSettings.set("EasyMode", false);
+    return MainSettings["EasyMode"].asBool(false) ? kSentEasyFile : kSentFile;
+}
+
+Value CGS_ScoreSend::ReadSentScores() {
+    const std::string name = SentFileName();
+    Value sent = engineUp() && eng::engine().files().exists(eng::Base::Documents, name) ? Load(name) : Value();
+    if (!sent.isTable()) {
+        sent = Value::table({{"twitter", 0}, {"facebook", 0}});
+        if (!Save(name, sent)) print("Could not write " + name, PrintTypes::error);
+    }
+    return sent;
+}
+
+void CGS_ScoreSend::Enter(const Value& params) {
+    visit_.reset();
+    visitOpen_ = true;
+    state.clear();
+    pos = Value();
+    showCancelMess = false;
+    param = false;
+    facebookText = "Facebook";
+    twitterText = "Twitter";
+
+    // The networks of this visit: the caller's choice, else the user's settings.
+    const Value fb = params["facebook"], tw = params["twitter"];
+    facebook = fb.isBool() ? fb.asBool() : MainSettings["FaceBook"].asBool(false);
+    twitter = tw.isBool() ? tw.asBool() : MainSettings["Twitter"].asBool(false);
+
+    // The text lines lie on the stage, above every group.
+    for (int i = 0; i < kLines; ++i) {
+        auto t = NewTextWScale("", kLineX, kLineY[i], g_font, kTextSize);
+        if (!t) continue;
+        t->setTextColor(kTextColor);
+        t->setReferencePoint(eng::RefPoint::Center);
+        t->x = kLineX;
+        t->y = kLineY[i];
+        lines_[i] = std::move(t);
+    }
+
+    auto& bg = *sg_background;
+    background_ = NewSpriteAt(bg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
+    paper_ = NewSpriteAt(bg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
+    title_ = NewSpriteAt(bg, kFolder + "world_rank.png", kTitleX, kTitleY, kTitleW, kTitleH);
+
+    yesButton_ = NewMenuButton(bg, 140, 260, "Gui/login.png", 50, 26, "Gui/login_press.png", 44, 23, visit_,
+                               [this] { YesButton(); });
+    noButton_ = NewMenuButton(bg, 260, 260, "Gui/not_now.png", 70, 22, "Gui/not_now_press.png", 62, 20, visit_,
+                              [this] { NoButton(); });
+    HideButtons();
+
+    connecting_ = std::make_shared<CAnimObject>("aoSSendConnecting", g_af.get(), kConnectingX, kConnectingY,
+                                                kConnectingSpeed, Value(true));
+    if (connecting_->sprite) {
+        bg.insert(connecting_->sprite);
+        connecting_->sprite->x = kConnectingX;
+        connecting_->sprite->y = kConnectingY;
+        connecting_->setAnim("Idle");
+        connecting_->sprite->isVisible = false;
+    }
+
+    // The total is recomputed from the records' items, not read from their totals.
+    sumLevels = SumLevels(levelsDetailed);
+    score = StoredScoresSum(levelsDetailed);
+
+    const Value sent = ReadSentScores();
+    twitterSent = sent["twitter"].asNumber() >= score;
+    facebookSent = sent["facebook"].asNumber() >= score;
+
+    if (engineUp()) HighScoresManager::getPosition(score, *this, false);
+    ShowLoadingPage();
+}
+
+void CGS_ScoreSend::Leave() {
+    const bool pageWasOpen = closeButton != nullptr;
+    visit_.reset();
+    visitOpen_ = false;
+    showCancelMess = false;
+    for (auto& t : lines_) RemovePicture(t);
+    RemovePicture(title_);
+    RemovePicture(background_);
+    RemovePicture(paper_);
+    if (connecting_) connecting_->dispose();
+    connecting_.reset();
+    DisposeButton(yesButton_);
+    DisposeButton(noButton_);
+    RemoveCloseButton();
+    // Left by the menu key while a page is open: the page must not stay over the menu.
+    if (pageWasOpen && engineUp()) eng::engine().popups().hide();
+    if (gsMgr) gsMgr->SetState("MainMenu");
+}
+
+void CGS_ScoreSend::onTouch(const eng::TouchEvent& e) {
+    if (!visitOpen_) return;
+    for (const CButtonPtr& b : {yesButton_, noButton_, closeButton})
+        if (b) b->onTouch(e);
+}
+
+void CGS_ScoreSend::onEnded(const eng::TouchEvent& e) {
+    if (!visitOpen_) return;
+    // The list holds copies: a callback may remove the header while it runs.
+    for (const CButtonPtr& b : {yesButton_, noButton_, closeButton})
+        if (b) b->onEnded(e);
+}
+
+bool CGS_ScoreSend::IsPostingPageOpen() const {
+    // Once a page has reported success it is closed and its header gone, while the state
+    // waits 100 ms for the report: the back key must not turn that into a failed post.
+    return visitOpen_ && closeButton && (state == "SendingFacebook" || state == "SendingTwitter");
+}
+
+void CGS_ScoreSend::positionFound(bool found) {
+    if (!visitOpen_ || !state.empty()) return;
+    GoTo(found ? "TryingFacebook" : "Exit");
+}
+
+void CGS_ScoreSend::NextState(bool ok) {
+    if (!visitOpen_) return;
+    auto it = outcomes().find(state);
+    if (it == outcomes().end()) return;
+    GoTo(ok ? it->second.first : it->second.second);
+}
+
+void CGS_ScoreSend::GoTo(std::string name) {
+    if (!MainConfig.UsingOfInternet && name != "Exit") name = "Exit";
+    state = std::move(name);
+    ++stateChanges_;
+    ShowConnecting();
+    ClearLines();
+    HideButtons();
+    showCancelMess = false;
+    param = false;
+    EnterState();
+}
+
+void CGS_ScoreSend::EnterState() {
+    if (state == "TryingFacebook") {
+        if (facebookSent) {
+            twitterText = "TwitterAlso";
+            return GoTo("TryingTwitter");
+        }
+        twitterText = "Twitter";
+        if (!facebook) return GoTo("TryingTwitter");
+        if (HighScoresManager::PostScore(score, pos, ScoreNetwork::Facebook, *this, false) < 0) NextState(false);
+    } else if (state == "TryingFacebookS") {
+        facebookSent = true;
+        Record("facebook");
+        twitterText = "TwitterAlso";
+        GoTo("TryingTwitter");
+    } else if (state == "TryingTwitter") {
+        facebookText = "Facebook";
+        if (twitterSent) {
+            facebookText = "FacebookAlso";
+            return GoTo("DoesNeedFacebook");
+        }
+        if (!twitter) return GoTo("DoesNeedFacebook");
+        if (HighScoresManager::PostScore(score, pos, ScoreNetwork::Twitter, *this, false) < 0) NextState(false);
+    } else if (state == "TryingTwitterS") {
+        twitterSent = true;
+        Record("twitter");
+        facebookText = "FacebookAlso";
+        GoTo("DoesNeedFacebook");
+    } else if (state == "DoesNeedFacebook") {
+        if (facebook && !facebookSent) ShowQuestion(facebookText, false);
+        else GoTo("DoesNeedTwitter");
+    } else if (state == "SendingFacebook") {
+        MainSettings.set("FaceBookPost", true);
+        Save(kMainSettingsFile, MainSettings);
+        OpenPage(ScoreNetwork::Facebook);
+    } else if (state == "SendingFacebookS") {
+        facebookSent = true;
+        Record("facebook");
+        twitterText = "TwitterAlso";
+        GoTo("DoesNeedTwitter");
+    } else if (state == "FacebookRetry") {
+        ShowQuestion("FacebookRetry", false);
+    } else if (state == "DoesNeedTwitter") {
+        if (twitter && !twitterSent) ShowQuestion(twitterText, false);
+        else GoTo("Exit");
+    } else if (state == "SendingTwitter") {
+        OpenPage(ScoreNetwork::Twitter);
+    } else if (state == "SendingTwitterS") {
+        Record("twitter");
+        GoTo("Exit");
+    } else if (state == "TwitterRetry") {
+        ShowQuestion("TwitterRetry", false);
+    } else if (state == "Exit") {
+        if (engineUp()) eng::engine().timers().performWithDelay(kExitDelayMs, visit_.guard([this] { Leave(); }));
+    }
+}
+
+void CGS_ScoreSend::OpenPage(ScoreNetwork network) {
+    if (HighScoresManager::PostScore(score, pos, network, *this, true) < 0) return NextState(false);
+    showCancelMess = true;
+    const unsigned opened = stateChanges_;
+    const bool fb = network == ScoreNetwork::Facebook;
+    // A page that has reported nothing for a while gets the retry question set up beneath it.
+    eng::engine().timers().performWithDelay(kPageTimeoutMs, visit_.guard([this, opened, fb] {
+        if (showCancelMess && stateChanges_ == opened) ShowQuestion(fb ? "FacebookRetry" : "TwitterRetry", true);
+    }));
+}
+
+void CGS_ScoreSend::Record(const char* network) {
+    const Value sent = ReadSentScores();
+    sent.set(network, score);
+    const std::string name = SentFileName();
+    if (!Save(name, sent)) print("Could not write " + name, PrintTypes::error);
+}
+
+void CGS_ScoreSend::ShowLoadingPage() {
+    ClearLines();
+    HideButtons();
+    RemoveCloseButton();
+    ShowConnecting();
+}
+
+void CGS_ScoreSend::ShowQuestion(const std::string& key, bool timeout) {
+    if (connecting_ && connecting_->sprite) connecting_->sprite->isVisible = false;
+    const Lines& text = Question(key);
+    for (int i = 0; i < kLines; ++i)
+        if (lines_[i]) lines_[i]->setText(text[i]);
+    for (const CButtonPtr& b : {yesButton_, noButton_})
+        if (b) b->Show();
+    param = timeout;
+}
+
+void CGS_ScoreSend::YesButton() {
+    if (param && (state == "SendingFacebook" || state == "SendingTwitter")) {
+        // The page is opened afresh: the silent one must not report into a later state.
+        ClosePage();
+        state = state == "SendingFacebook" ? "DoesNeedFacebook" : "DoesNeedTwitter";
+    }
+    NextState(true);
+}
+
+void CGS_ScoreSend::NoButton() {
+    if (param && (state == "SendingFacebook" || state == "SendingTwitter")) {
+        ClosePage();
+        state = state == "SendingFacebook" ? "DoesNeedFacebook" : "DoesNeedTwitter";
+    }
+    NextState(false);
+}
+
+void CGS_ScoreSend::CloseButtonClick() {
+    // The header goes first, so a page the outcome opens again keeps its own header.
+    RemoveCloseButton();
+    if (engineUp()) eng::engine().popups().hide();
+    NextState(false);
+}
+
+void CGS_ScoreSend::ClosePage() {
+    RemoveCloseButton();
+    if (engineUp()) eng::engine().popups().hide();
+}
+
+void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
+    RemoveCloseButton();
+    const bool fb = look == ScoreNetwork::Facebook;
+    const std::string normal = lang(fb ? "SSendFHeaderDisabled.png" : "SSendTHeaderDisabled.png");
+    const std::string pressed = lang(fb ? "SSendFHeaderEnabled.png" : "SSendTHeaderEnabled.png");
+    closeButton = NewMenuButton(*sg_background, 0, 0, kFolder + normal, kHeaderW, kHeaderH, kFolder + pressed, kHeaderW,
+                                kHeaderH, visit_, [this] { CloseButtonClick(); });
+    closeButton->SetClicableArea(0, 0, kHeaderW, kHeaderH);
+    // The page's backdrop below the header, line by line, on the stage above every group.
+    const std::string strip = spritesPath + kFolder + (fb ? "FHeader.png" : "THeader.png");
+    closePics.reserve(kStrips);
+    for (int i = 1; i <= kStrips; ++i) {
+        auto img = newImageRectx2(strip, kHeaderW, 1);
+        if (!img) break;  // missing picture: logged once is enough
+        PlaceTopLeft(*img, 0, kStripTop + float(i));
+        closePics.push_back(std::move(img));
+    }
+}
+
+void CGS_ScoreSend::RemoveCloseButton() {
+    DisposeButton(closeButton);
+    for (auto& img : closePics) RemovePicture(img);
+    closePics.clear();
+}
+
+void CGS_ScoreSend::HideButtons() {
+    for (const CButtonPtr& b : {yesButton_, noButton_})
+        if (b) {
+            // A finger already on the button must not answer the next question.
+            b->isTouched = false;
+            b->Hide();
+        }
+}
+
+void CGS_ScoreSend::ClearLines() {
+    for (auto& t : lines_)
+        if (t) t->setText("");
+}
+
+void CGS_ScoreSend::ShowConnecting() {
+    if (!connecting_ || !connecting_->sprite) return;
+    connecting_->sprite->isVisible = true;
+    connecting_->setAnim("Idle");
+}
+
+std::vector<std::string> CGS_ScoreSend::shownLines() const {
+    std::vector<std::string> out;
+    for (const auto& t : lines_) out.push_back(t ? t->text() : "");
+    return out;
+}
+
+bool CGS_ScoreSend::buttonsShown() const {
+    return yesButton_ && noButton_ && yesButton_->isVisible && noButton_->isVisible;
+}
+
+bool CGS_ScoreSend::connectingShown() const {
+    return connecting_ && connecting_->sprite && connecting_->sprite->isVisible;
+}
