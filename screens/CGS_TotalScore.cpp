@@ -63,23 +63,35 @@ void CGS_TotalScore::Enter(const Value&) {
     btnTwitter_ = NewMenuButton(*sg_background, 357, 275, kFolder + "tweet-b.png", 26, 24, kFolder + "tweet-b.png",
                                 26, 24, visit_, [this] { twitterPressed(); });
 
-    // 5. The figures.
-    addText(count(sumLevels, "levels"), 320, 224, 34, kLevelsColor);
-    addText(numberToString(score), 240, 85, 34, kTotalColor);
-    addText("x " + count(sumLevels, "Fruits"), 165, 120, 36, kTextColor);
-    addText(numberToString(sumLevels["Time"]["scores"].asNumber()) + " pts", 280, 120, 36, kTextColor);
-    addText("x " + numberToString(enemiesTotal), 165, 160, 36, kTextColor);
-    addText("x " + count(sumLevels, "MissedTouch"), 280, 160, 36, kTextColor);
+    // 5. The figures, each kept inside its column: the left ones end before the icons of
+    // the right column, the others at the paper's edge.
+    constexpr float kLeftColumnW = 240 - 165, kPaperRight = 440;
+    addText(count(sumLevels, "levels"), 320, 224, 34, kLevelsColor, kPaperRight - 320);
+    addText(numberToString(score), 240, 85, 34, kTotalColor, kPaperRight - 240);
+    addText("x " + count(sumLevels, "Fruits"), 165, 120, 36, kTextColor, kLeftColumnW);
+    addText(numberToString(sumLevels["Time"]["scores"].asNumber()) + " pts", 280, 120, 36, kTextColor,
+            kPaperRight - 280);
+    addText("x " + numberToString(enemiesTotal), 165, 160, 36, kTextColor, kLeftColumnW);
+    addText("x " + count(sumLevels, "MissedTouch"), 280, 160, 36, kTextColor, kPaperRight - 280);
 }
 
 void CGS_TotalScore::addPicture(const std::string& file, float x, float y, float w, float h) {
     if (auto img = NewSpriteAt(*sg_background, file, x, y, w, h)) pictures_.push_back(std::move(img));
 }
 
-void CGS_TotalScore::addText(const std::string& text, float x, float y, float size, const eng::Color& color) {
+void CGS_TotalScore::addText(const std::string& text, float x, float y, float size, const eng::Color& color,
+                             float maxWidth) {
     auto t = NewTextWScale(text, x, y, g_font, size);
     if (!t) return;
     t->setTextColor(color);
+    // Long totals of many levels shrink, on the middle of their line, rather than run into
+    // their neighbours.
+    const float width = t->measuredWidth() * t->xScale;
+    if (width > maxWidth && width > 0) {
+        const float factor = maxWidth / width, height = t->measuredHeight() * t->yScale;
+        t->scale(factor, factor);
+        t->y += height * (1 - factor) / 2;
+    }
     // Inserting keeps the text where it is: already top-left at (x, y).
     sg_background->insert(t);
     pictures_.push_back(std::move(t));

@@ -42,7 +42,7 @@ public:
 
 private:
     void addPicture(const std::string& file, float x, float y, float w, float h);
-    void addText(const std::string& text, float x, float y, float size, const eng::Color& color);
+    void addText(const std::string& text, float x, float y, float size, const eng::Color& color, float maxWidth);
     void closePopup();
     void requestState(const char* name, const Value& params = {});
 
