@@ -358,4 +358,15 @@ TEST_F(HighScoresTest, DeviceIdentifierIsMadeOnceAndReused) {
     EXPECT_EQ(game_->readFile("uid.dat"), fresh);
 }
 
+TEST_F(HighScoresTest, UnwritableDeviceIdentifierStillServesTheRequest) {
+    game_->engine().files().failWritesAfter(0);
+    answerWith("!position!=9");
+    HSM::getPosition(10, screen_, false);
+    ASSERT_TRUE(waitForCalls(1));
+    EXPECT_EQ(screen_.calls, Calls{"positionFound(true)"});
+    EXPECT_FALSE(game_->fileExists("uid.dat"));
+    EXPECT_EQ(asked().back().param("id").rfind("Desktop", 0), 0u);
+    EXPECT_TRUE(game_->logged("uid.dat could not be written"));
+}
+
 }  // namespace
