@@ -34,15 +34,26 @@ std::vector<std::string> CTextLayer::WrapRows(const std::string& text, int rowBy
 }
 
 float CTextLayer::FittingSize(const std::vector<std::string>& rows, const std::string& font, float size, float width) {
-    float widest = 0;
+    // Blanks at the end of a row take no room that shows.
+    std::vector<std::string> shown;
     for (const std::string& row : rows) {
-        // Blanks at the end of a row take no room that shows.
         const size_t end = row.find_last_not_of(' ');
-        if (end == std::string::npos) continue;
-        const eng::Text probe(row.substr(0, end + 1), font, size);
-        widest = std::max(widest, probe.measuredWidth());
+        if (end != std::string::npos) shown.push_back(row.substr(0, end + 1));
     }
-    return widest > width && width > 0 ? size * width / widest : size;
+    auto widestAt = [&](float s) {
+        float widest = 0;
+        for (const std::string& row : shown) widest = std::max(widest, eng::Text(row, font, s).measuredWidth());
+        return widest;
+    };
+    if (width <= 0) return size;
+    // Glyph widths do not scale exactly with the size, so a few rounds may be needed.
+    float s = size;
+    for (int round = 0; round < 6; ++round) {
+        const float widest = widestAt(s);
+        if (widest <= width) break;
+        s *= std::min(width / widest, 0.98f);
+    }
+    return s;
 }
 
 CTextLayer::CTextLayer(const Params& p) : x(p.x), y(p.y), width(p.width) {
