@@ -62,7 +62,8 @@ void CGS_Options::Enter(const Value&) {
     addPicture("LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
     addPicture(kMenuFolder + "paper.png", 31, 10, 418, 320);
     addPicture(kFolder + "options.png", kTitleX, kTitleY, kTitleW, kTitleH);
-    for (int row = 0; row < 5; ++row) addPicture(kMenuFolder + "line.png", kLineX, rowY(row) + kLineDy, kLineW, kLineH);
+    for (int line = 0; line < 5; ++line)
+        addPicture(kMenuFolder + "line.png", kLineX, rowY(line) + kLineDy, kLineW, kLineH);
 
     struct PairRow {
         const char* label;

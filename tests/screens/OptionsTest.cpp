@@ -99,7 +99,8 @@ TEST_F(OptionsTest, SwitchesShowTheSettingsAtEntry) {
          Value::table({{"Sound", false}, {"Music", false}, {"EasyMode", false}, {"Twitter", false},
                        {"FaceBook", false}, {"scale", 2}}),
          {false, false, true, false, false, true}},
-        {"no difficulty stored: the hard setting", Value::table({{"scale", 1}}), {true, true, true, false, false, false}},
+        {"no difficulty stored: the hard setting", Value::table({{"scale", 1}}),
+         {true, true, true, false, false, false}},
     };
     for (const Case& c : cases) {
         MainSettings = c.settings.copy(true);

@@ -213,7 +213,8 @@ TEST_F(TotalScoreTest, LongFiguresKeepInsideTheirColumns) {
     enter(Value::table({{1, WonRecord(99000, 0, 450, 0, 0, 0, 1234, 0)}}));
     std::vector<const eng::Text*> texts;
     for (const auto& child : sg_background->children())
-        if (child->kind() == eng::DisplayObject::Kind::Text) texts.push_back(static_cast<const eng::Text*>(child.get()));
+        if (child->kind() == eng::DisplayObject::Kind::Text)
+            texts.push_back(static_cast<const eng::Text*>(child.get()));
     ASSERT_EQ(texts.size(), 6u);
     const eng::Text& fruits = *texts[2];
     const eng::Text& time = *texts[3];
