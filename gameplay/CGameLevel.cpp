@@ -131,6 +131,7 @@ void CGameLevel::LoadLevel() {
         // The corner given for the text assumed a font with a tall line box; keep the text
         // on the plank's middle line whatever the font's height.
         guiScores->y = 3 + 28 / 2.0f;
+        scoresTextScale_ = guiScores->xScale;
     }
 
     GameIsPaused = false;
@@ -214,6 +215,13 @@ void CGameLevel::Update(double dt) {
         if (!shownTotal_ || *shownTotal_ != total.asNumber()) {
             shownTotal_ = total.asNumber();
             guiScores->setText(scoresPrefix_ + total.toString());
+            // Long totals shrink to stay on the plank.
+            guiScores->xScale = guiScores->yScale = scoresTextScale_;
+            const float w = guiScores->contentBounds().width();
+            if (w > kScoreTextMaxWidth) {
+                guiScores->xScale *= kScoreTextMaxWidth / w;
+                guiScores->yScale *= kScoreTextMaxWidth / w;
+            }
         }
     }
 

@@ -120,6 +120,8 @@ private:
     std::optional<double> shownTotal_;
     static constexpr float kCoverTextMaxWidth = 460;
     float startTextScale_ = 1;
+    static constexpr float kScoreTextMaxWidth = 94;
+    float scoresTextScale_ = 1;
     eng::Lifetime life_;
 };
 
