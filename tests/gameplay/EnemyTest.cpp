@@ -140,3 +140,28 @@ TEST_F(LevelFixture, ObjectsMayRemoveThemselvesAndOthersDuringTheUpdate) {
     EXPECT_FLOAT_EQ(float(f->objects().back()->posY), 0);
     CEnemyFactory::RegisterClass("CRemover", nullptr);
 }
+
+namespace {
+
+class LevelAtDoubleScale : public LevelFixture {
+protected:
+    int pictureScale() const override { return 2; }
+};
+
+}  // namespace
+
+TEST_F(LevelAtDoubleScale, FruitsKeepTheirLogicalSizeAndHitArea) {
+    ASSERT_EQ(g_scale, 2);
+    quiet();
+    enterAndStart();
+    auto apple = addApple(240, 160);
+    game->step();
+    // The double-size art is shown at half scale: the same box on the logical screen.
+    EXPECT_NEAR(apple->curScale, 0.5, 1e-9);
+    const eng::Bounds b = apple->sprite->contentBounds();
+    EXPECT_GT(b.width(), 10);
+    EXPECT_LT(b.width(), 200);
+    game->tap(b.xMax - 1, (b.yMin + b.yMax) / 2);
+    EXPECT_EQ(apple->state, CEnemy::kDying);
+    EXPECT_EQ(missed(), 0);
+}

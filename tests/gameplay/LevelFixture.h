@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         GameHarness::Config cfg;
         cfg.seed = 5;
+        cfg.scale = pictureScale();
         game = std::make_unique<GameHarness>(cfg);
         ASSERT_TRUE(game->stepUntilState("MainMenu"));
         ASSERT_TRUE(g_af);
@@ -31,6 +32,7 @@ protected:
         ASSERT_FALSE(game->engine().ads().isShowing());
     }
     void TearDown() override { game.reset(); }
+    virtual int pictureScale() const { return 1; }
 
     CGS_Gameplay* gameplay() const {
         return dynamic_cast<CGS_Gameplay*>(gsMgr->GetStateByName("Gameplay"));
