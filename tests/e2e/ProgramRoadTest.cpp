@@ -41,18 +41,20 @@ TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
     const fs::path dir = fs::temp_directory_path() / ("pomvale-road-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
-    // Play, the first row, the help pictures closed, the clock left to run out; then the
-    // result screen's main-menu button and a picture of the menu.
+    // The menu's interstitial tapped away once it may be, play, the first row, the help
+    // pictures closed, the clock left to run out; then the result screen's main-menu button
+    // and a picture of the menu.
     std::ofstream script(dir / "road.txt");
-    script << "at 300 tap 240 100\n"
-              "at 900 tap 200 118\n";
-    for (int t = 4000; t <= 16000; t += 1500) script << "at " << t << " tap 345 46\n";
-    script << "at 58000 tap 243 261\n"
-              "at 59000 shot " << (dir / "menu.png").string() << "\n";
+    script << "at 2100 tap 240 160\n"
+              "at 2300 tap 240 100\n"
+              "at 2900 tap 200 118\n";
+    for (int t = 6000; t <= 18000; t += 1500) script << "at " << t << " tap 345 46\n";
+    script << "at 60000 tap 243 261\n"
+              "at 61000 shot " << (dir / "menu.png").string() << "\n";
     script.close();
 
     const int rc = runProgram({POMVALE_TEST_BINARY, "--headless", "--platform", "desktop", "--seed", "7",
-                               "--frames", "3600", "--documents", (dir / "docs").string(), "--input",
+                               "--frames", "3720", "--documents", (dir / "docs").string(), "--input",
                                (dir / "road.txt").string()});
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(fs::exists(dir / "menu.png"));
