@@ -186,8 +186,7 @@ void CEnemyFactory::Update(double dt) {
             if (s.current < 0 && CanAddEnemy(key, "indep")) {
                 float x = 0, y = 0;
                 getNewFruitPosition(false, x, y);
-                const std::string k = key;  // addEnemy may not touch the map, but keep our own
-                addEnemy(k, x, y);
+                addEnemy(key, x, y);
                 if (disposed_) return;
                 s.current = mathRandom(s.spawnMin, s.spawnMax);
             }
