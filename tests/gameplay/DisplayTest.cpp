@@ -116,7 +116,7 @@ TEST_F(LevelFixture, NoChargesDialogOffersTheVideoOnlyWhenOneIsAvailable) {
     EXPECT_FALSE(l->noChargesPopup->btnMiddle);
     ASSERT_TRUE(l->noChargesPopup->btnNo);
     // Taps elsewhere go to the dialog alone and cost nothing.
-    game->tap(240, 300);
+    game->tap(440, 150);
     EXPECT_TRUE(l->noChargesPopup);
     EXPECT_EQ(missed(), 0);
     game->tap(30 + 290 + 12, 50 + 170 + 11);
