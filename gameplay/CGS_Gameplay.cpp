@@ -37,7 +37,7 @@ void CGS_Gameplay::Enter(const Value& p) {
         NextLevel();
         return;
     } else if (p["action"].asString() == "continueLast") {
-        // The level after the last won one; with no records, the first.
+        // The level numbered by the count of stored records; with none, the first.
         const int stored = levelsDetailed.isTable() ? int(levelsDetailed.size()) : 0;
         currentLevel = std::clamp(stored, 1, std::max(count, 1));
     } else if (p["action"].asString() == "current") {
