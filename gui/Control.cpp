@@ -38,6 +38,14 @@ HitBox boxByRef(eng::RefPoint ref, float w, float h) {
     }
 }
 
+void pinReference(eng::DisplayObject& obj, eng::RefPoint where) {
+    const eng::Bounds b = obj.localBounds();
+    const int col = int(where) % 3, row = int(where) / 3;
+    const float px = col == 0 ? b.xMin : col == 1 ? (b.xMin + b.xMax) / 2 : b.xMax;
+    const float py = row == 0 ? b.yMin : row == 1 ? (b.yMin + b.yMax) / 2 : b.yMax;
+    obj.setReferencePoint(px, py);
+}
+
 Control::~Control() = default;
 
 std::optional<Control::Trans> Control::readTrans(const Desc& d, double defaultTime) {

@@ -156,4 +156,8 @@ struct HitBox {
 };
 HitBox boxByRef(eng::RefPoint ref, float w, float h);
 
+// Moves a group's reference point to the named point of its box as it is now, and keeps it
+// there when the content changes later (the engine's named points follow the box).
+void pinReference(eng::DisplayObject& obj, eng::RefPoint where);
+
 }  // namespace gui

@@ -16,15 +16,14 @@
 class GuiTestHost : public gui::HostLink {
 public:
     GuiTestHost() {
-        // Pictures of the generated resource folder stand in for the toolkit's own.
-        paths_.NO_IMAGE = "data/sprites/Gui/heart.png";
-        paths_.INVISIBLE_IMAGE = "data/sprites/Gui/check.png";
-        paths_.NEW_BUTTONS = "data/sprites/Gui/";
-        paths_.MASKS = "data/sprites/Gui/";
-        paths_.PICS = "data/sprites/Gui/";
-        paths_.PROGRESSBAR = "data/sprites/Gui/";
-        paths_.RULETKA_NEW = "data/sprites/Gui/";
-        paths_.ICO = "data/sprites/Gui/";
+        paths_.NO_IMAGE = "gui/no_image.png";
+        paths_.INVISIBLE_IMAGE = "gui/invisible.png";
+        paths_.NEW_BUTTONS = "gui/new_buttons/";
+        paths_.MASKS = "gui/masks/";
+        paths_.PICS = "gui/pics/";
+        paths_.PROGRESSBAR = "gui/progressbar/";
+        paths_.RULETKA_NEW = "gui/ruletka/";
+        paths_.ICO = "gui/ico/";
     }
 
     void addOnLayer(const std::string& layer, const eng::GroupPtr& group) override {
@@ -68,11 +67,15 @@ private:
     eng::GroupPtr layer_;
 };
 
+// A resource folder of the host's own: the generated fonts and one small picture under
+// every name the toolkit's controls ask for.
+std::string GuiTestResourceDir();
+
 // An engine on the fake clock with the test host installed; roots given to feed() get the
 // touches and frames from the engine's listeners.
 class GuiTest : public ::testing::Test {
 protected:
-    GuiTest() : host(std::make_shared<GuiTestHost>()) {
+    GuiTest() : h(config()), host(std::make_shared<GuiTestHost>()) {
         gui::HostLink::set(host);
         h.engine().addFrameListener([this](const eng::FrameEvent& f) {
             const double dt = lastFrame_ < 0 ? 0 : f.time - lastFrame_;
@@ -88,6 +91,12 @@ protected:
         });
     }
     ~GuiTest() override { gui::HostLink::set(nullptr); }
+
+    static EngineHarness::Config config() {
+        EngineHarness::Config c;
+        c.resourceDir = GuiTestResourceDir();
+        return c;
+    }
 
     template <class T = gui::Control>
     std::shared_ptr<T> loadRoot(gui::Desc::Action onOpened = {}) {

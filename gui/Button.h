@@ -1,0 +1,55 @@
+#pragma once
+// The toolkit's push button: one picture per state, a short shrink while pressed, a hit box
+// widened by 3 points, and an optional repeat while held. It takes the touch focus when a
+// touch begins on it and keeps every later phase of that touch; a release inside calls the
+// description's onPressed(button) with the host's click sound.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Files.h"
+#include "gui/Control.h"
+#include "gui/HoldRepeat.h"
+
+namespace gui {
+
+enum class ButtonState { None = 0, Default = 1, Pressed = 2, Disabled = 3 };
+
+class Button : public Control {
+public:
+    using Control::Control;
+    using Control::dispose;
+
+    void initialize(const Desc& description) override;
+    virtual void setScale(float sx, float sy);
+    bool isHit(float sx, float sy) const override;
+    void setSize(float w, float h) override;
+    virtual void changeState(ButtonState s);
+    void updateState();
+    void setImage(const std::string& file, ButtonState s);
+    void dispose(Desc::Action callback = {}) override;
+    bool update(double dt) override;
+    bool proceedTouch(const Touch& e) override;
+
+    ButtonState state = ButtonState::Default;
+    ButtonState prevState = ButtonState::Default;
+    std::map<ButtonState, std::shared_ptr<eng::Image>> img;
+    eng::Base base_dir = eng::Base::Resource;
+    std::string flip;
+    Desc onPressed;
+    bool proceed_hold_touch = false;
+    eng::Point last_pressed_point;
+    HoldRepeat hold;
+
+protected:
+    void firePressed();
+};
+
+// The widened box of the buttons: the margin of 3 points, right and bottom divided by the
+// scale. `anyRefAsTopLeft` gives every reference point the first row (new buttons).
+HitBox buttonBox(eng::RefPoint ref, bool scaleOpen, float w, float h, float sx, float sy);
+
+// A file name from a description's base_dir: "documents" is the documents folder.
+eng::Base baseDirOf(const Desc& d);
+
+}  // namespace gui

@@ -1,0 +1,225 @@
+#include "gui/NewButton.h"
+
+#include "engine/Engine.h"
+#include "gui/HostLink.h"
+
+namespace gui {
+
+namespace {
+
+// A copy of a description table without the controls and functions in it.
+Desc plainCopy(const Desc& d) {
+    if (!d.isTable()) return d;
+    Desc out = Desc::table();
+    for (const auto& [k, v] : d.items()) {
+        if (v.isControl() || v.isFunction()) continue;
+        out.set(k, plainCopy(v));
+    }
+    return out;
+}
+
+}  // namespace
+
+void NewButton::initialize(const Desc& description) {
+    Control::initialize(description);
+    const Desc d = params;
+    width = float(d["width"].asNumber(150));
+    height = float(d["height"].asNumber(32));
+    checked = false;
+    inputAccept = true;
+    images.clear();
+    img_color = d["img_color"].asString("green");
+    const std::string NEW_BUTTONS = HostLink::guiPath().NEW_BUTTONS;
+    const double h = height;
+    Desc defIcon = Desc::table({{"image", NEW_BUTTONS + "icons/close.png"},
+                                {"width", h * 12 / 7},
+                                {"height", h * 32 / 28},
+                                {"position", Desc::list({"right", "center"})},
+                                {"padding", Desc::list({2, 0})}});
+    fields.set("width", width);
+    fields.set("height", height);
+    fields.set("img_color", img_color);
+    fields.set("label", Desc::table({{"text", "sample text"},
+                                     {"font_size", 16},
+                                     {"color", Desc::list({255, 255, 255})},
+                                     {"padding", Desc::list({0, 0})},
+                                     {"font_name", "Sierra Madre"}}));
+    fields.set("checkbox", Desc::table({{"status", false}, {"icon", plainCopy(defIcon)}, {"label", Desc::table({{"text", ""}})}}));
+    fields.set("icon", defIcon);
+    const std::string bg = NEW_BUTTONS + "bg/" + img_color;
+    fields.set("background",
+               Desc::table({{"images",
+                             Desc::table({{"left", Desc::table({{"image", bg + "_left.png"},
+                                                                {"width", 13},
+                                                                {"height", h - 3},
+                                                                {"position", Desc::list({"left", "center"})}})},
+                                          {"center", Desc::table({{"image", bg + "_center.png"},
+                                                                  {"width", 1},
+                                                                  {"height", h - 3},
+                                                                  {"position", Desc::list({"center", "center"})}})}})}}));
+    initParams(d, fields);
+    label = fields["label"];
+    icon = fields["icon"];
+    checkbox = fields["checkbox"];
+    background = fields["background"];
+    onPressed = d["onPressed"];
+    proceed_hold_touch = d["proceed_hold_touch"].isTrue();
+
+    const Desc slices = background["images"];
+    const float leftW = float(slices["left"]["width"].asNumber(0));
+    for (const auto& [key, entry] : slices.items()) {
+        if (!entry.isTable() || !display_group) continue;
+        const std::string k = key.isNumber() ? key.toString() : key.text();
+        float w = float(entry["width"].asNumber(width)), sliceH = float(entry["height"].asNumber(height)), px = 0;
+        if (k == "right") px = width;
+        if (k == "center") {
+            px = leftW;
+            w = width - leftW;
+        }
+        auto pic = eng::display::newImageRect(display_group.get(), entry["image"].asString(), w, sliceH);
+        if (!pic) continue;
+        pic->setReferencePoint(eng::RefPoint::TopLeft);
+        pic->x = px;
+        pic->y = 0;
+        images[k] = pic;
+    }
+    if (display_group) pinReference(*display_group, referencePoint);
+    setPos(x, y);
+    if (icon.isTable()) setIcon(icon);
+    if (label.isTable() && display_group) {
+        float cx = width / 2;
+        if (images.count("icon")) cx -= float(icon["width"].asNumber(0)) / 3;
+        const float fontSize = float(label["font_size"].asNumber(15));
+        const float cy = (height - fontSize / 2) / 2;
+        std::string shown = label["text"].asString();
+        std::string font = label["font_name"].asString(eng::display::nativeSystemFont());
+        float size = fontSize;
+        if (auto t = HostLink::lookup(shown)) {
+            shown = t->value;
+            font = t->fontName.value_or(eng::display::nativeSystemFont());
+            size = t->fontSize.value_or(15);
+        }
+        text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
+        const Desc c = label["color"];
+        text->setTextColor({float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255),
+                            float(c[3].asNumber(255) / 255), 1});
+        text->setReferencePoint(eng::RefPoint::Center);
+        text->x = cx + float(label["padding"][1].asNumber(0));
+        text->y = cy + float(label["padding"][2].asNumber(0));
+    }
+}
+
+void NewButton::setIcon(const Desc& ic) {
+    if (auto old = images["icon"]) old->removeSelf();
+    images.erase("icon");
+    if (!display_group || !ic.isTable()) return;
+    const float w = float(ic["width"].asNumber(0)), h = float(ic["height"].asNumber(0));
+    auto pic = eng::display::newImageRect(display_group.get(), ic["image"].asString(), w, h);
+    if (!pic) return;
+    pic->setReferencePoint(eng::RefPoint::TopLeft);
+    const Desc pos = ic["position"];
+    pic->x = (pos[1].asString() == "right" ? width - w : 0) + float(ic["padding"][1].asNumber(0));
+    pic->y = (pos[2].asString() == "center" ? (height - h) / 2 : 0) + float(ic["padding"][2].asNumber(0));
+    images["icon"] = pic;
+}
+
+void NewButton::setText(const std::string& t) {
+    if (!text) return;
+    auto found = HostLink::lookup(t);
+    text->setText(found ? found->value : t);
+}
+
+void NewButton::setChecked(bool flag) {
+    checked = flag;
+    if (!checkbox["status"].isTrue()) return;
+    if (checked) {
+        if (checkbox["icon"].isTable()) setIcon(checkbox["icon"]);
+        const std::string t = checkbox["label"]["text"].asString();
+        if (!t.empty()) setText(t);
+    } else {
+        setIcon(icon);
+        setText(label["text"].asString());
+    }
+}
+
+// Slices and icon keep their drawn size; scale and size act on the whole group.
+void NewButton::setScale(float sx, float sy) {
+    if (!display_group) return;
+    display_group->xScale = sx;
+    display_group->yScale = sy;
+}
+
+void NewButton::setSize(float w, float h) { Control::setSize(w, h); }
+
+void NewButton::changeState(ButtonState s) {
+    prevState = state;
+    state = s;
+    if (!display_group) return;
+    eng::TweenParams p;
+    p.time = 20;
+    if (prevState == ButtonState::Pressed && s == ButtonState::Default) {
+        p.xScale = p.yScale = 1.0f;
+        p.onComplete = [self = weakSelf()] {
+            auto me = std::static_pointer_cast<NewButton>(self.lock());
+            if (me && me->display_group) pinReference(*me->display_group, me->referencePoint);
+        };
+        press_trans = eng::engine().tweens().to(display_group, p);
+    } else if ((prevState == ButtonState::Default || prevState == ButtonState::None) && s == ButtonState::Pressed) {
+        pinReference(*display_group, eng::RefPoint::Center);
+        p.xScale = p.yScale = 0.8f;
+        press_trans = eng::engine().tweens().to(display_group, p);
+    }
+}
+
+bool NewButton::isHit(float sx, float sy) const {
+    if (!display_group) return false;
+    const eng::Point l = display_group->contentToLocal(sx, sy);
+    const HitBox b = buttonBox(referencePoint, true, width, height, display_group->xScale, display_group->yScale);
+    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+}
+
+void NewButton::firePressed() {
+    if (!onPressed.isFunction()) return;
+    auto keep = shared_from_this();
+    HostLink::clickSound();
+    onPressed.call(*this);
+}
+
+bool NewButton::proceedTouch(const Touch& e) {
+    if (state == ButtonState::Disabled) return false;
+    last_pressed_point = {e.x, e.y};
+    const bool hit = isHit(e.x, e.y);
+    if (e.phase == Touch::Phase::Began && hit) {
+        captureFocus();
+        changeState(ButtonState::Pressed);
+    }
+    if (!isFocused()) return false;
+    if (e.phase == Touch::Phase::Ended || e.phase == Touch::Phase::Cancelled) {
+        auto keep = shared_from_this();
+        setChecked(!isChecked());
+        changeState(ButtonState::Default);
+        if (hit) firePressed();
+        releaseFocus();
+    }
+    return true;
+}
+
+bool NewButton::update(double dt) {
+    const bool r = Control::update(dt);
+    if (proceed_hold_touch && isFocused()) {
+        if (hold.step(dt, isHit(last_pressed_point.x, last_pressed_point.y) && onPressed.isFunction())) firePressed();
+    } else {
+        hold.reset();
+    }
+    return r;
+}
+
+void NewButton::dispose(Desc::Action) {
+    for (auto& [k, pic] : images) pic->removeSelf();
+    images.clear();
+    text.reset();
+    onPressed = Desc();
+    Control::dispose();
+}
+
+}  // namespace gui
