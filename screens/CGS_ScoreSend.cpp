@@ -1,5 +1,6 @@
 #include "screens/CGS_ScoreSend.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -23,8 +24,11 @@ namespace {
 
 constexpr eng::Color kTextColor{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
 constexpr float kTextSize = 28;
+// The question is drawn below the title (which ends at y 86), in the space the connecting
+// indicator leaves free, and its lines shrink together until the longest fits the paper.
 constexpr float kLineX = 240;
-constexpr float kLineY[CGS_ScoreSend::kLines] = {70, 95, 125, 155};
+constexpr float kLineY[CGS_ScoreSend::kLines] = {110, 135, 165, 195};
+constexpr float kMaxLineWidth = 380;
 
 const std::string kFolder = "GS_SendScore/";
 constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
@@ -100,6 +104,7 @@ Value CGS_ScoreSend::ReadSentScores() {
 void CGS_ScoreSend::Enter(const Value& params) {
     visit_.reset();
     visitOpen_ = true;
+    textSize_ = 0;
     state.clear();
     pos = Value();
     showCancelMess = false;
@@ -302,11 +307,32 @@ void CGS_ScoreSend::ShowLoadingPage() {
 void CGS_ScoreSend::ShowQuestion(const std::string& key, bool timeout) {
     if (connecting_ && connecting_->sprite) connecting_->sprite->isVisible = false;
     const Lines& text = Question(key);
-    for (int i = 0; i < kLines; ++i)
-        if (lines_[i]) lines_[i]->setText(text[i]);
+    if (textSize_ == 0) textSize_ = FittingTextSize();
+    for (int i = 0; i < kLines; ++i) {
+        if (!lines_[i]) continue;
+        lines_[i]->setText(text[i]);
+        lines_[i]->setSize(textSize_);
+    }
     for (const CButtonPtr& b : {yesButton_, noButton_})
         if (b) b->Show();
     param = timeout;
+}
+
+float CGS_ScoreSend::FittingTextSize() const {
+    // One size for every question, so the screen does not change its type from one to the next.
+    const float scale = float(g_scale > 0 ? g_scale : 1);
+    const float size = kTextSize * scale;
+    auto probe = lines_[0];
+    if (!probe) return size;
+    float widest = 0;
+    for (const auto& [key, text] : questions())
+        for (const char* line : text) {
+            probe->setText(line);
+            probe->setSize(size);
+            widest = std::max(widest, probe->measuredWidth() / scale);
+        }
+    probe->setText("");
+    return widest > kMaxLineWidth ? size * kMaxLineWidth / widest : size;
 }
 
 void CGS_ScoreSend::YesButton() {

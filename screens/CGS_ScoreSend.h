@@ -76,6 +76,8 @@ private:
     void GoTo(std::string name);
     void EnterState();
     void ShowQuestion(const std::string& key, bool timeout);
+    // The type size at which the longest line of any question fits the paper.
+    float FittingTextSize() const;
     void OpenPage(ScoreNetwork network);
     void Record(const char* network);
     void HideButtons();
@@ -91,6 +93,7 @@ private:
     std::vector<std::shared_ptr<eng::Image>> closePics;
     // Counts state changes, so a page timeout set up by an earlier state does nothing.
     unsigned stateChanges_ = 0;
+    float textSize_ = 0;  // found at the first question of a visit
     bool visitOpen_ = false;
     eng::Lifetime visit_;
 };
