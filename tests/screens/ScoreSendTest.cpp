@@ -17,6 +17,7 @@
 #include "engine/WebPopups.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
+#include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
@@ -174,6 +175,20 @@ TEST_F(ScoreSendTest, ConfirmedSilentPostsAreRecordedOneByOneAndTheScreenLeaves)
     // Everything this visit made is gone.
     EXPECT_EQ(g.findImage("GS_SendScore/world_rank.png"), nullptr);
     EXPECT_EQ(g.findImage("Gui/login.png"), nullptr);
+}
+
+TEST_F(ScoreSendTest, LeavingAsksForTheMainMenuTwiceSoTheRatingRuleCountsTwo) {
+    // A player the rating rule already counts: each main-menu request is one more check.
+    g_rateMgr->data.set("runCounts", CRateMgr::kRunsThreshold);
+    g_rateMgr->data.set("crashes", 0);
+    g_rateMgr->data.set("timesWeCheck", 0);
+    ServerScript s;
+    s.position = "";
+    script(s);
+    enter(records2100());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(g.state(), "MainMenu");
+    EXPECT_EQ(g_rateMgr->data["timesWeCheck"].asNumber(), 2);
 }
 
 TEST_F(ScoreSendTest, NoPositionEndsTheVisitAtOnce) {
