@@ -8,6 +8,7 @@
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "gui/HostLink.h"
+#include "tools/tools.h"
 
 namespace gui {
 
@@ -172,25 +173,15 @@ void Control::callHook(const char* key) { fields[key].call(*this); }
 
 void Control::runSteps(std::vector<eng::TweenParams> steps, Desc::Action done) {
     if (steps.empty() || !display_group) return;
-    // Each step starts the next from its completion; the last calls done.
-    auto shared = std::make_shared<std::vector<eng::TweenParams>>(std::move(steps));
-    auto self = weakSelf();
-    auto runFrom = std::make_shared<std::function<void(size_t)>>();
-    std::weak_ptr<std::function<void(size_t)>> weakRun = runFrom;
-    *runFrom = [self, shared, done, weakRun](size_t i) {
-        auto me = self.lock();
-        if (!me || !me->display_group) return;
-        eng::TweenParams p = (*shared)[i];
-        auto keep = weakRun.lock();
-        if (i + 1 < shared->size())
-            p.onComplete = [keep, i] { (*keep)(i + 1); };
-        else
-            p.onComplete = [self, done] {
-                if (done && !self.expired()) done();
-            };
-        me->trans = eng::engine().tweens().to(me->display_group, std::move(p));
-    };
-    (*runFrom)(0);
+    std::vector<tools::TweenStep> chain;
+    for (auto& p : steps) {
+        tools::TweenStep step;
+        static_cast<eng::TweenParams&>(step) = std::move(p);
+        chain.push_back(std::move(step));
+    }
+    tools::transitionsQueue(shared_from_this(), std::move(chain), [done](const eng::DisplayPtr&) {
+        if (done) done();
+    });
 }
 
 void Control::setNeedOpen(bool flag) {

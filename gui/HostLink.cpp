@@ -1,5 +1,7 @@
 #include "gui/HostLink.h"
 
+#include "tools/Language.h"
+
 namespace gui {
 
 namespace {
@@ -24,8 +26,13 @@ const GuiPaths& HostLink::guiPath() {
 }
 
 std::optional<Translation> HostLink::lookup(const std::string& key) {
-    auto* h = get();
-    return h ? h->translate(key) : std::nullopt;
+    const tools::Language::Text t = tools::lang.get(tools::TValue(key));
+    if (!t.found) return std::nullopt;
+    Translation out;
+    out.value = t.value.isString() ? t.value.asString() : t.value.isNumber() ? numberToString(t.value.asNumber()) : "";
+    if (t.fontSize) out.fontSize = float(*t.fontSize);
+    out.fontName = t.fontName;
+    return out;
 }
 
 }  // namespace gui

@@ -1,8 +1,9 @@
 #pragma once
 // What the toolkit's controls ask of the host game around them: its "gui" layer, its sounds,
-// its play state, its prize pictures, its picture folders and its texts. No host exists in
-// this game; a host (or a test) installs one with HostLink::set, and without one every call
-// answers "nothing there": roots stay off screen, no sound plays, texts are not translated.
+// its play state, its prize pictures and its picture folders. No host exists in this game;
+// a host (or a test) installs one with HostLink::set, and without one every call answers
+// "nothing there": roots stay off screen and no sound plays. Texts are translated through
+// the toolkit's lookup (tools::lang), whose text tables the host supplies.
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ struct GuiPaths {
     std::string ICO;
 };
 
-// A text found by the host's text lookup.
+// A text found by the toolkit's text lookup.
 struct Translation {
     std::string value;
     std::optional<float> fontSize;
@@ -46,8 +47,6 @@ public:
     // The prize picture of the host's bonus manager, or nothing.
     virtual std::optional<std::string> bonusImage(const std::string& /*prize*/) { return std::nullopt; }
     virtual const GuiPaths& paths() const = 0;
-    // The host's text lookup; nothing when the key is not found.
-    virtual std::optional<Translation> translate(const std::string& /*key*/) { return std::nullopt; }
 
     // The installed host, or none.
     static HostLink* get();
@@ -56,6 +55,7 @@ public:
     // Shorthands that do nothing without a host.
     static void clickSound();
     static const GuiPaths& guiPath();
+    // tools::lang's entry for the key; nothing when it is not found.
     static std::optional<Translation> lookup(const std::string& key);
 };
 

@@ -247,7 +247,7 @@ TEST_F(ButtonTest, NewButtonDefaultsLayOutSlicesIconAndLabel) {
 
 TEST_F(ButtonTest, NewButtonDescriptionReplacesNestedDefaultsOneByOne) {
     root = loadRoot();
-    host->texts["OK"] = gui::Translation{"Fine", 20.0f, std::nullopt};
+    host->setTexts({{"OK", gui::Translation{"Fine", 20.0f, std::nullopt}}});
     auto nb = Control::create<gui::NewButton>(
         Desc::table({{"img_color", "red"}, {"label", Desc::table({{"text", "OK"}})}}));
     root->add(nb);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "tools/Language.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,4 +45,22 @@ struct ResourceDir {
 std::string GuiTestResourceDir() {
     static ResourceDir dir;
     return dir.root.string();
+}
+
+void GuiTestHost::setTexts(std::initializer_list<std::pair<std::string, gui::Translation>> entries) {
+    auto main = tools::TValue::table();
+    for (const auto& [key, t] : entries) {
+        auto entry = tools::TValue::table({{"VALUE", t.value}});
+        if (t.fontSize) entry.set("FONT_SIZE", double(*t.fontSize));
+        if (t.fontName) entry.set("FONT_NAME", *t.fontName);
+        main.set(key, entry);
+    }
+    tools::Language::supply("test", tools::TValue::table({{"TXT", tools::TValue::table({{"MAIN", main}})}}));
+    tools::lang.load("test");
+}
+
+GuiTest::~GuiTest() {
+    gui::HostLink::set(nullptr);
+    tools::lang.data = tools::TValue::table();
+    tools::Language::clearSupplied();
 }

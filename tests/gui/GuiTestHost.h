@@ -48,11 +48,8 @@ public:
         return it->second;
     }
     const gui::GuiPaths& paths() const override { return paths_; }
-    std::optional<gui::Translation> translate(const std::string& key) override {
-        auto it = texts.find(key);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
+    // Supplies and loads a text table for tools::lang with the given MAIN entries.
+    void setTexts(std::initializer_list<std::pair<std::string, gui::Translation>> entries);
 
     std::vector<std::string> layers;
     int clicks = 0, wheelLoops = 0, lastHandle = 0, resumed = 0;
@@ -60,7 +57,6 @@ public:
     std::vector<float> speeds;
     std::vector<int> stopped;
     std::map<std::string, std::string> bonusImages;
-    std::map<std::string, gui::Translation> texts;
     gui::GuiPaths paths_;
 
 private:
@@ -90,7 +86,7 @@ protected:
             return false;
         });
     }
-    ~GuiTest() override { gui::HostLink::set(nullptr); }
+    ~GuiTest() override;
 
     static EngineHarness::Config config() {
         EngineHarness::Config c;

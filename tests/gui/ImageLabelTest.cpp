@@ -115,8 +115,8 @@ TEST_F(ImageLabelTest, OneLineAlignedCentreAndRight) {
 }
 
 TEST_F(ImageLabelTest, TranslationFontSizeSticksForLaterTexts) {
-    host->texts["menu.title"] = gui::Translation{"Menu", 24.0f, std::string("Serif")};
-    auto l = label(Desc::table({{"text", "menu.title"}, {"shadow", true}}));
+    host->setTexts({{"TITLE", gui::Translation{"Menu", 24.0f, std::string("Serif")}}});
+    auto l = label(Desc::table({{"text", "title"}, {"shadow", true}}));
     EXPECT_EQ(l->getText(), std::optional<std::string>("Menu"));
     EXPECT_FLOAT_EQ(l->txt[0]->size(), 24);
     ASSERT_EQ(l->shadow_text.size(), 1u);
@@ -125,8 +125,8 @@ TEST_F(ImageLabelTest, TranslationFontSizeSticksForLaterTexts) {
     EXPECT_EQ(l->getText(), std::optional<std::string>("untranslated"));
     EXPECT_FLOAT_EQ(l->txt[0]->size(), 24);
     // Without translation the key shows as it is.
-    auto raw = label(Desc::table({{"text", "menu.title"}, {"translate", false}}));
-    EXPECT_EQ(raw->getText(), std::optional<std::string>("menu.title"));
+    auto raw = label(Desc::table({{"text", "title"}, {"translate", false}}));
+    EXPECT_EQ(raw->getText(), std::optional<std::string>("title"));
 }
 
 TEST_F(ImageLabelTest, LabelDisposeNowRemovesTextsAtOnce) {
