@@ -5,12 +5,16 @@
 #include "frame/Startup.h"
 #include "gameplay/LevelData.h"
 #include "online/OnlineStartup.h"
+#include "online/admanager.h"
 #include "src/RegisterScreens.h"
+#include "tools/tools.h"
 
 void bootGame(eng::Engine& engine, const eng::Options& options) {
     RegisterScreens();
     CAnimFactory::InstallAtStartup();
     CGS_Loading::levelSource = getLevelData;
     InstallOnlineServices();
+    // The advert manager loads the toolkit's utility module, which starts the connectivity probe.
+    g_loadToolkitUtilities = [] { tools::load(); };
     StartGame(engine, options);
 }

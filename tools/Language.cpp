@@ -1,0 +1,64 @@
+#include "tools/Language.h"
+
+#include <cctype>
+#include <map>
+
+#include "frame/Log.h"
+#include "tools/tools.h"
+
+namespace tools {
+
+Language lang;
+
+namespace {
+
+std::map<std::string, TValue>& supplied() {
+    static std::map<std::string, TValue> tables;
+    return tables;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+std::pair<TValue, TValue> Language::parseKey(const TValue& key) const {
+    if (!key.isString()) return {TValue(default_namespace), key};
+    const auto pieces = explode(".", key.asString()).value_or(std::vector<std::string>{});
+    if (pieces.size() >= 2) return {upper(pieces[0]), upper(pieces[1])};
+    return {upper(default_namespace), upper(key.asString())};
+}
+
+Language::Text Language::get(const TValue& key) const {
+    if (key.isTable()) return {key, std::nullopt, std::nullopt, false};
+    auto [ns, k] = parseKey(key);
+    const TValue nsKey = ns, entryKey = k;
+    const TValue space = data["TXT"].get(nsKey.isNumber() ? Key(nsKey.asNumber()) : Key(nsKey.asString()));
+    const TValue entry = space.get(entryKey.isNumber() ? Key(entryKey.asNumber()) : Key(entryKey.asString()));
+    const TValue value = entry["VALUE"];
+    // An entry without a text would hand the caller nothing to show.
+    if (!entry.isTable() || value.isNil()) return {entryKey, std::nullopt, std::nullopt, false};
+    Text t{value, std::nullopt, std::nullopt, true};
+    if (entry["FONT_SIZE"].isNumber()) t.fontSize = entry["FONT_SIZE"].asNumber();
+    const TValue font = entry["FONT_NAME"].isString() ? entry["FONT_NAME"] : data["DEFAULT"]["FONT_NAME"];
+    if (font.isString()) t.fontName = font.asString();
+    return t;
+}
+
+bool Language::load(const std::string& language) {
+    auto it = supplied().find(language);
+    if (it == supplied().end() || !it->second.isTable()) {
+        print("lang: no text table for the language \"" + language + "\"", PrintTypes::warning);
+        return false;
+    }
+    data = it->second;
+    return true;
+}
+
+void Language::supply(const std::string& language, TValue textTable) { supplied()[language] = std::move(textTable); }
+
+void Language::clearSupplied() { supplied().clear(); }
+
+}  // namespace tools

@@ -1,0 +1,51 @@
+#pragma once
+// The toolkit's text lookup `lang` (not the game's text manager g_langM): translated texts
+// by key in a loaded text table, for the toolkit's labels and sliced buttons.
+//
+// A text table: TXT[NAMESPACE][KEY] = {VALUE, FONT_SIZE?, FONT_NAME?} with upper-case names,
+// and DEFAULT.FONT_NAME, the font of entries without one. Keys are "key" (namespace MAIN) or
+// "namespace.key". The application supplies its text tables by language name; this game
+// ships none.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "tools/TValue.h"
+
+namespace tools {
+
+class Language {
+public:
+    struct Text {
+        TValue value;  // the text when found, else the key as the lookup saw it
+        std::optional<double> fontSize;
+        std::optional<std::string> fontName;
+        bool found = false;
+    };
+
+    // lang(key) is lang.get(key).
+    Text operator()(const TValue& key) const { return get(key); }
+    // Namespace and key, upper-cased; a key that is not a text comes back as it is with the
+    // default namespace.
+    std::pair<TValue, TValue> parseKey(const TValue& key) const;
+    // A table key comes back unchanged and not found; a missing entry (or no table loaded)
+    // gives the upper-cased key, not found.
+    Text get(const TValue& key) const;
+    void size() const {}
+    void name() const {}
+    // Takes the text table supplied for the language; false (and a logged warning, the
+    // loaded table kept) when there is none.
+    bool load(const std::string& language);
+
+    // The application's text table of a language ("languages." + name).
+    static void supply(const std::string& language, TValue textTable);
+    static void clearSupplied();
+
+    TValue data = TValue::table();
+    std::string namespace_ = "MAIN";  // not read
+    std::string default_namespace = "MAIN";
+};
+
+extern Language lang;
+
+}  // namespace tools

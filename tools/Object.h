@@ -1,0 +1,21 @@
+#pragma once
+// Root of the toolkit's own class scheme. Every toolkit object (containers, vectors, graph)
+// derives from it, which is how the toolkit's copies and files tell its objects from plain
+// tables: copies leave them out, and the serializer writes only those that allow it.
+#include <string>
+
+namespace tools {
+
+class Object {
+public:
+    virtual ~Object() = default;
+    virtual const char* className() const = 0;
+    // Set on the classes whose objects the toolkit serializer may write.
+    virtual bool canBeSerialized() const { return false; }
+    // The object's `name` field, when its class has one.
+    virtual std::string name() const { return {}; }
+    // "<class>: <address>", as objects are shown in listings and warnings.
+    virtual std::string toString() const;
+};
+
+}  // namespace tools

@@ -1,0 +1,328 @@
+#include "tools/Serializer.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "frame/Log.h"
+#include "tools/Queue.h"
+#include "tools/Stack.h"
+#include "tools/UnorderedArray.h"
+#include "tools/Vector2d.h"
+
+namespace tools {
+
+namespace {
+
+constexpr std::string_view kTable = "%table%", kEndTable = "%endtable%";
+constexpr std::string_view kStack = "%Stack%", kEndStack = "%endStack%";
+constexpr std::string_view kArray = "%UnorderedArray%", kEndArray = "%endUnorderedArray%";
+constexpr std::string_view kVector = "%Vector2d%", kEndVector = "%endVector2d%";
+constexpr std::string_view kLineBreak = "%N%";
+
+enum class Block { Table, Stack, Array, Vector };
+
+bool isEndLine(std::string_view line) {
+    return line == kEndTable || line == kEndStack || line == kEndArray || line == kEndVector;
+}
+
+std::string escapeLines(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (c == '\n') out += kLineBreak;
+        else out += c;
+    }
+    return out;
+}
+
+std::string unescapeLines(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s.substr(i, kLineBreak.size()) == kLineBreak) {
+            out += '\n';
+            i += kLineBreak.size() - 1;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// A text that is a number as a whole: decimal with sign, fraction and exponent, or
+// hexadecimal after 0x; blanks around it allowed. Not "inf" or "nan".
+std::optional<double> readNumber(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    if (s.empty()) return std::nullopt;
+    bool neg = false;
+    if (s.front() == '+' || s.front() == '-') {
+        neg = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        double v = 0;
+        for (char c : s.substr(2)) {
+            int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                    : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                : -1;
+            if (d < 0) return std::nullopt;
+            v = v * 16 + d;
+        }
+        return neg ? -v : v;
+    }
+    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return std::nullopt;
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return neg ? -v : v;
+}
+
+// Internal names (two underscores and a letter) are never written.
+bool isInternalName(const std::string& name) {
+    for (size_t i = 0; i + 2 < name.size(); ++i)
+        if (name[i] == '_' && name[i + 1] == '_' && std::isalpha(static_cast<unsigned char>(name[i + 2]))) return true;
+    return false;
+}
+
+class Writer {
+public:
+    std::string out;
+
+    // name: nothing for the root entry.
+    void entry(const std::optional<Key>& name, const TValue& value) {
+        if (value.isNil() || value.isFunction()) return;
+        if (auto obj = value.asObject(); obj && !obj->canBeSerialized()) {
+            print("Warning: trying to save Object " + obj->toString() + " " + obj->name());
+            return;
+        }
+        std::string nameLine;
+        if (name) {
+            if (name->isNumber()) {
+                nameLine = numberToString(name->number());
+            } else {
+                if (isInternalName(name->text())) return;
+                nameLine = escapeLines(name->text());
+                // An empty name line reads as the block's own value, an end line as its end.
+                if (nameLine.empty() || isEndLine(nameLine)) {
+                    print("Toolkit file: the name \"" + nameLine + "\" cannot be written, entry left out",
+                          PrintTypes::warning);
+                    return;
+                }
+            }
+        }
+        line(nameLine);
+        valueOf(value);
+    }
+
+private:
+    void line(std::string_view s) {
+        out += s;
+        out += '\n';
+    }
+
+    void valueOf(const TValue& value) {
+        if (auto stack = value.as<Stack>()) {
+            line(kStack);
+            for (size_t i = 1; i <= stack->sizeOf(); ++i) entry(Key("noindex"), stack->at(i));
+            line(kEndStack);
+        } else if (auto vec = value.as<Vector2d>()) {
+            line(kVector);
+            entry(Key("x"), vec->x);
+            entry(Key("y"), vec->y);
+            line(kEndVector);
+        } else if (auto array = value.as<UnorderedArray>()) {
+            line(kArray);
+            for (size_t i = 1; i <= array->length(); ++i) entry(Key(i), array->at(i));
+            line(kEndArray);
+        } else if (auto queue = value.as<Queue>()) {
+            line(kTable);
+            for (size_t i = 1; i <= queue->sizeOf(); ++i) entry(Key(i), queue->at(i));
+            line(kEndTable);
+        } else if (value.isObject()) {
+            // A serializable class without a block of its own: its fields are not reachable here.
+            line(kTable);
+            line(kEndTable);
+        } else if (value.isTable()) {
+            line(kTable);
+            for (const auto& [k, v] : value.items()) entry(k, v);
+            line(kEndTable);
+        } else if (value.isString()) {
+            line(escapeLines(value.asString()));
+        } else {
+            line(value.toString());
+        }
+    }
+};
+
+class Reader {
+public:
+    explicit Reader(const std::string& text) : text_(text) {}
+
+    TValue block(Block kind, int depth) {
+        TValue result;
+        int n = 0;
+        for (;; ++n) {
+            auto name = next();
+            if (!name || isEndLine(*name)) return result;
+            if (n >= Serializer::kMaxEntriesPerBlock) {
+                // Past the limit the rest of the block is passed over, nested blocks included,
+                // so its lines do not spill into the block around it.
+                skipRest(*name, depth);
+                return result;
+            }
+            auto valueLine = next();
+            TValue value = valueLine ? valueOf(*valueLine, depth) : TValue{};
+            store(kind, result, *name, std::move(value));
+        }
+    }
+
+private:
+    std::optional<std::string_view> next() {
+        if (pos_ >= text_.size()) return std::nullopt;
+        size_t nl = text_.find('\n', pos_);
+        if (nl == std::string::npos) nl = text_.size();
+        std::string_view line = std::string_view(text_).substr(pos_, nl - pos_);
+        pos_ = nl + 1;
+        return line;
+    }
+
+    static std::optional<Block> opens(std::string_view line) {
+        if (line == kTable) return Block::Table;
+        if (line == kStack) return Block::Stack;
+        if (line == kArray) return Block::Array;
+        if (line == kVector) return Block::Vector;
+        return std::nullopt;
+    }
+
+    TValue valueOf(std::string_view line, int depth) {
+        if (auto kind = opens(line); kind && depth < Serializer::kMaxDepth) return block(*kind, depth + 1);
+        if (line == "false") return false;
+        if (line == "true") return true;
+        std::string text = unescapeLines(line);
+        if (auto num = readNumber(text)) return *num;
+        return text;
+    }
+
+    static void store(Block kind, TValue& result, std::string_view nameLine, TValue value) {
+        if (nameLine.empty()) {
+            result = std::move(value);
+            return;
+        }
+        switch (kind) {
+            case Block::Table: {
+                if (!result.isTable()) result = TValue::table();
+                std::string name = unescapeLines(nameLine);
+                if (auto num = readNumber(name)) result.set(Key(*num), std::move(value));
+                else result.set(Key(std::move(name)), std::move(value));
+                break;
+            }
+            case Block::Stack: {
+                if (!result.as<Stack>()) result = std::make_shared<Stack>();
+                result.as<Stack>()->push(std::move(value));
+                break;
+            }
+            case Block::Array: {
+                if (!result.as<UnorderedArray>()) result = std::make_shared<UnorderedArray>();
+                result.as<UnorderedArray>()->add(std::move(value));
+                break;
+            }
+            case Block::Vector: {
+                if (!result.as<Vector2d>()) result = std::make_shared<Vector2d>();
+                auto vec = result.as<Vector2d>();
+                if (nameLine == "x") vec->x = value.asNumber();
+                else if (nameLine == "y") vec->y = value.asNumber();
+                break;
+            }
+        }
+    }
+
+    void skipRest(std::string_view name, int depth) {
+        std::optional<std::string_view> nameLine = name;
+        while (nameLine && !isEndLine(*nameLine)) {
+            auto valueLine = next();
+            if (valueLine && opens(*valueLine) && depth < Serializer::kMaxDepth) skipRest(next().value_or(kEndTable), depth + 1);
+            nameLine = next();
+        }
+    }
+
+    const std::string& text_;
+    size_t pos_ = 0;
+};
+
+std::string keyText(const Key& k) { return k.toString(); }
+
+void printEntry(const std::string& name, const TValue& value, const std::string& indent) {
+    print(indent + "name = " + name);
+    std::vector<std::pair<std::string, TValue>> items;
+    bool listed = true;
+    if (auto stack = value.as<Stack>()) {
+        for (size_t i = 1; i <= stack->sizeOf(); ++i) items.emplace_back(std::to_string(i), stack->at(i));
+    } else if (auto array = value.as<UnorderedArray>()) {
+        for (size_t i = 1; i <= array->length(); ++i) items.emplace_back(std::to_string(i), array->at(i));
+    } else if (auto queue = value.as<Queue>()) {
+        for (size_t i = 1; i <= queue->sizeOf(); ++i) items.emplace_back(std::to_string(i), queue->at(i));
+    } else if (auto vec = value.as<Vector2d>()) {
+        items = {{"x", vec->x}, {"y", vec->y}};
+    } else if (value.isTable()) {
+        for (const auto& [k, v] : value.items()) items.emplace_back(keyText(k), v);
+    } else {
+        listed = false;
+    }
+    if (!listed) {
+        print(indent + value.toString());
+        return;
+    }
+    print(indent + std::string(kTable));
+    for (const auto& [k, v] : items) printEntry(k, v, indent + "    ");
+    print(indent + std::string(kEndTable));
+}
+
+}  // namespace
+
+std::string Serializer::toText(const TValue& value) {
+    Writer w;
+    w.entry(std::nullopt, value);
+    return w.out;
+}
+
+TValue Serializer::fromText(const std::string& text) {
+    Reader r(text);
+    return r.block(Block::Table, 0);
+}
+
+bool Serializer::Save(const std::string& name, const TValue& value) {
+    if (!eng::Engine::exists()) return false;
+    if (!eng::isSafeRelativePath(name) || name.empty()) {
+        print("Toolkit file \"" + name + "\" refused: only names inside the documents folder", PrintTypes::warning);
+        return false;
+    }
+    const std::string text = toText(value);
+    if (text.empty()) {
+        // Writing nothing over a file would lose what it holds.
+        print("Toolkit file \"" + name + "\": nothing to save", PrintTypes::warning);
+        return false;
+    }
+    return eng::engine().files().writeAtomic(name, text);
+}
+
+TValue Serializer::Load(const std::string& name) {
+    if (!eng::Engine::exists()) return {};
+    if (!eng::isSafeRelativePath(name) || name.empty()) {
+        print("Toolkit file \"" + name + "\" refused: only names inside the documents folder", PrintTypes::warning);
+        return {};
+    }
+    auto text = eng::engine().files().read(eng::Base::Documents, name);
+    if (!text) return {};
+    return fromText(*text);
+}
+
+void Serializer::Print(const TValue& /*ignored*/, const TValue& value) { printEntry("nil", value, ""); }
+
+}  // namespace tools

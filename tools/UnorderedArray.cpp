@@ -1,0 +1,20 @@
+#include "tools/UnorderedArray.h"
+
+namespace tools {
+
+void UnorderedArray::add(TValue value) {
+    if (!value.isNil()) values_.push_back(std::move(value));
+}
+
+void UnorderedArray::remove(long position) {
+    if (position < 1 || size_t(position) > values_.size()) return;
+    const size_t at = size_t(position) - 1;
+    if (at + 1 < values_.size()) values_[at] = std::move(values_.back());
+    values_.pop_back();
+}
+
+TValue UnorderedArray::at(size_t position) const {
+    return position >= 1 && position <= values_.size() ? values_[position - 1] : TValue{};
+}
+
+}  // namespace tools

@@ -1,0 +1,30 @@
+#pragma once
+// A list whose removal does not keep the order: the last value fills the freed position,
+// so removing costs the same wherever the value stands. Positions count from 1.
+#include <cstddef>
+#include <vector>
+
+#include "tools/Object.h"
+#include "tools/TValue.h"
+
+namespace tools {
+
+class UnorderedArray : public Object {
+public:
+    const char* className() const override { return "UnorderedArray"; }
+    bool canBeSerialized() const override { return true; }
+
+    // Appends; nil is not stored.
+    void add(TValue value);
+    // Removes the value at a position from 1 to length(); any other position changes nothing.
+    void remove(long position);
+
+    size_t length() const { return values_.size(); }
+    // The value at a position from 1 to length(); nil elsewhere.
+    TValue at(size_t position) const;
+
+private:
+    std::vector<TValue> values_;
+};
+
+}  // namespace tools
