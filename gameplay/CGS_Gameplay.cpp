@@ -6,6 +6,7 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "gameplay/CGameLevel.h"
+#include "gameplay/IWeaponManager.h"
 #include "gameplay/LevelData.h"
 
 CGS_Gameplay::CGS_Gameplay() = default;
@@ -60,6 +61,10 @@ void CGS_Gameplay::onTouch(const eng::TouchEvent& e) {
 
 void CGS_Gameplay::onEnded(const eng::TouchEvent& e) {
     if (level) level->onEnded(e);
+}
+
+void CGS_Gameplay::RefreshWeaponButtons() {
+    if (level && level->weapons) level->weapons->refreshButtons();
 }
 
 void CGS_Gameplay::SetLevel() {

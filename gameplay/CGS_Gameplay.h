@@ -21,6 +21,7 @@ public:
     void onTouch(const eng::TouchEvent& e) override;
     bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
+    void RefreshWeaponButtons() override;
 
     void SetLevel();
     void DeleteLevel();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anim/CAnimFactory.h"
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
@@ -15,6 +16,7 @@
 #include "frame/Settings.h"
 #include "frame/SoundData.h"
 #include "frame/Startup.h"
+#include "gameplay/CBulletMng.h"
 #include "gameplay/CCurve.h"
 #include "gameplay/CDeathAnimObj.h"
 #include "gameplay/CEnemyFactory.h"
@@ -25,6 +27,7 @@
 #include "gameplay/CGuiLifebar.h"
 #include "gameplay/CGuiMenuBtn.h"
 #include "gameplay/CGuiScores.h"
+#include "gameplay/CWeaponManager.h"
 #include "gameplay/GuiUtil.h"
 #include "gameplay/IBulletMng.h"
 #include "gameplay/INpcFactory.h"
@@ -96,8 +99,9 @@ CGameLevel::~CGameLevel() { dispose(); }
 
 void CGameLevel::LoadLevel() {
     if (disposed_ || !lvlData.isTable()) return;
-    if (IWeaponManager::make) weapons = IWeaponManager::make(*this);
-    if (IBulletMng::make) bm = IBulletMng::make(*this);
+    // Tests may put stand-ins in through the seams.
+    weapons = IWeaponManager::make ? IWeaponManager::make(*this) : std::make_shared<CWeaponManager>(*this);
+    bm = IBulletMng::make ? IBulletMng::make(*this) : std::make_shared<CBulletMng>(g_af.get(), *this);
     wf = std::make_unique<CEnemyFactory>(lvlData["speed"].asNumber(1), lvlData["enemies"], lvlData["bounds"], bm.get(),
                                          sg_enemy.get(), this, lvlData["backgroundObjects"],
                                          lvlData["animSpeed"].asNumber(1), lvlData["additionalData"]);

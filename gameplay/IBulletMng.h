@@ -1,7 +1,6 @@
 #pragma once
 // What the level and its creatures need of the manager of screen cracks, splashes and thrown
-// objects. The manager itself comes with the creatures; until then the level has none and
-// every call site checks for it.
+// objects (CBulletMng). A test may set `make` to put a stand-in in its place.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +20,6 @@ public:
     virtual void addCrack(float x, float y, const std::string& key) = 0;
     virtual void addLightning(float x, float y) = 0;
 
-    // Set by the implementation; the level's load step calls it when set.
+    // When set, the level's load step makes its manager through it.
     static inline std::function<std::shared_ptr<IBulletMng>(CGameLevel&)> make;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the level needs of its weapons. The weapon manager comes in a later issue; until then
-// the level has none and every call site checks for it.
+// What the level needs of its weapons (CWeaponManager). A test may set `make` to put a
+// stand-in in its place.
 #include <functional>
 #include <memory>
 
