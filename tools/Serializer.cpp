@@ -178,8 +178,8 @@ public:
                 return result;
             }
             auto valueLine = next();
-            TValue value = valueLine ? valueOf(*valueLine, depth) : TValue{};
-            store(kind, result, *name, std::move(value));
+            if (!valueLine) return result;  // a name cut off from its value is no entry
+            store(kind, result, *name, valueOf(*valueLine, depth));
         }
     }
 
