@@ -7,6 +7,10 @@
 #include "frame/CCheatMode.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "gameplay/CBackGroundObj.h"
+#include "gameplay/CBackGroundObjCart.h"
+#include "gameplay/CBackGroundObjSwitcher.h"
+#include "gameplay/CBackGroundObjectSet.h"
 #include "gameplay/CFruit.h"
 #include "gameplay/CGameLevel.h"
 #include "gameplay/MathRandom.h"
@@ -16,6 +20,12 @@ namespace {
 std::map<std::string, CEnemyFactory::Maker>& registry() {
     static std::map<std::string, CEnemyFactory::Maker> r = {
         {"CFruit", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CFruit>(a); }},
+        {"CBackGroundObj", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObj>(a); }},
+        {"CBackGroundObjectSet",
+         [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjectSet>(a); }},
+        {"CBackGroundObjCart", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjCart>(a); }},
+        {"CBackGroundObjSwitcher",
+         [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjSwitcher>(a); }},
     };
     return r;
 }
