@@ -46,7 +46,8 @@ protected:
 };
 
 // The widened box of the buttons: the margin of 3 points, right and bottom divided by the
-// scale. `anyRefAsTopLeft` gives every reference point the first row (new buttons).
+// scale. `topLeftRow` gives every reference point the top-left row (new buttons, and
+// buttons with a "scale" open).
 HitBox buttonBox(eng::RefPoint ref, bool scaleOpen, float w, float h, float sx, float sy);
 
 // A file name from a description's base_dir: "documents" is the documents folder.

@@ -95,8 +95,8 @@ void Control::initialize(const Desc& description) {
                           {"angle", 0},
                           {"referencePoint", eng::RefPoint::TopLeft}});
     children.clear();
-    display_group = eng::display::newGroup();
-    display_group->removeSelf();  // lives in its parent's group (or the host's layer) only
+    // Not on the stage: the group lives in its parent's group (or the host's layer) only.
+    display_group = std::make_shared<eng::Group>();
     initParams(d, fields);
 
     name = fields["name"].asString(name);

@@ -150,7 +150,7 @@ private:
     static std::optional<Trans> readTrans(const Desc& d, double defaultTime);
 };
 
-// Screen coordinates in, the box of a reference point out (left, right, top, bottom).
+// The box of a control of w x h in its group's coordinates, by its reference point.
 struct HitBox {
     float left, right, top, bottom;
 };

@@ -124,6 +124,20 @@ TEST_F(ControlTest, OpenCascadeRunsTwoAtATimeEachFromTheHalfOfTheOneBefore) {
     EXPECT_TRUE(C->group()->isVisible);
 }
 
+TEST_F(ControlTest, NoMoreThanTwoChildrenOpenAtOnce) {
+    auto root = loadRoot();
+    auto A = Control::create(log.desc("A", {{"openTrans", Desc::table({{"time", 1000}})}}));
+    auto B = Control::create(log.desc("B", {{"openTrans", Desc::table({{"time", 400}})}}));
+    auto C = Control::create(log.desc("C", {{"openTrans", Desc::table()}}));
+    auto P = Control::create(Desc::table({{"a", A}, {"b", B}, {"c", C}}));
+    const double t0 = h.nowMs();
+    root->add(P);
+    h.advanceMs(1500);
+    // B starts at A's half; at B's half A is still opening, so C waits for B's end.
+    EXPECT_NEAR(log.at["B:beforeOpen"] - t0, 500, 2 * kFrame);
+    EXPECT_NEAR(log.at["C:beforeOpen"] - t0, 900, 3 * kFrame);
+}
+
 TEST_F(ControlTest, OpenScaleOvershootsThenSettles) {
     auto root = loadRoot();
     auto A = Control::create(Desc::table({{"openTrans", Desc::table({{"time", 350}})}, {"width", 20}, {"height", 20}}));

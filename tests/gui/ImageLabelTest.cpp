@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/Log.h"
 #include "gui/Edit.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
@@ -32,6 +33,18 @@ TEST_F(ImageLabelTest, ImagePlaceholders) {
     // The base folder stays the resource folder: a file only in the documents is not found.
     missing->setImage("doc_only.png");
     EXPECT_EQ(missing->img->path(), host->paths_.NO_IMAGE);
+}
+
+TEST_F(ImageLabelTest, ImageWithoutAnyPictureLogsTheFileTried) {
+    std::vector<std::string> lines;
+    SetLogSink([&](const std::string& l) { lines.push_back(l); });
+    host->paths_.NO_IMAGE = "gui/also_missing.png";
+    auto img = Control::create<gui::Image>(Desc::table({{"src", "gui/none_such.png"}}));
+    SetLogSink({});
+    EXPECT_EQ(img->img, nullptr);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("not found gui/also_missing.png"), std::string::npos);
+    img->setSize(20, 20);  // copes without a picture
 }
 
 TEST_F(ImageLabelTest, ImageFlipTextsAreExact) {
