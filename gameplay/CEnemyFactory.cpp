@@ -11,8 +11,11 @@
 #include "gameplay/CBackGroundObjCart.h"
 #include "gameplay/CBackGroundObjSwitcher.h"
 #include "gameplay/CBackGroundObjectSet.h"
+#include "gameplay/CFly.h"
 #include "gameplay/CFruit.h"
 #include "gameplay/CGameLevel.h"
+#include "gameplay/CMeenScrew.h"
+#include "gameplay/CScrew.h"
 #include "gameplay/MathRandom.h"
 
 namespace {
@@ -20,6 +23,9 @@ namespace {
 std::map<std::string, CEnemyFactory::Maker>& registry() {
     static std::map<std::string, CEnemyFactory::Maker> r = {
         {"CFruit", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CFruit>(a); }},
+        {"CScrew", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CScrew>(a); }},
+        {"CFly", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CFly>(a); }},
+        {"CMeenScrew", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CMeenScrew>(a); }},
         {"CBackGroundObj", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObj>(a); }},
         {"CBackGroundObjectSet",
          [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjectSet>(a); }},

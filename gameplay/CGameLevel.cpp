@@ -27,6 +27,7 @@
 #include "gameplay/CGuiLifebar.h"
 #include "gameplay/CGuiMenuBtn.h"
 #include "gameplay/CGuiScores.h"
+#include "gameplay/CNpcFactory.h"
 #include "gameplay/CWeaponManager.h"
 #include "gameplay/GuiUtil.h"
 #include "gameplay/IBulletMng.h"
@@ -109,7 +110,7 @@ void CGameLevel::LoadLevel() {
         CCheatMode::addDelegate(this);
         debugDelegate_ = true;
     }
-    if (INpcFactory::make) npc = INpcFactory::make(*this);
+    npc = INpcFactory::make ? INpcFactory::make(*this) : std::make_shared<CNpcFactory>(g_af.get());
     eng::engine().analytics().logEvent("Level" + lvlData["LevelNum"].toString());
 
     GuiMenuBtn = std::make_unique<CGuiMenuBtn>(5, 5, this);

@@ -1,0 +1,112 @@
+#include "gameplay/CScrew.h"
+
+#include <vector>
+
+#include "frame/BaseLib.h"
+#include "frame/CAudioManager.h"
+#include "frame/Globals.h"
+#include "frame/SoundData.h"
+#include "gameplay/CEnemyFactory.h"
+#include "gameplay/MathRandom.h"
+
+CScrew::CScrew(const EnemyArgs& a) : CEnemy(a), facesLeft_(a.flip.isBool() && a.flip.asBool()) {}
+
+// The worm's steps out of the fruit follow its depth on the screen, at either picture scale.
+double CScrew::depthScale() const { return curScale * (g_scale > 0 ? g_scale : 1); }
+
+void CScrew::init() {
+    CEnemy::init();
+    const Value t = params["Transform"];
+    flyTime = mathRandom(t["minTime"].asNumber(1000), t["maxTime"].asNumber(3000));
+    flyTimer = 0;
+    soundDeath = SoundData["WormDie"];
+    soundEnemySpawn = Value::list({SoundData["FlySpawn"], SoundData["MeenWormSpawn"]});
+    canMove = false;
+    spriteDir = facesLeft_ ? -1 : 1;
+    setAnim("Spawn");
+    state = kAppear;
+    updateScale();
+    onPassEndOf<CScrew>(&CScrew::onESpawn);
+    initLifeBar();
+}
+
+void CScrew::startWalking() {
+    flyTimer = mathRandom(-1, 1);
+    state = kNormal;
+    canMove = true;
+    if (moveCtrl) {
+        moveCtrl->buildCurve();
+        moveCtrl->RecalcBorder();
+    }
+    spawned = true;
+}
+
+void CScrew::onESpawn() {
+    if (spawned) return;
+    removeEventListeners();
+    setAnim(defaultAnimation);
+    // Off the fruit and down to the ground before the first leg.
+    const double step = 60 * depthScale();
+    setPos(float(posX + step * spriteDir), float(posY + step));
+    startWalking();
+}
+
+void CScrew::update(double dt) {
+    if (isDisposed()) return;
+    if (stopspawnAnimation) {
+        stopspawnAnimation = false;
+        // Its fruit is gone: no more crawling out.
+        if (!spawned) {
+            removeEventListeners();
+            setAnim(defaultAnimation);
+            setPos(float(posX + 15 * depthScale() * spriteDir), float(posY));
+            startWalking();
+        }
+    }
+    if (state == kNormal) {
+        if (flyTimer < flyTime) {
+            // The change time runs only while some target could take the worm's place.
+            bool anyTarget = false;
+            if (worm_fact)
+                for (const char* key : kTargets) anyTarget = anyTarget || worm_fact->CanAddEnemy(key, "screw");
+            if (anyTarget) flyTimer += dt;
+        } else {
+            startTransform();
+        }
+    }
+    CEnemy::update(dt);
+}
+
+void CScrew::startTransform() {
+    if (!worm_fact) return;
+    std::vector<std::string> targets;
+    for (const char* key : kTargets)
+        if (worm_fact->CanAddEnemy(key, "screw")) targets.emplace_back(key);
+    if (targets.empty()) return;
+    const std::string target =
+        targets.size() == 1 ? targets.front() : targets[size_t(mathRandom(1, double(targets.size())) - 1)];
+    const bool toFly = target == "CFly";
+    removeEventListeners();
+    setAnim("Transformed");
+    canMove = false;
+    // Holds the target's place from now on, so a second worm cannot take it too.
+    enemyClassToSpawn = target;
+    state = toFly ? kAppear : kAttack;
+    if (g_AudioManager) g_AudioManager->playSound(soundEnemySpawn[toFly ? 1 : 2]);
+    onPassEndOf<CScrew>(&CScrew::onETransform1);
+}
+
+void CScrew::onETransform1() {
+    removeEventListeners();
+    const std::string target = enemyClassToSpawn;
+    enemyClassToSpawn.clear();
+    // Disposes this worm: nothing of it is touched afterwards.
+    if (worm_fact) worm_fact->mutateEnemy(name, target);
+}
+
+bool CScrew::isTouched(const TapEvent& e) const {
+    if (e.radius || !sprite) return CEnemy::isTouched(e);
+    // A thin target: a little slack at the sides, more above and below.
+    const eng::Bounds b = sprite->contentBounds();
+    return b.xMin - 5 < e.x && e.x < b.xMax + 5 && b.yMin - 15 < e.y && e.y < b.yMax + 15;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The worm: crawls out of a fruit (or appears on its own), walks random curves in the level's
+// band and, once its change time has run while some target is free, turns into a fly or a
+// biter through the spawner.
+#include <string>
+
+#include "gameplay/CEnemy.h"
+
+class CScrew : public CEnemy {
+public:
+    // The keys a worm may turn into, in the order they are tried.
+    static constexpr const char* kTargets[] = {"CFly", "CMeenScrewaoMeenScrew", "CMeenScrewao_Draco",
+                                               "CMeenScrewao_Scorp", "CMeenScrewao_Wasp"};
+
+    explicit CScrew(const EnemyArgs& a);
+    const char* className() const override { return "CScrew"; }
+
+    void init() override;
+    void update(double dt) override;
+    bool isTouched(const TapEvent& e) const override;
+
+    double flyTime = 0;
+    double flyTimer = 0;
+    Value soundEnemySpawn;  // {fly's, biter's}
+    bool spawned = false;
+
+private:
+    void onESpawn();
+    void onETransform1();
+    // Out of the appearance and onto a fresh leg from the current spot.
+    void startWalking();
+    void startTransform();
+    double depthScale() const;
+
+    bool facesLeft_;
+};
