@@ -600,6 +600,104 @@ Value level18(const Value& scores, const Value& damages) {
                  waves);
 }
 
+// ---------------------------------------------------------------- scenery
+
+Value move(double time, double x, double y, double rotation) {
+    return Value::table({{"time", time}, {"x", x}, {"y", y}, {"rotation", rotation}});
+}
+
+// The town's cart of apples on the cobbles: each tap on it rolls it to its other place. The
+// wheels turn as far as the roll carries them (radius 16).
+Value townCart() {
+    constexpr double x1 = 135, x2 = 335, y = 230, roll = 500;
+    constexpr double turns = (x2 - x1) / 16 * 180 / 3.14159265358979;
+    auto part = [&](const char* name, double dx, double dy, double spin) {
+        return Value::table({
+            {"spriteName", "aoAutumnTown"},
+            {"name", name},
+            {"x", x1 + dx},
+            {"y", y + dy},
+            {"moving", Value::table({{"Idle1", move(roll, x2 + dx, y + dy, spin)},
+                                     {"Idle2", move(roll, x1 + dx, y + dy, 0)}})},
+        });
+    };
+    Value body = part("aoATCart", 0, 0, 0);
+    body.set("BGObjclass", "CBackGroundObjCart");
+    return Value::table({
+        {"complicated", true},
+        {"objects", Value::list({part("aoATCartWheelBack", -38, 32, turns), part("aoATCartWheelFront", 40, 32, turns),
+                                 body})},
+    });
+}
+
+// The embankment's steamer toots at a tap, twice, then furls its sails for good.
+Value embankmentShip() {
+    return Value::table({
+        {"spriteName", "aoEmbarkment"},
+        {"name", "aoEMship"},
+        {"x", 295},
+        {"y", 168},
+        {"backObjType", 2},
+        {"finishAnimation", Value::list({"Action", "Action", "Done"})},
+    });
+}
+
+// Now and then the lighthouse flashes; a tap on the flash catches it.
+Value embankmentLighthouse() {
+    return Value::table({
+        {"spriteName", "aoEmbarkment"},
+        {"name", "aoEMlighthouse"},
+        {"x", 420},
+        {"y", 104},
+        {"idleTime", 6000},
+        {"backObjType", 4},
+        {"startAnimation", "Action"},
+        {"finishAnimation", Value::list({"Done", "Start"})},
+    });
+}
+
+// The night garden's street lamp flickers now and then; untapped, it goes out and the garden
+// goes dark until it comes back on.
+Value gardenLamp() {
+    return Value::table({
+        {"spriteName", "aoLightSwitch"},
+        {"name", "aoLSLamp"},
+        {"BGObjclass", "CBackGroundObjSwitcher"},
+        {"x", 352},
+        {"y", 222},
+        {"idleTime", 6000},
+        {"startAnimation", "Flicker"},
+        {"finishAnimation", Value::list({"Fix", "Start"})},
+        {"actionSound", SoundData["MenuClick"]},
+    });
+}
+
+// Each backdrop brings its own scenery.
+void addScenery(const Value& levels) {
+    for (size_t i = 1; i <= levels.length(); ++i) {
+        const Value l = levels[int(i)];
+        const std::string bg = l["bg"].asString();
+        Value objects = Value::table();
+        std::string set;
+        if (bg == "Background2") {
+            objects = Value::list({townCart()});
+            set = "aoAutumnTown";
+        } else if (bg == "Background3") {
+            objects = Value::list({embankmentShip(), embankmentLighthouse()});
+            set = "aoEmbarkment";
+        } else if (bg == "Background4") {
+            objects = Value::list({gardenLamp()});
+            set = "aoLightSwitch";
+            Value extra = l["additionalData"].isTable() ? l["additionalData"] : Value::table();
+            extra.set("BGswitcher", true);
+            l.set("additionalData", extra);
+        }
+        if (set.empty()) continue;
+        l.set("backgroundObjects", objects);
+        if (l["Spritesets"].isTable()) l["Spritesets"].set(set, animsPath + set + ".png");
+    }
+}
+
 }  // namespace
 
 Value getLevelData() {
@@ -608,7 +706,7 @@ Value getLevelData() {
     Value scores = sharedScores();
     Value damages1 = damagesWithCreatures();
     Value damages2 = damagesWithoutCreatures();
-    return Value::list({
+    Value levels = Value::list({
         level1(scores, damages1),
         level2(scores, damages2),  // its worms never turn, so nothing strikes
         level3(scores, damages1),
@@ -628,4 +726,6 @@ Value getLevelData() {
         level17(scores, damages1),
         level18(scores, damages1),
     });
+    addScenery(levels);
+    return levels;
 }

@@ -1,4 +1,8 @@
 // A plain scenery object's behaviour types, its moves, its points and where taps go.
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "tests/gameplay/SceneryFixture.h"
 
 namespace {
@@ -185,4 +189,62 @@ TEST_F(SceneryFixture, ScenerySharesTapsWithTheObjectsInFrontOfIt) {
     EXPECT_EQ(obj->state, CBackGroundObj::kAction);
     EXPECT_EQ(bgObjCount(), 1);
     EXPECT_EQ(fruitsKilled(), 2);
+}
+
+TEST_F(SceneryFixture, EachBackdropBringsItsSceneryIntoItsLevels) {
+    struct Case { std::string bg; std::vector<std::string> names; bool overlays; };
+    const std::vector<Case> cases = {
+        {"Background2", {"aoATCartWheelBack", "aoATCartWheelFront", "aoATCart"}, false},
+        {"Background3", {"aoEMship", "aoEMlighthouse"}, false},
+        {"Background4", {"aoLSLamp"}, true},
+    };
+    setEasy(false);
+    std::set<std::string> played;
+    const Value levels = gameplay()->levels;
+    for (size_t n = 1; n <= levels.length(); ++n) {
+        const std::string bg = levels[int(n)]["bg"].asString();
+        auto c = std::find_if(cases.begin(), cases.end(), [&](const Case& k) { return k.bg == bg; });
+        SCOPED_TRACE("level " + std::to_string(n) + " " + bg);
+        if (c == cases.end()) {
+            EXPECT_EQ(levels[int(n)]["backgroundObjects"].length(), 0u);
+            continue;
+        }
+        EXPECT_EQ(levels[int(n)]["additionalData"]["BGswitcher"].asBool(false), c->overlays);
+        // One level of each backdrop is played: every object stands there, drawn.
+        if (!played.insert(bg).second) continue;
+        quiet(int(n));
+        enterAndStart(int(n));
+        for (const std::string& name : c->names) {
+            CEnemyPtr obj = spawner()->findByName(name);
+            ASSERT_TRUE(obj && obj->sprite) << name;
+            EXPECT_EQ(obj->sprite->sequence(), name + "Start");
+            EXPECT_TRUE(obj->sprite->isVisible);
+        }
+        EXPECT_EQ(spawner()->switcherOffImg != nullptr, c->overlays);
+        gsMgr->SetState("MainMenu");
+        game->step();
+    }
+    EXPECT_EQ(played.size(), cases.size());
+}
+
+TEST_F(SceneryFixture, TheEmbankmentsShipTootsTwiceForItsPointsThenFurlsItsSails) {
+    int n = 0;
+    for (size_t i = 1; i <= gameplay()->levels.length() && !n; ++i)
+        if (gameplay()->levels[int(i)]["bg"].asString() == "Background3") n = int(i);
+    ASSERT_GT(n, 0);
+    setEasy(false);
+    quiet(n);
+    enterAndStart(n);
+    auto ship = object("aoEMship");
+    ASSERT_TRUE(ship);
+    for (int toot = 1; toot <= 2; ++toot) {
+        game->tap(float(ship->posX), float(ship->posY));
+        EXPECT_EQ(seq(*ship), "Action");
+        EXPECT_EQ(bgObjScores(), toot * kBGObjPoints);
+        ASSERT_GT(untilState(*ship, toot == 1 ? CBackGroundObj::kIdle : CBackGroundObj::kFinal), 0);
+    }
+    EXPECT_EQ(seq(*ship), "Done");
+    game->tap(float(ship->posX), float(ship->posY));
+    EXPECT_EQ(bgObjCount(), 2);
+    EXPECT_EQ(missed(), 1);
 }
