@@ -94,6 +94,11 @@ public:
     bool _removeChild(const ControlPtr& control);
     void _toFront(const ControlPtr& child);
     void _toBack(const ControlPtr& child);
+    // A callable that calls the function without arguments, whatever it is called with.
+    template <class F>
+    static auto wrap_call(F f) {
+        return [f = std::move(f)](auto&&...) { f(); };
+    }
     // Deep merge: tables are merged key by key (made when missing), every other value
     // (controls and handlers included) is assigned.
     static void initParams(const Desc& source, const Desc& target);
