@@ -610,7 +610,7 @@ Value move(double time, double x, double y, double rotation) {
 // wheels turn as far as the roll carries them (radius 16).
 Value townCart() {
     constexpr double x1 = 135, x2 = 335, y = 230, roll = 500;
-    constexpr double turns = (x2 - x1) / 16 * 180 / 3.14159265358979;
+    constexpr double wheelTurn = (x2 - x1) / 16 * 180 / 3.14159265358979;  // degrees
     auto part = [&](const char* name, double dx, double dy, double spin) {
         return Value::table({
             {"spriteName", "aoAutumnTown"},
@@ -625,8 +625,8 @@ Value townCart() {
     body.set("BGObjclass", "CBackGroundObjCart");
     return Value::table({
         {"complicated", true},
-        {"objects", Value::list({part("aoATCartWheelBack", -38, 32, turns), part("aoATCartWheelFront", 40, 32, turns),
-                                 body})},
+        {"objects", Value::list({part("aoATCartWheelBack", -38, 32, wheelTurn),
+                                 part("aoATCartWheelFront", 40, 32, wheelTurn), body})},
     });
 }
 
@@ -642,15 +642,15 @@ Value embankmentShip() {
     });
 }
 
-// Now and then the lighthouse flashes; a tap on the flash catches it.
+// Now and then the lighthouse flashes until a tap catches a flash; then it turns on for good.
 Value embankmentLighthouse() {
     return Value::table({
         {"spriteName", "aoEmbarkment"},
         {"name", "aoEMlighthouse"},
         {"x", 420},
         {"y", 104},
-        {"idleTime", 6000},
-        {"backObjType", 4},
+        {"idleTime", 8000},
+        {"backObjType", 3},
         {"startAnimation", "Action"},
         {"finishAnimation", Value::list({"Done", "Start"})},
     });
