@@ -12,6 +12,7 @@
 #include "gameplay/CGameLevel.h"
 #include "gameplay/LevelData.h"
 #include "screens/CGS_LevelWin.h"
+#include "screens/CGS_SelectLevel.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace {
@@ -99,7 +100,9 @@ TEST_F(RoadTest, PlayWinReplayLoseAndBackToTheMenu) {
     // now shows the won level with its stars.
     g.key("back");
     ASSERT_TRUE(g.stepUntilState("SelectLevel", 5));
-    EXPECT_EQ(g.findImage("GS_SelectLevel/Stars_0.png"), nullptr);
+    auto* list = static_cast<CGS_SelectLevel*>(gsMgr->GetStateByName("SelectLevel"));
+    ASSERT_TRUE(list->rows().at(1).Stars);
+    EXPECT_EQ(list->rows().at(1).Stars->path().find("Stars_0.png"), std::string::npos);
 
     // Back again: the main menu, with a fresh history.
     g.key("back");
