@@ -140,7 +140,9 @@ TEST_F(LevelTable, SpawnKeysMatchTheirClassesSpriteSetsAndDamageKeys) {
                 ASSERT_TRUE(e["animName"].isString());
                 EXPECT_EQ(key, (biter ? "CMeenScrew" : "CFruit") + e["animName"].asString());
             }
-            if (fly || biter) EXPECT_TRUE(l["damages"][key].isTable()) << "strikes would do no damage";
+            if (fly || biter) {
+                EXPECT_TRUE(l["damages"][key].isTable()) << "strikes would do no damage";
+            }
             // A creature that only worms make needs worms in the same level.
             if (e["Params"]["Spawn"]["onlyScrew"].asNumber() == 1) {
                 bool worms = false;
