@@ -56,6 +56,8 @@ void CEnemy::updateScale() {
     if (moveCtrl) moveCtrl->RecalcBorder();
 }
 
+double CEnemy::depthScale() const { return curScale * (g_scale > 0 ? g_scale : 1); }
+
 void CEnemy::setPos(float x, float y) {
     posX = x;
     posY = y;
@@ -64,7 +66,7 @@ void CEnemy::setPos(float x, float y) {
         sprite->y = y;
     }
     updateScale();
-    const float s = float(curScale);
+    const float s = float(depthScale());
     if (shadow) {
         shadow->x = x;
         shadow->y = y + 70 * s;

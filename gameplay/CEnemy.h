@@ -59,6 +59,10 @@ public:
     void dispose() override;
 
     void updateScale();
+    // The depth scale as it shows on screen: curScale is divided by the picture scale,
+    // since sprites carry double-size art at picture scale 2; pictures made at a logical
+    // size (shadows, the life bar) and distances need it multiplied back.
+    double depthScale() const;
     void initLifeBar();
     void redrawLifeBar();
     void removeLifeBar();

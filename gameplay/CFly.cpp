@@ -27,15 +27,11 @@ void CFly::init() {
     moveCtrl->buildCurve();
     moveCtrl->RecalcBorder();
 
-    // Sized in pixels of the picture scale: setPos scales it with the fly's own scale, which
-    // is divided by the picture scale.
-    const int g = g_scale > 0 ? g_scale : 1;
-    shadow = newImageRectx2fullParam(sg_shadows.get(), spritesPath + "fly_shadow.png", eng::Base::Resource,
-                                     float(40 * g), float(14 * g));
+    shadow = newImageRectx2fullParam(sg_shadows.get(), spritesPath + "fly_shadow.png", eng::Base::Resource, 40, 14);
     if (shadow) {
         shadow->x = float(posX);
         shadow->y = float(posY + kShadowDrop);
-        shadow->xScale = shadow->yScale = float(curScale);
+        shadow->xScale = shadow->yScale = float(depthScale());
     }
 
     defaultAnimation = "Move";

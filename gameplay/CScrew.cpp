@@ -12,7 +12,6 @@
 CScrew::CScrew(const EnemyArgs& a) : CEnemy(a), facesLeft_(a.flip.isBool() && a.flip.asBool()) {}
 
 // The worm's steps out of the fruit follow its depth on the screen, at either picture scale.
-double CScrew::depthScale() const { return curScale * (g_scale > 0 ? g_scale : 1); }
 
 void CScrew::init() {
     CEnemy::init();

@@ -30,7 +30,6 @@ private:
     // Out of the appearance and onto a fresh leg from the current spot.
     void startWalking();
     void startTransform();
-    double depthScale() const;
 
     bool facesLeft_;
 };

@@ -83,8 +83,8 @@ TEST_F(FlyTest, ShadowFollowsOnTheGroundAndEvenACopyNeverEscapes) {
     ASSERT_TRUE(stepUntil([&] { return fly->spawned; }));
     game->stepMs(500);
     EXPECT_NEAR(fly->shadow->x, fly->sprite->x, 0.01);
-    EXPECT_NEAR(fly->shadow->y, fly->sprite->y + CFly::kShadowDrop * fly->curScale, 0.01);
-    EXPECT_FLOAT_EQ(fly->shadow->xScale, float(fly->curScale));
+    EXPECT_NEAR(fly->shadow->y, fly->sprite->y + CFly::kShadowDrop * fly->depthScale(), 0.01);
+    EXPECT_FLOAT_EQ(fly->shadow->xScale, float(fly->depthScale()));
     ASSERT_TRUE(fly->moveCtrl);
     EXPECT_EQ(fly->moveCtrl->type, 0);
 
@@ -95,5 +95,26 @@ TEST_F(FlyTest, ShadowFollowsOnTheGroundAndEvenACopyNeverEscapes) {
     fly->dispose();
     EXPECT_FALSE(fly->shadow);
 }
+
+// The shadow lies as far below the fly, and as large, at both picture scales: curScale is
+// halved at scale 2 for the double-size sprite art, which the shadow does not have.
+class FlyShadowAtScale : public FlyTest, public ::testing::WithParamInterface<int> {
+protected:
+    int pictureScale() const override { return GetParam(); }
+};
+
+TEST_P(FlyShadowAtScale, LiesSeventyPointsBelowAtMiddleDepth) {
+    startWith(flies(100000, 100000));
+    auto fly = addFly(240, 100);
+    ASSERT_TRUE(fly->shadow);
+    ASSERT_TRUE(stepUntil([&] { return fly->spawned; }));
+    fly->setPos(240, 160);
+    EXPECT_NEAR(fly->shadow->y - fly->sprite->y, 70, 0.5);
+    const eng::Bounds b = fly->shadow->contentBounds();
+    EXPECT_NEAR(b.width(), 40 * fly->depthScale(), 0.5);
+    EXPECT_NEAR(fly->depthScale(), 1.0, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureScales, FlyShadowAtScale, ::testing::Values(1, 2));
 
 }  // namespace
