@@ -67,6 +67,13 @@ Value helpEntry(const char* spriteName, const char* nextPopup) {
     return e;
 }
 
+// A level's one help card, "HelpPopups/<name>.png", opened as play starts.
+Value withHelp(Value level, const char* name) {
+    level.set("OnStartScripts", Value::list({Value::table({{"type", "HelpPopup"}, {"name", name}})}));
+    level.set("helpPopups", Value::table({{name, helpEntry((std::string(name) + ".png").c_str(), nullptr)}}));
+    return level;
+}
+
 Value spriteSets(std::initializer_list<const char*> names) {
     Value t = Value::table();
     for (const char* n : names) t.set(n, animsPath + n + ".png");
@@ -708,14 +715,15 @@ Value getLevelData() {
     Value damages2 = damagesWithoutCreatures();
     Value levels = Value::list({
         level1(scores, damages1),
-        level2(scores, damages2),  // its worms never turn, so nothing strikes
-        level3(scores, damages1),
-        level4(scores, damages1),
+        // The first level that brings a creature or a survival mode explains it on a help card.
+        withHelp(level2(scores, damages2), "worm"),  // its worms never turn, so nothing strikes
+        withHelp(level3(scores, damages1), "fly"),
+        withHelp(level4(scores, damages1), "biter"),
         level5(scores, damages1),
-        level6(scores, damages1),
+        withHelp(level6(scores, damages1), "survival"),  // on time
         level7(scores, damages1),
         level8(scores, damages1),
-        level9(scores, damages1),
+        withHelp(level9(scores, damages1), "survival2"),  // on health
         level10(scores, damages1),
         level11(scores, damages1),
         level12(scores, damages1),

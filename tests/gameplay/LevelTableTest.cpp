@@ -2,7 +2,9 @@
 // resource folder need of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -196,6 +198,57 @@ TEST_F(LevelTable, NormalLevelsGrowHarder) {
         EXPECT_GT(l["endScores"].asNumber(), stars);
         enemies = l["endEnemies"].asInt();
         stars = l["endScores"].asNumber();
+    }
+}
+
+// The help cards a level shows as play starts: the first one its start scripts name, then
+// each card's next (a card already seen ends the chain).
+std::vector<std::string> startCards(const Value& level) {
+    std::vector<std::string> out;
+    std::string name;
+    for (const Value& s : items(level["OnStartScripts"]))
+        if (s["type"].asString() == "HelpPopup") {
+            name = s["name"].asString();
+            break;
+        }
+    while (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) {
+        out.push_back(name);
+        name = level["helpPopups"][name]["nextPopup"].asString();
+    }
+    return out;
+}
+
+// A creature or a survival mode is explained exactly where it first turns up.
+TEST_F(LevelTable, EachNewThingHasItsHelpCardOnTheLevelThatFirstBringsIt) {
+    auto brings = [](const char* key, bool prefix) {
+        return [=](const Value& l) {
+            for (const Value& e : spawnEntries(l)) {
+                const std::string k = e["nameOfClass"].asString();
+                if (prefix ? k.rfind(key, 0) == 0 : k == key) return true;
+            }
+            return false;
+        };
+    };
+    auto mode = [](int m) { return [=](const Value& l) { return l["gameMode"].asInt(0) == m; }; };
+    const struct {
+        const char* card;
+        std::function<bool(const Value&)> has;
+    } cases[] = {
+        {"worm", brings("CScrew", false)},     {"fly", brings("CFly", false)},
+        {"biter", brings("CMeenScrew", true)}, {"survival", mode(TimeLimit)},
+        {"survival2", mode(HealthLimit)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        size_t first = 0;
+        for (size_t n = 1; n <= levels.length() && !first; ++n)
+            if (c.has(levels[int(n)])) first = n;
+        ASSERT_NE(first, 0u) << "no level brings it";
+        for (size_t n = 1; n <= levels.length(); ++n) {
+            const std::vector<std::string> cards = startCards(levels[int(n)]);
+            const bool shown = std::find(cards.begin(), cards.end(), c.card) != cards.end();
+            EXPECT_EQ(shown, n == first) << "level " << n;
+        }
     }
 }
 

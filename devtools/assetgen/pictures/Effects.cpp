@@ -1,9 +1,7 @@
 // Overlays that lie over play: veils, darkness, cracked glass, the splash, the fly's shadow
 // and the game-over banner. All of them are partly see-through.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <vector>
 
 #include "Figures.h"
 #include "Picture.h"
@@ -30,83 +28,11 @@ void lightshadow(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.heig
 
 void darkness(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x050A24), 0.8, 0.95, 0.45); }
 
-// Jagged crack lines from (cx, cy): rays of short kinked segments that thin out towards
-// their ends, a few branches, and broken rings near the impact.
-struct CrackLine {
-    std::vector<std::array<double, 2>> pts;
-    double w0, w1;  // width at the start and at the end
-};
-
-void crackAt(cairo_t* cr, double cx, double cy, double reach, int rays, Rng& rng, double weight) {
-    std::vector<CrackLine> lines;
-    std::vector<std::vector<std::array<double, 2>>> rayPts;
-    for (int i = 0; i < rays; ++i) {
-        double ang = (i + rng.range(-0.35, 0.35)) * 2 * M_PI / rays;
-        double len = reach * rng.range(0.45, 1.0), d = 0;
-        std::vector<std::array<double, 2>> pts{{cx, cy}};
-        while (d < len) {
-            d += rng.range(reach * 0.03, reach * 0.075);
-            ang += rng.range(-0.32, 0.32);
-            pts.push_back({pts.back()[0] + cos(ang) * reach * 0.055, pts.back()[1] + sin(ang) * reach * 0.055});
-            if (pts.size() > 3 && rng.next() < 0.14) {
-                double ba = ang + (rng.next() < 0.5 ? -1 : 1) * rng.range(0.5, 1.0);
-                std::vector<std::array<double, 2>> br{pts.back()};
-                int n = 2 + int(rng.range(0, 4));
-                for (int k = 0; k < n; ++k) {
-                    ba += rng.range(-0.35, 0.35);
-                    br.push_back({br.back()[0] + cos(ba) * reach * 0.05, br.back()[1] + sin(ba) * reach * 0.05});
-                }
-                lines.push_back({br, weight * 0.6 * (1 - d / len), 0.3});
-            }
-        }
-        rayPts.push_back(pts);
-        lines.push_back({pts, weight * 1.4, 0.35});
-    }
-    for (size_t i = 0; i < rayPts.size(); ++i) {
-        if (rng.next() < 0.45) continue;
-        auto& a = rayPts[i];
-        auto& b = rayPts[(i + 1) % rayPts.size()];
-        size_t ia = std::min(a.size() - 1, size_t(2 + rng.range(0, 2)));
-        size_t ib = std::min(b.size() - 1, size_t(2 + rng.range(0, 2)));
-        double mx = (a[ia][0] + b[ib][0]) / 2 + rng.range(-2, 2), my = (a[ia][1] + b[ib][1]) / 2 + rng.range(-2, 2);
-        lines.push_back({{a[ia], {mx, my}, b[ib]}, weight * 0.7, weight * 0.5});
-    }
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // Two passes: a dark edge so the crack reads on light scenery, then the bright line.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& l : lines) {
-            for (size_t k = 1; k < l.pts.size(); ++k) {
-                double t = double(k) / (l.pts.size() - 1);
-                double wdt = l.w0 + (l.w1 - l.w0) * t;
-                cairo_move_to(cr, l.pts[k - 1][0], l.pts[k - 1][1]);
-                cairo_line_to(cr, l.pts[k][0], l.pts[k][1]);
-                if (pass == 0) {
-                    cairo_set_source_rgba(cr, 0.08, 0.1, 0.14, 0.4);
-                    cairo_set_line_width(cr, wdt + 1.6);
-                } else {
-                    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-                    cairo_set_line_width(cr, wdt);
-                }
-                cairo_stroke(cr);
-            }
-        }
-    }
-    // shattered spot at the impact
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach * 0.14);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.8);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, cx, cy, reach * 0.14, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
-
 void crack(cairo_t* cr, const Picture& p) {
     int n = std::atoi(arg(p, 0, "1").c_str());
     Rng rng(100 + n * 17);
     double s = std::min(p.width, p.height);
-    crackAt(cr, p.width / 2, p.height / 2, s * 0.62, 7 + n, rng, 2.4);
+    drawCrack(cr, p.width / 2, p.height / 2, s * 0.62, 7 + n, rng, 2.4);
 }
 
 void scenecrack(cairo_t* cr, const Picture& p) {
@@ -115,8 +41,8 @@ void scenecrack(cairo_t* cr, const Picture& p) {
     cairo_set_source_rgba(cr, 0.75, 0.85, 0.95, 0.12);
     cairo_fill(cr);
     Rng rng(808);
-    crackAt(cr, w * 0.24, h * 0.24, 300, 13, rng, 2.0);
-    crackAt(cr, w * 0.8, h * 0.72, 190, 10, rng, 1.7);
+    drawCrack(cr, w * 0.24, h * 0.24, 300, 13, rng, 2.0);
+    drawCrack(cr, w * 0.8, h * 0.72, 190, 10, rng, 1.7);
 }
 
 void splash(cairo_t* cr, const Picture& p) {

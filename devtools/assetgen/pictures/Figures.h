@@ -14,6 +14,11 @@ void drawBanana(cairo_t* cr, double cx, double cy, double r, double angle = 0);
 void drawLeaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c = col::leaf, Rgb dark = col::leafDark);
 void drawWorm(cairo_t* cr, double cx, double cy, double r);
 void drawFly(cairo_t* cr, double cx, double cy, double r);
+// The four looks of the biter as the sprite sets draw them, facing left; r is half the width.
+void drawBeetle(cairo_t* cr, double cx, double cy, double r);
+void drawDragon(cairo_t* cr, double cx, double cy, double r);
+void drawScorpion(cairo_t* cr, double cx, double cy, double r);
+void drawWasp(cairo_t* cr, double cx, double cy, double r);
 
 void drawCloud(cairo_t* cr, double cx, double cy, double w, double alpha = 0.95);
 // A round-crowned tree standing on groundY; `fruit` colours the dots, or none when alpha 0.
@@ -30,5 +35,8 @@ void drawShieldBadge(cairo_t* cr, double cx, double cy, double r);
 void drawThumb(cairo_t* cr, double cx, double cy, double r);
 void drawTick(cairo_t* cr, double cx, double cy, double r, Rgb c);
 void drawCross(cairo_t* cr, double cx, double cy, double r, Rgb c);
+// Cracked glass from the struck point (cx, cy): jagged rays up to `reach` long, a few
+// branches and broken rings; `weight` is the width of the rays at their start.
+void drawCrack(cairo_t* cr, double cx, double cy, double reach, int rays, Rng& rng, double weight);
 
 }  // namespace pic
