@@ -4,16 +4,9 @@
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
 #include "frame/SoundData.h"
-#include "gameplay/CEnemyFactory.h"
 #include "gameplay/IBulletMng.h"
-#include "gameplay/MathRandom.h"
 
-CFly::CFly(const EnemyArgs& a) : CEnemy(a), facesLeft_(a.flip.isBool() && a.flip.asBool()) {}
-
-void CFly::drawAttackTime() {
-    const Value t = params["Attack"];
-    attackTime = mathRandom(t["minTime"].asNumber(1000), t["maxTime"].asNumber(3000));
-}
+CFly::CFly(const EnemyArgs& a) : CStriker(a) {}
 
 void CFly::init() {
     CEnemy::init();
@@ -34,40 +27,16 @@ void CFly::init() {
         shadow->xScale = shadow->yScale = float(depthScale());
     }
 
-    defaultAnimation = "Move";
-    canMove = false;
-    spriteDir = facesLeft_ ? -1 : 1;
-    setAnim("Spawn");
-    state = kAppear;
-    onPassEndOf<CFly>(&CFly::onESpawn);
-    initLifeBar();
-}
-
-void CFly::onESpawn() {
-    if (spawned) return;
-    removeEventListeners();
-    state = kNormal;
-    setAnim(defaultAnimation);
-    canMove = true;
-    if (moveCtrl) {
-        moveCtrl->buildCurve();
-        moveCtrl->RecalcBorder();
-    }
-    spawned = true;
+    beginAppearance();
 }
 
 void CFly::update(double dt) {
     if (isDisposed()) return;
-    if (state == kNormal && (!worm_fact || worm_fact->DoesEnemiesCanAttack(float(posX), float(posY)))) {
-        if (attackTimer < attackTime) {
-            attackTimer += dt;
-        } else {
-            attackTimer = 0;
-            removeEventListeners();
-            state = kAppear;  // striking; it flies on meanwhile
-            setAnim("AttacksMallet");
-            onPassEndOf<CFly>(&CFly::onEAttack);
-        }
+    if (attackDue(dt)) {
+        removeEventListeners();
+        state = kAppear;  // striking; it flies on meanwhile
+        setAnim("AttacksMallet");
+        onPassEndOf<CFly>(&CFly::onEAttack);
     }
     CEnemy::update(dt);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The fly: flies its own curves over nearly the whole screen with a shadow on the ground
 // below it, and at intervals strikes the glass without stopping.
-#include "gameplay/CEnemy.h"
+#include "gameplay/CStriker.h"
 
-class CFly : public CEnemy {
+class CFly : public CStriker {
 public:
     static constexpr float kShadowDrop = 70;  // points below the fly at scale 1
 
@@ -13,14 +13,6 @@ public:
     void init() override;
     void update(double dt) override;
 
-    double attackTime = 0;
-    double attackTimer = 0;
-    bool spawned = false;
-
 private:
-    void onESpawn();
     void onEAttack();
-    void drawAttackTime();
-
-    bool facesLeft_;
 };

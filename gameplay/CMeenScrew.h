@@ -1,9 +1,9 @@
 #pragma once
 // The biter, in any of its four looks: walks curves in the level's band and at intervals
 // stops to strike the glass; the crack comes with the blow, the ninth frame of "Attack1".
-#include "gameplay/CEnemy.h"
+#include "gameplay/CStriker.h"
 
-class CMeenScrew : public CEnemy {
+class CMeenScrew : public CStriker {
 public:
     static constexpr int kBlowFrame = 9;
 
@@ -13,14 +13,6 @@ public:
     void init() override;
     void update(double dt) override;
 
-    double attackTime = 0;
-    double attackTimer = 0;
-    bool spawned = false;
-
 private:
-    void onESpawn();
     void onEAttack(const eng::SpriteEvent& ev);
-    void drawAttackTime();
-
-    bool facesLeft_;
 };
