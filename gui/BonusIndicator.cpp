@@ -8,21 +8,22 @@
 namespace gui {
 
 namespace {
-eng::Color rgb(const Desc& c) {
+eng::Color rgb(const TValue& c) {
     return {float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255), float(c[3].asNumber(255) / 255), 1};
 }
 }  // namespace
 
-void BonusIndicator::initialize(const Desc& description) {
+void BonusIndicator::initialize(const TValue& description) {
     // The defaults come first, so the description replaces each of them.
-    Desc d = Desc::table({{"size", 97},
-                          {"points", Desc::list({Desc::list({160, 320.0 / 3}), Desc::list({158, 130}),
-                                                 Desc::list({404.0 / 3, 130}), Desc::list({410.0 / 3, 320.0 / 3})})},
-                          {"color", Desc::list({102, 255, 0})},
-                          {"colorWarning", Desc::list({255, 168, 0})},
-                          {"colorCritical", Desc::list({255, 20, 20})},
-                          {"isYellow", false},
-                          {"isRed", false}});
+    TValue d =
+        TValue::table({{"size", 97},
+                       {"points", TValue::list({TValue::list({160, 320.0 / 3}), TValue::list({158, 130}),
+                                                TValue::list({404.0 / 3, 130}), TValue::list({410.0 / 3, 320.0 / 3})})},
+                       {"color", TValue::list({102, 255, 0})},
+                       {"colorWarning", TValue::list({255, 168, 0})},
+                       {"colorCritical", TValue::list({255, 20, 20})},
+                       {"isYellow", false},
+                       {"isRed", false}});
     Control::initParams(description, d);
     assert(d["maxValue"].isNumber() && "a bonus indicator needs maxValue");
     Control::initialize(d);
@@ -63,7 +64,7 @@ double BonusIndicator::recreate(double value) {
     const size_t corners = points.length();
     long count = 0;
     for (size_t j = 1; j <= corners; ++j) {
-        const Desc a = points[int(j)], b = points[int(j % corners + 1)];
+        const TValue a = points[int(j)], b = points[int(j % corners + 1)];
         const double ax = a[1].asNumber(), ay = a[2].asNumber(), bx = b[1].asNumber(), by = b[2].asNumber();
         const long L = vectorLength(ax, ay, bx, by);
         for (long i = 1; i <= L; ++i) {

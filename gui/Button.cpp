@@ -3,11 +3,13 @@
 #include <cassert>
 
 #include "engine/Engine.h"
-#include "gui/HostLink.h"
+#include "tools/Game.h"
 
 namespace gui {
 
-eng::Base baseDirOf(const Desc& d) { return d.asString() == "documents" ? eng::Base::Documents : eng::Base::Resource; }
+eng::Base baseDirOf(const TValue& d) {
+    return d.asString() == "documents" ? eng::Base::Documents : eng::Base::Resource;
+}
 
 HitBox buttonBox(eng::RefPoint ref, bool topLeftRow, float w, float h, float sx, float sy) {
     using R = eng::RefPoint;
@@ -31,14 +33,14 @@ HitBox buttonBox(eng::RefPoint ref, bool topLeftRow, float w, float h, float sx,
     return b;
 }
 
-void Button::initialize(const Desc& description) {
+void Button::initialize(const TValue& description) {
     Control::initialize(description);
-    const Desc d = description.isTable() ? description : Desc::table();
+    const TValue d = description.isTable() ? description : TValue::table();
     params = d;
     state = prevState = ButtonState::Default;
     inputAccept = true;
     flip = d["flip"].asString();
-    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : Desc([](Control&) {});
+    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : TValue([](Control&) {});
     img.clear();
     base_dir = baseDirOf(d["base_dir"]);
     const std::string image = d["image"].asString();
@@ -59,7 +61,7 @@ void Button::setImage(const std::string& file, ButtonState s) {
     if (!display_group) return;
     std::string path = file;
     if (!eng::engine().files().exists(base_dir, path)) {
-        path = HostLink::guiPath().NO_IMAGE;
+        path = tools::Game::guiPath().NO_IMAGE;
         base_dir = eng::Base::Resource;
     }
     const float w = float(params["width"].asNumber(width)), h = float(params["height"].asNumber(height));
@@ -123,7 +125,7 @@ bool Button::isHit(float sx, float sy) const {
 void Button::firePressed() {
     if (!onPressed.isFunction()) return;
     auto keep = shared_from_this();  // the handler may dispose the button
-    HostLink::clickSound();
+    tools::Game::clickSound();
     onPressed.call(*this);
 }
 
@@ -155,10 +157,10 @@ bool Button::update(double dt) {
     return r;
 }
 
-void Button::dispose(Desc::Action callback) {
+void Button::dispose(Function callback) {
     for (auto& [s, pic] : img) pic->removeSelf();
     img.clear();
-    onPressed = Desc();
+    onPressed = TValue();
     (void)callback;  // the base closes without a callback
     Control::dispose();
 }

@@ -20,14 +20,14 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const Desc& description) override;
+    void initialize(const TValue& description) override;
     virtual void setScale(float sx, float sy);
     bool isHit(float sx, float sy) const override;
     void setSize(float w, float h) override;
     virtual void changeState(ButtonState s);
     void updateState();
     void setImage(const std::string& file, ButtonState s);
-    void dispose(Desc::Action callback = {}) override;
+    void dispose(Function callback = {}) override;
     bool update(double dt) override;
     bool proceedTouch(const Touch& e) override;
 
@@ -36,7 +36,7 @@ public:
     std::map<ButtonState, std::shared_ptr<eng::Image>> img;
     eng::Base base_dir = eng::Base::Resource;
     std::string flip;
-    Desc onPressed;
+    TValue onPressed;
     bool proceed_hold_touch = false;
     eng::Point last_pressed_point;
     HoldRepeat hold;
@@ -51,6 +51,6 @@ protected:
 HitBox buttonBox(eng::RefPoint ref, bool scaleOpen, float w, float h, float sx, float sy);
 
 // A file name from a description's base_dir: "documents" is the documents folder.
-eng::Base baseDirOf(const Desc& d);
+eng::Base baseDirOf(const TValue& d);
 
 }  // namespace gui

@@ -3,17 +3,17 @@
 #include <cassert>
 
 #include "engine/Engine.h"
-#include "gui/HostLink.h"
+#include "tools/Game.h"
 
 namespace gui {
 
-void Checkbox::initialize(const Desc& description) {
+void Checkbox::initialize(const TValue& description) {
     Control::initialize(description);
-    const Desc d = params;
+    const TValue d = params;
     assert(d["image"].isString() && "a check box needs its image");
     inputAccept = true;
     state = prevState = ButtonState::Default;
-    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : Desc([](Control&) {});
+    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : TValue([](Control&) {});
     if (d["image"].isString()) setImage(d["image"].asString(), ButtonState::Default);
     if (d["image_pressed"].isString()) setImage(d["image_pressed"].asString(), ButtonState::Pressed);
     if (d["image_disabled"].isString()) setImage(d["image_disabled"].asString(), ButtonState::Disabled);
@@ -51,7 +51,7 @@ bool Checkbox::proceedTouch(const Touch& e) {
     if (!isFocused()) return false;
     if (e.phase == Touch::Phase::Ended || e.phase == Touch::Phase::Cancelled) {
         auto keep = shared_from_this();
-        HostLink::clickSound();
+        tools::Game::clickSound();
         releaseFocus();
         setChecked(!isChecked());
         onPressed.call(*this);
@@ -59,7 +59,7 @@ bool Checkbox::proceedTouch(const Touch& e) {
     return true;
 }
 
-void Checkbox::dispose(Desc::Action) {
+void Checkbox::dispose(Function) {
     for (auto& [s, pic] : img) pic->removeSelf();
     img.clear();
     Control::dispose();

@@ -14,10 +14,10 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const Desc& description) override;
+    void initialize(const TValue& description) override;
     void changeState(ButtonState s);
     void setImage(const std::string& file, ButtonState s);
-    void dispose(Desc::Action callback = {}) override;
+    void dispose(Function callback = {}) override;
     void setChecked(bool flag);
     bool isChecked() const { return state != ButtonState::Default; }
     bool proceedTouch(const Touch& e) override;
@@ -25,7 +25,7 @@ public:
     ButtonState state = ButtonState::Default;
     ButtonState prevState = ButtonState::Default;
     std::map<ButtonState, std::shared_ptr<eng::Image>> img;
-    Desc onPressed;
+    TValue onPressed;
 };
 
 }  // namespace gui

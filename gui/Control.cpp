@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "gui/HostLink.h"
+#include "tools/Game.h"
 #include "tools/tools.h"
 
 namespace gui {
@@ -17,7 +17,7 @@ namespace {
 int g_nextControlId = 1;
 std::weak_ptr<Control> g_focused;
 
-eng::Color toColor(const Desc& c, double defaultAlpha) {
+eng::Color toColor(const TValue& c, double defaultAlpha) {
     return {float(c["r"].asNumber() / 255.0), float(c["g"].asNumber() / 255.0), float(c["b"].asNumber() / 255.0),
             float(c["a"].asNumber(defaultAlpha) / 255.0)};
 }
@@ -49,7 +49,7 @@ void pinReference(eng::DisplayObject& obj, eng::RefPoint where) {
 
 Control::~Control() = default;
 
-std::optional<Control::Trans> Control::readTrans(const Desc& d, double defaultTime) {
+std::optional<Control::Trans> Control::readTrans(const TValue& d, double defaultTime) {
     if (!d.isTable()) return std::nullopt;
     // Missing values are filled into the description too, as the fields it became.
     if (!d.has("time")) d.set("time", defaultTime);
@@ -63,13 +63,13 @@ std::optional<Control::Trans> Control::readTrans(const Desc& d, double defaultTi
     return t;
 }
 
-void Control::initParams(const Desc& source, const Desc& target) {
+void Control::initParams(const TValue& source, const TValue& target) {
     if (!source.isTable() || !target.isTable()) return;
     for (const auto& [key, value] : source.items()) {
         if (value.isTable()) {
-            Desc into = target.get(key);
+            TValue into = target.get(key);
             if (!into.isTable()) {
-                into = Desc::table();
+                into = TValue::table();
                 target.set(key, into);
             }
             initParams(value, into);
@@ -79,21 +79,21 @@ void Control::initParams(const Desc& source, const Desc& target) {
     }
 }
 
-void Control::initialize(const Desc& description) {
+void Control::initialize(const TValue& description) {
     id = g_nextControlId++;
-    const Desc d = description.isTable() ? description : Desc::table();
+    const TValue d = description.isTable() ? description : TValue::table();
     name = d["name"].isString() ? d["name"].asString() : "control_" + std::to_string(id);
 
-    fields = Desc::table({{"name", name},
-                          {"width", 10},
-                          {"height", 10},
-                          {"x", 0},
-                          {"y", 0},
-                          {"isVisible", true},
-                          {"alpha", 1},
-                          {"inputAccept", false},
-                          {"angle", 0},
-                          {"referencePoint", eng::RefPoint::TopLeft}});
+    fields = TValue::table({{"name", name},
+                            {"width", 10},
+                            {"height", 10},
+                            {"x", 0},
+                            {"y", 0},
+                            {"isVisible", true},
+                            {"alpha", 1},
+                            {"inputAccept", false},
+                            {"angle", 0},
+                            {"referencePoint", eng::RefPoint::TopLeft}});
     children.clear();
     // Not on the stage: the group lives in its parent's group (or the host's layer) only.
     display_group = std::make_shared<eng::Group>();
@@ -119,7 +119,7 @@ void Control::initialize(const Desc& description) {
         rect->setFillColor(toColor(fields["bg_color"], 255));
         placeByRef(*rect, 0, 0);
     }
-    const Desc mask = fields["mask"];
+    const TValue mask = fields["mask"];
     if (mask.isTable()) {
         mask_dp = eng::display::newGroup(display_group.get());
         // The mask picture is laid over the control's box; its opaque part clips.
@@ -146,7 +146,7 @@ void Control::initialize(const Desc& description) {
     params = d;
 
     for (const auto& [key, value] : d.items())
-        if (value.isControl()) add(value.asControl(), true);
+        if (auto child = value.as<Control>()) add(child, true);
 
     setVisible(isVisible);
     setPos(x, y);
@@ -155,8 +155,8 @@ void Control::initialize(const Desc& description) {
     need_open = true;
 }
 
-void Control::becomeRoot(Desc::Action onOpened) {
-    if (auto* host = HostLink::get()) host->addOnLayer("gui", display_group);
+void Control::becomeRoot(Function onOpened) {
+    if (auto* host = tools::Game::inst()) host->addOnLayer("gui", display_group);
     need_open = false;
     is_root = true;
     openAllCallback = std::move(onOpened);
@@ -171,7 +171,7 @@ void Control::placeByRef(eng::DisplayObject& obj, float px, float py) const {
 
 void Control::callHook(const char* key) { fields[key].call(*this); }
 
-void Control::runSteps(std::vector<eng::TweenParams> steps, Desc::Action done) {
+void Control::runSteps(std::vector<eng::TweenParams> steps, Function done) {
     if (steps.empty() || !display_group) return;
     std::vector<tools::TweenStep> chain;
     for (auto& p : steps) {
@@ -328,7 +328,7 @@ void Control::endClose() {
     callHook("afterCloseCallback");
 }
 
-void Control::setBgColor(const Desc& color) {
+void Control::setBgColor(const TValue& color) {
     if (rect) rect->setFillColor(toColor(color, 0));
 }
 
@@ -391,7 +391,7 @@ bool Control::update(double dt) {
 
 bool Control::onUpdate(double) { return false; }
 
-void Control::dispose(Desc::Action callback) {
+void Control::dispose(Function callback) {
     closeAllCallback = [self = weakSelf(), callback] {
         if (auto me = self.lock()) me->removal(callback);
     };
@@ -399,7 +399,7 @@ void Control::dispose(Desc::Action callback) {
     closeNextChild();
 }
 
-void Control::removal(Desc::Action callback) {
+void Control::removal(Function callback) {
     releaseFocus();
     if (display_group) {
         // An ancestor whose group is gone took this group off the display already.

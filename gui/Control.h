@@ -18,13 +18,20 @@
 #include "engine/Display.h"
 #include "engine/Events.h"
 #include "engine/Tweens.h"
-#include "gui/Desc.h"
+#include "tools/Object.h"
+#include "tools/TValue.h"
 
 namespace gui {
 
+// Description tables and the values in them are the toolkit's dynamic value.
+using tools::Function;
+using tools::TValue;
 using Touch = eng::TouchEvent;
 
-class Control : public std::enable_shared_from_this<Control> {
+class Control;
+using ControlPtr = std::shared_ptr<Control>;
+
+class Control : public tools::Object, public std::enable_shared_from_this<Control> {
 protected:
     struct Token {};
 
@@ -34,8 +41,11 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
+    const char* className() const override { return "Control"; }
+    std::string objectName() const override { return name; }
+
     template <class T = Control>
-    static std::shared_ptr<T> create(const Desc& description = Desc::table()) {
+    static std::shared_ptr<T> create(const TValue& description = TValue::table()) {
         auto c = std::make_shared<T>(Token{});
         c->initialize(description);
         return c;
@@ -43,8 +53,8 @@ public:
     // Builds a root control on the host's "gui" layer; its children open from the start and
     // the callback runs at the first update after the whole tree has passed half its open.
     template <class T = Control>
-    static std::shared_ptr<T> loadControl(Desc::Action onOpened = {}) {
-        auto c = create<T>(Desc::table());
+    static std::shared_ptr<T> loadControl(Function onOpened = {}) {
+        auto c = create<T>(TValue::table());
         c->becomeRoot(std::move(onOpened));
         return c;
     }
@@ -57,13 +67,13 @@ public:
         double delay = 0;
     };
 
-    virtual void initialize(const Desc& description);
+    virtual void initialize(const TValue& description);
     virtual void setNeedOpen(bool flag);
     virtual void openNextChild();
     virtual void open();
     virtual void closeNextChild();
     virtual void close();
-    virtual void setBgColor(const Desc& color);
+    virtual void setBgColor(const TValue& color);
     std::pair<float, float> getSize() const { return {width, height}; }
     virtual void setSize(float w, float h);
     virtual bool getVisible() const;
@@ -73,7 +83,7 @@ public:
     virtual bool isOpening() const;
     virtual bool update(double dt);
     virtual bool onUpdate(double dt);
-    virtual void dispose(Desc::Action callback = {});
+    virtual void dispose(Function callback = {});
     virtual bool isHit(float sx, float sy) const;
     void setInputAccept(bool flag) { inputAccept = flag; }
     bool isInputAccept() const { return inputAccept; }
@@ -101,11 +111,11 @@ public:
     }
     // Deep merge: tables are merged key by key (made when missing), every other value
     // (controls and handlers included) is assigned.
-    static void initParams(const Desc& source, const Desc& target);
+    static void initParams(const TValue& source, const TValue& target);
 
     // A described field of the control (every description key lands here), e.g. a child
     // adopted from the description under its key.
-    Desc field(const Key& key) const { return fields.get(key); }
+    TValue field(const Key& key) const { return fields.get(key); }
     ControlPtr parentControl() const { return parent.lock(); }
     const eng::GroupPtr& group() const { return display_group; }
 
@@ -120,8 +130,8 @@ public:
     float alpha = 1;
     bool inputAccept = false;
     float angle = 0;
-    Desc params;  // the description itself
-    Desc fields;  // the description merged into the defaults
+    TValue params;  // the description itself
+    TValue fields;  // the description merged into the defaults
     std::optional<Trans> openTrans, closeTrans;
     std::shared_ptr<eng::Rect> rect;
     eng::GroupPtr mask_dp;
@@ -134,25 +144,25 @@ public:
     bool openingInvisible = false;
     int opening_child = 0;
     int closing_child = 0;
-    Desc::Action openAllCallback;
-    Desc::Action closeAllCallback;
+    Function openAllCallback;
+    Function closeAllCallback;
     eng::TweenId trans = 0;
 
 protected:
     // The described callback under the key, called with this control.
     void callHook(const char* key);
     // Plays tween steps one after another on the group; the done callback after the last.
-    void runSteps(std::vector<eng::TweenParams> steps, Desc::Action done);
+    void runSteps(std::vector<eng::TweenParams> steps, Function done);
     // Places an object of the group by the control's reference point at (px, py).
     void placeByRef(eng::DisplayObject& obj, float px, float py) const;
     std::weak_ptr<Control> weakSelf() { return weak_from_this(); }
 
 private:
-    void becomeRoot(Desc::Action onOpened);
+    void becomeRoot(Function onOpened);
     void finishOpen();
     void endClose();
-    void removal(Desc::Action callback);
-    static std::optional<Trans> readTrans(const Desc& d, double defaultTime);
+    void removal(Function callback);
+    static std::optional<Trans> readTrans(const TValue& d, double defaultTime);
 };
 
 // The box of a control of w x h in its group's coordinates, by its reference point.

@@ -4,9 +4,9 @@
 
 namespace gui {
 
-void DblClickButton::initialize(const Desc& description) {
+void DblClickButton::initialize(const TValue& description) {
     Button::initialize(description);
-    auto nothing = Desc([](Control&) {});
+    auto nothing = TValue([](Control&) {});
     onDown = params["onDown"].isFunction() ? params["onDown"] : nothing;
     onUp = params["onUp"].isFunction() ? params["onUp"] : nothing;
     upress_click = false;

@@ -12,10 +12,10 @@ class DblClickButton : public Button {
 public:
     using Button::Button;
 
-    void initialize(const Desc& description) override;
+    void initialize(const TValue& description) override;
     bool proceedTouch(const Touch& e) override;
 
-    Desc onDown, onUp;
+    TValue onDown, onUp;
     std::optional<Touch::Phase> prev_phase;
     bool sticks_click = false;
     bool upress_click = false;

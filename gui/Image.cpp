@@ -3,23 +3,23 @@
 #include "engine/Engine.h"
 #include "frame/Log.h"
 #include "gui/Button.h"
-#include "gui/HostLink.h"
+#include "tools/Game.h"
 
 namespace gui {
 
-void Image::initialize(const Desc& description) {
+void Image::initialize(const TValue& description) {
     Control::initialize(description);
-    src = fields["src"].asString(HostLink::guiPath().INVISIBLE_IMAGE);
+    src = fields["src"].asString(tools::Game::guiPath().INVISIBLE_IMAGE);
     base_dir = baseDirOf(params["base_dir"]);
     setImage(src);
-    const Desc tint = params["img_color"];
+    const TValue tint = params["img_color"];
     if (img && tint.isTable()) {
         img->setFillColor({float(tint["r"].asNumber() / 255), float(tint["g"].asNumber() / 255),
                            float(tint["b"].asNumber() / 255), float(tint["a"].asNumber(255) / 255)});
         display_group->insert(0, img);
         placeByRef(*img, 0, 0);
     }
-    const Desc flip = params["flip"];
+    const TValue flip = params["flip"];
     if (img && flip.isString()) {
         const std::string f = flip.asString();
         if (f == "horisontal") img->xScale = -1;
@@ -35,7 +35,7 @@ void Image::setImage(const std::string& file) {
     if (!eng::engine().files().exists(base_dir, src)) {
         // Once a file is missing, pictures of this image come from the resource folder.
         base_dir = eng::Base::Resource;
-        src = HostLink::guiPath().NO_IMAGE;
+        src = tools::Game::guiPath().NO_IMAGE;
     }
     if (!display_group) return;
     img = eng::display::newImageRect(nullptr, src, width, height, base_dir);
@@ -55,7 +55,7 @@ void Image::setSize(float w, float h) {
     placeByRef(*img, 0, 0);
 }
 
-void Image::dispose(Desc::Action) {
+void Image::dispose(Function) {
     if (img) img->removeSelf();
     img.reset();
     Control::dispose();

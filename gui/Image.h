@@ -13,8 +13,8 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const Desc& description) override;
-    void dispose(Desc::Action callback = {}) override;
+    void initialize(const TValue& description) override;
+    void dispose(Function callback = {}) override;
     void setImage(const std::string& file);
     void setSize(float w, float h) override;
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "gui/HostLink.h"
+#include "tools/Language.h"
 
 namespace gui {
 
 namespace {
 
-eng::Color colorOf(const Desc& c) {
+eng::Color colorOf(const TValue& c) {
     return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255),
             float(c["a"].asNumber(255) / 255)};
 }
@@ -34,20 +34,20 @@ float leftEdge(const eng::Text& t) { return t.x + (t.localBounds().xMin - t.refe
 
 }  // namespace
 
-void Label::initialize(const Desc& description) {
+void Label::initialize(const TValue& description) {
     Control::initialize(description);
-    const Desc d = params;
+    const TValue d = params;
     const auto& dev = eng::engine().device();
     const double devDy = dev.platformName == "iPhone OS" ? 3 : dev.model == "Milestone" ? 5 : dev.model == "Droid" ? 2 : 0;
     fields.set("translate", true);
     fields.set("font_name", "Sierra Madre");
-    fields.set("font_size", d["font_size"].isNil() ? Desc(18) : d["font_size"]);
+    fields.set("font_size", d["font_size"].isNil() ? TValue(18) : d["font_size"]);
     fields.set("width", d["width"].asNumber(0));
     fields.set("height", d["height"].asNumber(0));
-    fields.set("color", Desc::table({{"r", 255}, {"g", 255}, {"b", 255}}));
+    fields.set("color", TValue::table({{"r", 255}, {"g", 255}, {"b", 255}}));
     fields.set("dy", devDy);
     fields.set("shadow", false);
-    fields.set("shadow_color", Desc::table({{"r", 0}, {"g", 0}, {"b", 0}}));
+    fields.set("shadow_color", TValue::table({{"r", 0}, {"g", 0}, {"b", 0}}));
     fields.set("linePadding", 7);
     initParams(d, fields);
 
@@ -84,7 +84,7 @@ void Label::_dispose() {
     shadow_text.clear();
 }
 
-void Label::setText(const Desc& given) {
+void Label::setText(const TValue& given) {
     _dispose();
     if (!display_group) return;
     std::vector<std::string> lines;
@@ -94,7 +94,7 @@ void Label::setText(const Desc& given) {
         for (size_t i = 1; i <= given.length(); ++i) lines.push_back(given[int(i)].asString());
     } else {
         if (translate)
-            if (auto found = HostLink::lookup(text)) {
+            if (auto found = tools::lang.lookup(text)) {
                 text = found->value;
                 if (found->fontSize) font_size = *found->fontSize;
                 if (found->fontName) font_name = *found->fontName;
@@ -146,7 +146,7 @@ void Label::setText(const Desc& given) {
     }
 }
 
-void Label::setColor(const Desc& c) {
+void Label::setColor(const TValue& c) {
     color = c;
     for (auto& t : txt) t->setTextColor(colorOf(c));
 }
@@ -161,6 +161,6 @@ void Label::dispose(bool removeTextsNow) {
     Control::dispose();
 }
 
-void Label::dispose(Desc::Action) { Control::dispose(); }
+void Label::dispose(Function) { Control::dispose(); }
 
 }  // namespace gui

@@ -1,62 +1,52 @@
 #include "gui/NewButton.h"
 
 #include "engine/Engine.h"
-#include "gui/HostLink.h"
+#include "tools/Game.h"
+#include "tools/Language.h"
+#include "tools/tools.h"
 
 namespace gui {
 
-namespace {
-
-// A copy of a description table without the controls and functions in it.
-Desc plainCopy(const Desc& d) {
-    if (!d.isTable()) return d;
-    Desc out = Desc::table();
-    for (const auto& [k, v] : d.items()) {
-        if (v.isControl() || v.isFunction()) continue;
-        out.set(k, plainCopy(v));
-    }
-    return out;
-}
-
-}  // namespace
-
-void NewButton::initialize(const Desc& description) {
+void NewButton::initialize(const TValue& description) {
     Control::initialize(description);
-    const Desc d = params;
+    const TValue d = params;
     width = float(d["width"].asNumber(150));
     height = float(d["height"].asNumber(32));
     checked = false;
     inputAccept = true;
     images.clear();
     img_color = d["img_color"].asString("green");
-    const std::string NEW_BUTTONS = HostLink::guiPath().NEW_BUTTONS;
+    const std::string NEW_BUTTONS = tools::Game::guiPath().NEW_BUTTONS;
     const double h = height;
-    Desc defIcon = Desc::table({{"image", NEW_BUTTONS + "icons/close.png"},
-                                {"width", h * 12 / 7},
-                                {"height", h * 32 / 28},
-                                {"position", Desc::list({"right", "center"})},
-                                {"padding", Desc::list({2, 0})}});
+    TValue defIcon = TValue::table({{"image", NEW_BUTTONS + "icons/close.png"},
+                                    {"width", h * 12 / 7},
+                                    {"height", h * 32 / 28},
+                                    {"position", TValue::list({"right", "center"})},
+                                    {"padding", TValue::list({2, 0})}});
     fields.set("width", width);
     fields.set("height", height);
     fields.set("img_color", img_color);
-    fields.set("label", Desc::table({{"text", "sample text"},
-                                     {"font_size", 16},
-                                     {"color", Desc::list({255, 255, 255})},
-                                     {"padding", Desc::list({0, 0})},
-                                     {"font_name", "Sierra Madre"}}));
-    fields.set("checkbox", Desc::table({{"status", false}, {"icon", plainCopy(defIcon)}, {"label", Desc::table({{"text", ""}})}}));
+    fields.set("label", TValue::table({{"text", "sample text"},
+                                       {"font_size", 16},
+                                       {"color", TValue::list({255, 255, 255})},
+                                       {"padding", TValue::list({0, 0})},
+                                       {"font_name", "Sierra Madre"}}));
+    fields.set("checkbox",
+               TValue::table(
+                   {{"status", false}, {"icon", tools::deepcopy(defIcon)}, {"label", TValue::table({{"text", ""}})}}));
     fields.set("icon", defIcon);
     const std::string bg = NEW_BUTTONS + "bg/" + img_color;
     fields.set("background",
-               Desc::table({{"images",
-                             Desc::table({{"left", Desc::table({{"image", bg + "_left.png"},
-                                                                {"width", 13},
-                                                                {"height", h - 3},
-                                                                {"position", Desc::list({"left", "center"})}})},
-                                          {"center", Desc::table({{"image", bg + "_center.png"},
-                                                                  {"width", 1},
-                                                                  {"height", h - 3},
-                                                                  {"position", Desc::list({"center", "center"})}})}})}}));
+               TValue::table(
+                   {{"images",
+                     TValue::table({{"left", TValue::table({{"image", bg + "_left.png"},
+                                                            {"width", 13},
+                                                            {"height", h - 3},
+                                                            {"position", TValue::list({"left", "center"})}})},
+                                    {"center", TValue::table({{"image", bg + "_center.png"},
+                                                              {"width", 1},
+                                                              {"height", h - 3},
+                                                              {"position", TValue::list({"center", "center"})}})}})}}));
     initParams(d, fields);
     label = fields["label"];
     icon = fields["icon"];
@@ -65,7 +55,7 @@ void NewButton::initialize(const Desc& description) {
     onPressed = d["onPressed"];
     proceed_hold_touch = d["proceed_hold_touch"].isTrue();
 
-    const Desc slices = background["images"];
+    const TValue slices = background["images"];
     const float leftW = float(slices["left"]["width"].asNumber(0));
     for (const auto& [key, entry] : slices.items()) {
         if (!entry.isTable() || !display_group) continue;
@@ -94,13 +84,13 @@ void NewButton::initialize(const Desc& description) {
         std::string shown = label["text"].asString();
         std::string font = label["font_name"].asString(eng::display::nativeSystemFont());
         float size = fontSize;
-        if (auto t = HostLink::lookup(shown)) {
+        if (auto t = tools::lang.lookup(shown)) {
             shown = t->value;
             font = t->fontName.value_or(eng::display::nativeSystemFont());
             size = t->fontSize.value_or(15);
         }
         text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
-        const Desc c = label["color"];
+        const TValue c = label["color"];
         text->setTextColor({float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255),
                             float(c[3].asNumber(255) / 255), 1});
         text->setReferencePoint(eng::RefPoint::Center);
@@ -109,7 +99,7 @@ void NewButton::initialize(const Desc& description) {
     }
 }
 
-void NewButton::setIcon(const Desc& ic) {
+void NewButton::setIcon(const TValue& ic) {
     if (auto old = images["icon"]) old->removeSelf();
     images.erase("icon");
     if (!display_group || !ic.isTable()) return;
@@ -117,7 +107,7 @@ void NewButton::setIcon(const Desc& ic) {
     auto pic = eng::display::newImageRect(display_group.get(), ic["image"].asString(), w, h);
     if (!pic) return;
     pic->setReferencePoint(eng::RefPoint::TopLeft);
-    const Desc pos = ic["position"];
+    const TValue pos = ic["position"];
     pic->x = (pos[1].asString() == "right" ? width - w : 0) + float(ic["padding"][1].asNumber(0));
     pic->y = (pos[2].asString() == "center" ? (height - h) / 2 : 0) + float(ic["padding"][2].asNumber(0));
     images["icon"] = pic;
@@ -125,7 +115,7 @@ void NewButton::setIcon(const Desc& ic) {
 
 void NewButton::setText(const std::string& t) {
     if (!text) return;
-    auto found = HostLink::lookup(t);
+    auto found = tools::lang.lookup(t);
     text->setText(found ? found->value : t);
 }
 
@@ -181,7 +171,7 @@ bool NewButton::isHit(float sx, float sy) const {
 void NewButton::firePressed() {
     if (!onPressed.isFunction()) return;
     auto keep = shared_from_this();
-    HostLink::clickSound();
+    tools::Game::clickSound();
     onPressed.call(*this);
 }
 
@@ -214,11 +204,11 @@ bool NewButton::update(double dt) {
     return r;
 }
 
-void NewButton::dispose(Desc::Action) {
+void NewButton::dispose(Function) {
     for (auto& [k, pic] : images) pic->removeSelf();
     images.clear();
     text.reset();
-    onPressed = Desc();
+    onPressed = TValue();
     Control::dispose();
 }
 

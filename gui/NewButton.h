@@ -15,28 +15,28 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const Desc& description) override;
+    void initialize(const TValue& description) override;
     bool isHit(float sx, float sy) const override;
-    void setIcon(const Desc& icon);
+    void setIcon(const TValue& icon);
     void setText(const std::string& text);
     void setChecked(bool flag);
     bool isChecked() const { return checked; }
     void setScale(float sx, float sy);
     void setSize(float w, float h) override;
     void changeState(ButtonState s);
-    void dispose(Desc::Action callback = {}) override;
+    void dispose(Function callback = {}) override;
     bool update(double dt) override;
     bool proceedTouch(const Touch& e) override;
 
     bool checked = false;
     std::string img_color;
-    Desc label, icon, checkbox, background;
+    TValue label, icon, checkbox, background;
     std::map<std::string, std::shared_ptr<eng::Image>> images;
     std::shared_ptr<eng::Text> text;
     eng::TweenId press_trans = 0;
     ButtonState state = ButtonState::None;
     ButtonState prevState = ButtonState::None;
-    Desc onPressed;
+    TValue onPressed;
     bool proceed_hold_touch = false;
     eng::Point last_pressed_point;
     HoldRepeat hold;

@@ -4,10 +4,10 @@
 
 #include "frame/Log.h"
 #include "gui/Button.h"
-#include "gui/HostLink.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
 #include "gui/NewButton.h"
+#include "tools/Game.h"
 #include "tools/tools.h"
 
 namespace gui {
@@ -15,10 +15,10 @@ namespace gui {
 namespace {
 
 // One level of overlay: the entry's values replace the prototype's.
-Desc overlay(const Desc& base, const Desc& entry) {
-    Desc out = Desc::table();
+TValue overlay(const TValue& base, const TValue& entry) {
+    TValue out = TValue::table();
     for (const auto& [k, v] : base.items()) out.set(k, v.isTable() ? [&] {
-        Desc copy = Desc::table();
+        TValue copy = TValue::table();
         Control::initParams(v, copy);
         return copy;
     }() : v);
@@ -28,17 +28,17 @@ Desc overlay(const Desc& base, const Desc& entry) {
 
 }  // namespace
 
-Desc Popup::prototypes() {
-    return Desc::table({{"button", Desc::table({{"newButton", true},
-                                                {"show", true},
-                                                {"x", 0},
-                                                {"y", 0},
-                                                {"width", 32},
-                                                {"height", 26},
-                                                {"referencePoint", eng::RefPoint::Center}})}});
+TValue Popup::prototypes() {
+    return TValue::table({{"button", TValue::table({{"newButton", true},
+                                                    {"show", true},
+                                                    {"x", 0},
+                                                    {"y", 0},
+                                                    {"width", 32},
+                                                    {"height", 26},
+                                                    {"referencePoint", eng::RefPoint::Center}})}});
 }
 
-std::shared_ptr<Popup> Popup::create(const Desc& description, const ControlPtr& holder) {
+std::shared_ptr<Popup> Popup::create(const TValue& description, const ControlPtr& holder) {
     auto p = std::shared_ptr<Popup>(new Popup());
     if (!holder) {
         print(Value("POPUP ERROR Need GUI object"), PrintTypes::error);
@@ -48,8 +48,8 @@ std::shared_ptr<Popup> Popup::create(const Desc& description, const ControlPtr& 
     return p;
 }
 
-void Popup::build(const Desc& description, const ControlPtr& holder) {
-    const Desc d = description.isTable() ? description : Desc::table();
+void Popup::build(const TValue& description, const ControlPtr& holder) {
+    const TValue d = description.isTable() ? description : TValue::table();
     width = float(d["width"].asNumber(300));
     height = float(d["height"].asNumber(200));
     shiftX = float(d["x"].asNumber(0));
@@ -58,99 +58,100 @@ void Popup::build(const Desc& description, const ControlPtr& holder) {
     bg_name = name + "_bg";
     const bool black = !d["without_black"].isTrue();
     const double w = width, h = height;
-    const GuiPaths& paths = HostLink::guiPath();
-    const Desc mask = Desc::table({{"name", paths.MASKS + "mask2.png"}, {"width", 904}, {"height", 528}});
+    const tools::GuiPaths& paths = tools::Game::guiPath();
+    const TValue mask = TValue::table({{"name", paths.MASKS + "mask2.png"}, {"width", 904}, {"height", 528}});
     auto maskCopy = [&] {
-        Desc m = Desc::table();
+        TValue m = TValue::table();
         Control::initParams(mask, m);
         return m;
     };
     std::weak_ptr<Popup> self = weak_from_this();
 
-    parts = Desc::table();
-    parts.set("wrap", Desc::table({{"name", name},
-                                   {"x", 0},
-                                   {"y", 0},
-                                   {"width", 480},
-                                   {"height", 320},
-                                   {"isVisible", true},
-                                   {"inputAccept", black},
-                                   {"bg_color", Desc::rgba(0, 0, 0, black ? 200 : 0)}}));
-    parts.set("background_out", Desc::table({{"name", bg_name + "_bg_out"},
-                                             {"x", 240 - w / 2 + shiftX},
-                                             {"y", (320 - h) / 2 + shiftY},
-                                             {"width", w},
-                                             {"height", h},
-                                             {"openTrans", Desc::table()},
-                                             {"closeTrans", Desc::table()}}));
-    parts.set("background", Desc::table({{"name", bg_name},
-                                         {"x", 0},
-                                         {"y", 0},
-                                         {"width", w},
-                                         {"height", h},
-                                         {"bg_color", Desc::rgba(35, 102, 126)},
-                                         {"mask", maskCopy()},
-                                         {"top_image", paths.MASKS + "mask_in.png"}}));
-    parts.set("background_in", Desc::table({{"x", 10},
-                                            {"y", 10},
-                                            {"width", w - 20},
-                                            {"height", h - 20},
-                                            {"bg_color", Desc::rgba(255, 255, 255)},
-                                            {"mask", maskCopy()},
-                                            {"top_image", paths.MASKS + "mask_in.png"}}));
-    parts.set("label", Desc::table({{"x", w / 2},
-                                    {"y", h / 2 - 40},
-                                    {"font_size", 15},
-                                    {"color", Desc::rgba(53, 66, 66)},
-                                    {"referencePoint", eng::RefPoint::TopCenter}}));
-    parts.set("header", Desc::table({{"name", name},
-                                     {"src", paths.PICS + "red_ribbon_popup.png"},
-                                     {"x", w / 2 + 10},
-                                     {"y", -(3 + std::ceil(380 / h))},
-                                     {"width", w - w / 4},
-                                     {"height", 42},
+    parts = TValue::table();
+    parts.set("wrap", TValue::table({{"name", name},
+                                     {"x", 0},
+                                     {"y", 0},
+                                     {"width", 480},
+                                     {"height", 320},
                                      {"isVisible", true},
                                      {"inputAccept", black},
-                                     {"referencePoint", eng::RefPoint::TopCenter}}));
-    parts.set("title", Desc::table({{"x", -4},
-                                    {"y", -1.5},
-                                    {"font_size", 26},
-                                    {"color", Desc::rgba(255, 255, 255)},
-                                    {"referencePoint", eng::RefPoint::TopCenter},
-                                    {"text", ""}}));
+                                     {"bg_color", TValue::rgba(0, 0, 0, black ? 200 : 0)}}));
+    parts.set("background_out", TValue::table({{"name", bg_name + "_bg_out"},
+                                               {"x", 240 - w / 2 + shiftX},
+                                               {"y", (320 - h) / 2 + shiftY},
+                                               {"width", w},
+                                               {"height", h},
+                                               {"openTrans", TValue::table()},
+                                               {"closeTrans", TValue::table()}}));
+    parts.set("background", TValue::table({{"name", bg_name},
+                                           {"x", 0},
+                                           {"y", 0},
+                                           {"width", w},
+                                           {"height", h},
+                                           {"bg_color", TValue::rgba(35, 102, 126)},
+                                           {"mask", maskCopy()},
+                                           {"top_image", paths.MASKS + "mask_in.png"}}));
+    parts.set("background_in", TValue::table({{"x", 10},
+                                              {"y", 10},
+                                              {"width", w - 20},
+                                              {"height", h - 20},
+                                              {"bg_color", TValue::rgba(255, 255, 255)},
+                                              {"mask", maskCopy()},
+                                              {"top_image", paths.MASKS + "mask_in.png"}}));
+    parts.set("label", TValue::table({{"x", w / 2},
+                                      {"y", h / 2 - 40},
+                                      {"font_size", 15},
+                                      {"color", TValue::rgba(53, 66, 66)},
+                                      {"referencePoint", eng::RefPoint::TopCenter}}));
+    parts.set("header", TValue::table({{"name", name},
+                                       {"src", paths.PICS + "red_ribbon_popup.png"},
+                                       {"x", w / 2 + 10},
+                                       {"y", -(3 + std::ceil(380 / h))},
+                                       {"width", w - w / 4},
+                                       {"height", 42},
+                                       {"isVisible", true},
+                                       {"inputAccept", black},
+                                       {"referencePoint", eng::RefPoint::TopCenter}}));
+    parts.set("title", TValue::table({{"x", -4},
+                                      {"y", -1.5},
+                                      {"font_size", 26},
+                                      {"color", TValue::rgba(255, 255, 255)},
+                                      {"referencePoint", eng::RefPoint::TopCenter},
+                                      {"text", ""}}));
     auto closeHandler = [self](Control& button) {
         auto me = self.lock();
         if (!me) return;
         me->close();
         if (button.field("should_unpause").isTrue())
-            if (auto* host = HostLink::get()) host->resumePlay();
+            if (auto* host = tools::Game::inst()) host->resumePlay();
     };
     parts.set("buttons",
-              Desc::table({{"close", Desc::table({{"newButton", false},
-                                                  {"show", true},
-                                                  {"should_unpause", false},
-                                                  {"x", w - 5},
-                                                  {"y", 13},
-                                                  {"width", 32},
-                                                  {"height", 26},
-                                                  {"image", paths.PICS + "close_button.png"},
-                                                  {"onPressed", closeHandler}})},
-                           {"ok", Desc::table({{"name", "ok"},
-                                               {"show", false},
-                                               {"x", w / 2 + w / 4},
-                                               {"y", h + 15},
-                                               {"width", 90},
-                                               {"img_color", "green"},
-                                               {"icon", Desc::table({{"image", paths.NEW_BUTTONS + "icons/use.png"}})},
-                                               {"label", Desc::table({{"text", "YES"}, {"font_size", 14}})}})},
-                           {"no", Desc::table({{"name", "no"},
-                                               {"show", false},
-                                               {"x", w / 2 - w / 4},
-                                               {"y", h + 15},
-                                               {"width", 90},
-                                               {"img_color", "red"},
-                                               {"icon", Desc::table({{"image", paths.NEW_BUTTONS + "icons/close.png"}})},
-                                               {"label", Desc::table({{"text", "NO"}, {"font_size", 14}})}})}}));
+              TValue::table(
+                  {{"close", TValue::table({{"newButton", false},
+                                            {"show", true},
+                                            {"should_unpause", false},
+                                            {"x", w - 5},
+                                            {"y", 13},
+                                            {"width", 32},
+                                            {"height", 26},
+                                            {"image", paths.PICS + "close_button.png"},
+                                            {"onPressed", closeHandler}})},
+                   {"ok", TValue::table({{"name", "ok"},
+                                         {"show", false},
+                                         {"x", w / 2 + w / 4},
+                                         {"y", h + 15},
+                                         {"width", 90},
+                                         {"img_color", "green"},
+                                         {"icon", TValue::table({{"image", paths.NEW_BUTTONS + "icons/use.png"}})},
+                                         {"label", TValue::table({{"text", "YES"}, {"font_size", 14}})}})},
+                   {"no", TValue::table({{"name", "no"},
+                                         {"show", false},
+                                         {"x", w / 2 - w / 4},
+                                         {"y", h + 15},
+                                         {"width", 90},
+                                         {"img_color", "red"},
+                                         {"icon", TValue::table({{"image", paths.NEW_BUTTONS + "icons/close.png"}})},
+                                         {"label", TValue::table({{"text", "NO"}, {"font_size", 14}})}})}}));
     Control::initParams(d, parts);
 
     gui = holder;
@@ -164,16 +165,16 @@ void Popup::build(const Desc& description, const ControlPtr& holder) {
         lbl = Control::create<Label>(parts["label"]);
         frame->add(lbl);
     }
-    const Desc title = parts["title"];
+    const TValue title = parts["title"];
     if (!title["text"].isNil() && title["text"].asString() != "" && parts["header"].isTable()) {
         auto ribbon = Control::create<Image>(parts["header"]);
         ribbon->add(Control::create<Label>(title));
         box->add(ribbon);
     }
-    const Desc proto = prototypes()["button"];
+    const TValue proto = prototypes()["button"];
     for (const auto& [key, entry] : parts["buttons"].items()) {
         if (!entry.isTable() || entry["show"].isFalse()) continue;
-        const Desc bd = overlay(proto, entry);
+        const TValue bd = overlay(proto, entry);
         ControlPtr b;
         if (bd["newButton"].isTrue())
             b = Control::create<NewButton>(bd);

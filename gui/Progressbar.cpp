@@ -3,69 +3,68 @@
 #include <cmath>
 
 #include "frame/Log.h"
-#include "gui/HostLink.h"
 #include "gui/Image.h"
 #include "gui/Label.h"
+#include "tools/Game.h"
 #include "tools/tools.h"
 
 namespace gui {
 
 namespace {
 
-Desc copyOf(const Desc& d) {
-    Desc c = Desc::table();
+TValue copyOf(const TValue& d) {
+    TValue c = TValue::table();
     Control::initParams(d, c);
     return c;
 }
 
 }  // namespace
 
-std::shared_ptr<Progressbar> Progressbar::create(const Desc& description, const ControlPtr& holder) {
+std::shared_ptr<Progressbar> Progressbar::create(const TValue& description, const ControlPtr& holder) {
     auto bar = std::make_shared<Progressbar>();
     if (!holder) {
         print(Value("PROGRESSBAR ERROR Need GUI object"), PrintTypes::error);
         return bar;
     }
-    const Desc d = description.isTable() ? description : Desc::table();
-    const std::string dir = HostLink::guiPath().PROGRESSBAR;
+    const TValue d = description.isTable() ? description : TValue::table();
+    const std::string dir = tools::Game::guiPath().PROGRESSBAR;
     bar->name = d["name"].isString() ? d["name"].asString() : "progressbar_" + std::to_string(tools::random(1, 1000));
     const double w = 178;
     const double capX = -w / 2 + 14;
-    Desc fields = Desc::table(
-        {{"persent", 0},
-         {"background", Desc::table({{"name", bar->name},
-                                     {"x", 240},
-                                     {"y", 20},
-                                     {"width", w},
-                                     {"height", 36},
-                                     {"isVisible", true},
-                                     {"src", dir + "progressbar_bg.png"},
-                                     {"referencePoint", eng::RefPoint::Center}})},
-         {"corner", Desc::table({{"name", "corner_left"},
-                                 {"x", capX},
-                                 {"y", -1},
-                                 {"width", 10},
-                                 {"height", 20},
-                                 {"isVisible", true},
-                                 {"src", dir + "progressbar_corner.png"},
-                                 {"referencePoint", eng::RefPoint::Center}})},
-         {"point", Desc::table({{"x", capX},
-                                {"y", -1},
-                                {"width", 10},
-                                {"height", 20},
-                                {"isVisible", true},
-                                {"src", dir + "progressbar_point.png"},
-                                {"referencePoint", eng::RefPoint::Center}})},
-         {"label", Desc::table({{"x", 0},
-                                {"y", -3},
-                                {"font_size", 14},
-                                {"color", Desc::rgba(0, 0, 0)},
-                                {"referencePoint", eng::RefPoint::Center}})},
-         {"label_white", Desc::table({{"x", -1},
-                                      {"y", -4},
-                                      {"font_size", 14},
-                                      {"color", Desc::rgba(255, 255, 255)},
-                                      {"referencePoint", eng::RefPoint::Center}})}});
+    TValue fields = TValue::table({{"persent", 0},
+                                   {"background", TValue::table({{"name", bar->name},
+                                                                 {"x", 240},
+                                                                 {"y", 20},
+                                                                 {"width", w},
+                                                                 {"height", 36},
+                                                                 {"isVisible", true},
+                                                                 {"src", dir + "progressbar_bg.png"},
+                                                                 {"referencePoint", eng::RefPoint::Center}})},
+                                   {"corner", TValue::table({{"name", "corner_left"},
+                                                             {"x", capX},
+                                                             {"y", -1},
+                                                             {"width", 10},
+                                                             {"height", 20},
+                                                             {"isVisible", true},
+                                                             {"src", dir + "progressbar_corner.png"},
+                                                             {"referencePoint", eng::RefPoint::Center}})},
+                                   {"point", TValue::table({{"x", capX},
+                                                            {"y", -1},
+                                                            {"width", 10},
+                                                            {"height", 20},
+                                                            {"isVisible", true},
+                                                            {"src", dir + "progressbar_point.png"},
+                                                            {"referencePoint", eng::RefPoint::Center}})},
+                                   {"label", TValue::table({{"x", 0},
+                                                            {"y", -3},
+                                                            {"font_size", 14},
+                                                            {"color", TValue::rgba(0, 0, 0)},
+                                                            {"referencePoint", eng::RefPoint::Center}})},
+                                   {"label_white", TValue::table({{"x", -1},
+                                                                  {"y", -4},
+                                                                  {"font_size", 14},
+                                                                  {"color", TValue::rgba(255, 255, 255)},
+                                                                  {"referencePoint", eng::RefPoint::Center}})}});
     initParams(d, fields);
     bar->persent = fields["persent"].asNumber(0);
     bar->background = fields["background"];
@@ -95,7 +94,7 @@ void Progressbar::setIndicator(double p) {
 
     const int dots = int(std::ceil(14 * p / 100));
     for (int i = 1; i <= dots; ++i) {
-        Desc d = copyOf(point);
+        TValue d = copyOf(point);
         d.set("x", -75 + 10 * i);
         progressbar->add(Control::create<Image>(d));
     }
@@ -103,7 +102,7 @@ void Progressbar::setIndicator(double p) {
         if (auto cap = progressbar->findByName("corner_right")) cap->setVisible(true);
 
     const std::string caption = numberToString(p) + "% Completed";
-    Desc black = copyOf(label), white = copyOf(label_white);
+    TValue black = copyOf(label), white = copyOf(label_white);
     black.set("text", caption);
     white.set("text", caption);
     progressbar->add(Control::create<Label>(black));

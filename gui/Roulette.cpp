@@ -4,44 +4,36 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "gui/HostLink.h"
 #include "gui/Image.h"
+#include "tools/Game.h"
 #include "tools/tools.h"
 
 namespace gui {
 
 namespace {
 
-Desc plainCopy(const Desc& d) {
-    if (!d.isTable()) return d;
-    Desc out = Desc::table();
-    for (const auto& [k, v] : d.items())
-        if (!v.isControl() && !v.isFunction()) out.set(k, plainCopy(v));
-    return out;
-}
-
-eng::Color colorOf(const Desc& c) {
+eng::Color colorOf(const TValue& c) {
     return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255), 1};
 }
 
 }  // namespace
 
-void Roulette::initialize(const Desc& description) {
-    Desc d = description.isTable() ? description : Desc::table();
+void Roulette::initialize(const TValue& description) {
+    TValue d = description.isTable() ? description : TValue::table();
     if (!d.has("width")) d.set("width", 340);
     if (!d.has("height")) d.set("height", 340);
     colors = d["colors"];
     Control::initialize(d);
-    const std::string dir = HostLink::guiPath().RULETKA_NEW;
+    const std::string dir = tools::Game::guiPath().RULETKA_NEW;
     auto picture = [&](const char* name, const std::string& file, double w, double h, double px, double a) {
-        return Control::create<Image>(Desc::table({{"name", name},
-                                                   {"src", dir + file},
-                                                   {"width", w},
-                                                   {"height", h},
-                                                   {"x", px},
-                                                   {"y", 0},
-                                                   {"angle", a},
-                                                   {"referencePoint", eng::RefPoint::Center}}));
+        return Control::create<Image>(TValue::table({{"name", name},
+                                                     {"src", dir + file},
+                                                     {"width", w},
+                                                     {"height", h},
+                                                     {"x", px},
+                                                     {"y", 0},
+                                                     {"angle", a},
+                                                     {"referencePoint", eng::RefPoint::Center}}));
     };
     whl = picture("ruletka_wheel", "wheel.png", 248, 248, 0, 0);
     shadow = picture("ruletka_shadow", "up_wheel.png", 48, 50, 0, 0);
@@ -54,9 +46,9 @@ void Roulette::initialize(const Desc& description) {
     angle = 0;
 }
 
-void Roulette::dispose(Desc::Action) {
+void Roulette::dispose(Function) {
     if (sheelSpinSound)
-        if (auto* host = HostLink::get()) host->stopSound(sheelSpinSound);
+        if (auto* host = tools::Game::inst()) host->stopSound(sheelSpinSound);
     sheelSpinSound = 0;
     eng::engine().tweens().cancel(animTrans1);
     eng::engine().tweens().cancel(animTrans2);
@@ -83,8 +75,8 @@ void Roulette::colorStep() {
     const int n = int(colors.length());
     if (n == 0) return;
     if (colorIndex > n) colorIndex = 1;
-    const Desc A = colors[colorIndex];
-    const Desc B = colors[colorIndex % n + 1];
+    const TValue A = colors[colorIndex];
+    const TValue B = colors[colorIndex % n + 1];
     ++colorIndex;
     const bool firstComes = ctrl_1->group()->alpha == 0;
     auto& front = firstComes ? ctrl_1 : ctrl_2;
@@ -114,18 +106,18 @@ bool Roulette::proceedTouch(const Touch& e) {
     return false;
 }
 
-bool Roulette::addBonuses(const Desc& list) {
+bool Roulette::addBonuses(const TValue& list) {
     if (!list.isTable() || list.length() == 0) return false;
-    bonuses = plainCopy(list);
-    const GuiPaths& paths = HostLink::guiPath();
+    bonuses = tools::deepcopy(list);
+    const tools::GuiPaths& paths = tools::Game::guiPath();
     for (size_t i = 1; i <= bonuses.length(); ++i) {
-        Desc prize = bonuses[int(i)];
+        TValue prize = bonuses[int(i)];
         const double a = sectorAngle * double((i - 1) % 16) + 12;
         prize.set("angle", a);
         const std::string prizeName = prize["name"].asString();
         std::string file;
         double w = 25, h = 25, radius = 90;
-        Desc flip;
+        TValue flip;
         if (prizeName == "none") {
             file = paths.RULETKA_NEW + "lose_wheel.png";
             w = 64;
@@ -136,33 +128,34 @@ bool Roulette::addBonuses(const Desc& list) {
             file = paths.ICO + "coin.png";
             if (prize.has("min") && prize.has("max") && !prize.has("count")) prize.set("count", 1);
         } else {
-            auto* host = HostLink::get();
+            auto* host = tools::Game::inst();
             auto pic = host ? host->bonusImage(prizeName) : std::nullopt;
             file = pic ? *pic : paths.INVISIBLE_IMAGE;
         }
         const auto [px, py] = tools::pollar2decart(a, radius);
-        Desc pd = Desc::table({{"name", "ruletka_bi_" + prizeName},
-                               {"src", file},
-                               {"width", w},
-                               {"height", h},
-                               {"x", px},
-                               {"y", py},
-                               {"angle", a},
-                               {"referencePoint", eng::RefPoint::Center}});
+        TValue pd = TValue::table({{"name", "ruletka_bi_" + prizeName},
+                                   {"src", file},
+                                   {"width", w},
+                                   {"height", h},
+                                   {"x", px},
+                                   {"y", py},
+                                   {"angle", a},
+                                   {"referencePoint", eng::RefPoint::Center}});
         if (!flip.isNil()) pd.set("flip", flip);
         auto img = Control::create<Image>(pd);
         prize.set("image", img);
         prize.set("startAngle", a);
         if (prize.has("count")) {
             const auto [cx, cy] = tools::pollar2decart(a, 50);
-            auto count = Control::create<Image>(Desc::table({{"name", "ruletka_bi_" + prizeName},
-                                                             {"src", paths.RULETKA_NEW + prize["count"].toString() + ".png"},
-                                                             {"width", 26},
-                                                             {"height", 14},
-                                                             {"x", cx},
-                                                             {"y", cy},
-                                                             {"angle", a},
-                                                             {"referencePoint", eng::RefPoint::CenterRight}}));
+            auto count =
+                Control::create<Image>(TValue::table({{"name", "ruletka_bi_" + prizeName},
+                                                      {"src", paths.RULETKA_NEW + prize["count"].toString() + ".png"},
+                                                      {"width", 26},
+                                                      {"height", 14},
+                                                      {"x", cx},
+                                                      {"y", cy},
+                                                      {"angle", a},
+                                                      {"referencePoint", eng::RefPoint::CenterRight}}));
             if (count->img) count->img->xScale = count->img->yScale = -1;
             whl->add(count);
         }
@@ -178,7 +171,7 @@ void Roulette::Spin() {
     if (speed != 0) return;
     // Without prizes there is nothing to stop on.
     if (bonuses.length() == 0) return;
-    if (auto* host = HostLink::get()) sheelSpinSound = host->playWheelLoop();
+    if (auto* host = tools::Game::inst()) sheelSpinSound = host->playWheelLoop();
     speed = 30;
     spinStart = angle;
     long total = 0;
@@ -197,7 +190,7 @@ void Roulette::Spin() {
 
 void Roulette::setSoundSpeed() {
     if (sheelSpinSound)
-        if (auto* host = HostLink::get()) host->setSoundSpeed(sheelSpinSound, float(speed / 30));
+        if (auto* host = tools::Game::inst()) host->setSoundSpeed(sheelSpinSound, float(speed / 30));
 }
 
 bool Roulette::update(double dt) {
@@ -243,7 +236,7 @@ void Roulette::wheelStopped() {
     colorAnimateSpeed = 250;
     StopAnimCount = 8;
     if (sheelSpinSound)
-        if (auto* host = HostLink::get()) host->stopSound(sheelSpinSound);
+        if (auto* host = tools::Game::inst()) host->stopSound(sheelSpinSound);
     sheelSpinSound = 0;
     callback.call(*this);
 }

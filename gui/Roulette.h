@@ -20,26 +20,26 @@ public:
 
     static constexpr double sectorAngle = 22.5;
 
-    void initialize(const Desc& description) override;
-    void dispose(Desc::Action callback = {}) override;
+    void initialize(const TValue& description) override;
+    void dispose(Function callback = {}) override;
     // Overlays with a tintable picture (Image controls).
     void addCtrlToAnimateColorSpeeds(const std::shared_ptr<Image>& first, const std::shared_ptr<Image>& second);
     void AnimateColorSpeed(double ms) { colorAnimateSpeed = ms; }
     bool proceedTouch(const Touch& e) override;
     // A list of prizes {name, weight, count?, min?, max?}; false for none.
-    bool addBonuses(const Desc& list);
+    bool addBonuses(const TValue& list);
     bool isSpinning() const { return speed != 0; }
     void Spin();
     bool update(double dt) override;
     void wheelStopped();
 
     std::shared_ptr<Image> whl, shadow, arrow;
-    Desc colors;
-    Desc bonuses;
-    Desc callback;
+    TValue colors;
+    TValue bonuses;
+    TValue callback;
     double angle = 0;
     double speed = 0;
-    Desc target;
+    TValue target;
     int step = 0;
     int sheelSpinSound = 0;
     std::shared_ptr<Image> ctrl_1, ctrl_2;

@@ -4,7 +4,7 @@
 
 namespace gui {
 
-void Scroll::readScrollFields(const Desc& d) {
+void Scroll::readScrollFields(const TValue& d) {
     scroll_type = int(d["scroll_type"].asNumber(2)) == 1 ? ScrollType::horisontal : ScrollType::vertical;
     yOffset = 0;
     lastTouchX = lastTouchY = 0;
@@ -13,7 +13,7 @@ void Scroll::readScrollFields(const Desc& d) {
     slideSpeedKoeff = 1.02f;
 }
 
-void Scroll::initialize(const Desc& description) {
+void Scroll::initialize(const TValue& description) {
     Control::initialize(description);
     readScrollFields(params);
     xOffset = 0;

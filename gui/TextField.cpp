@@ -8,8 +8,8 @@ namespace {
 std::weak_ptr<TextField> g_keyboard;
 }
 
-void TextField::initialize(const Desc& description) {
-    text_params = description.isTable() ? description : Desc::table();
+void TextField::initialize(const TValue& description) {
+    text_params = description.isTable() ? description : TValue::table();
     Control::initialize(text_params);
 }
 
@@ -48,7 +48,7 @@ void TextField::showText() {
     text->setText(isSecure ? std::string(value_.size(), '*') : value_);
 }
 
-void TextField::dispose(Desc::Action) {
+void TextField::dispose(Function) {
     // The widget goes at once, without saving its text.
     if (text) text->removeSelf();
     text.reset();

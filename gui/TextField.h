@@ -16,10 +16,10 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const Desc& description) override;
+    void initialize(const TValue& description) override;
     void setVisible(bool flag) override;
     void setPos(float px, float py) override;
-    void dispose(Desc::Action callback = {}) override;
+    void dispose(Function callback = {}) override;
     void setText(const std::string& t);
     std::string getText() const;
     // Makes the widget; false when the control has lost its group.
@@ -33,7 +33,7 @@ public:
     // The field that holds the keyboard, or none.
     static std::shared_ptr<TextField> keyboardFocus();
 
-    Desc text_params;                  // the description; holds the text while no widget exists
+    TValue text_params;                // the description; holds the text while no widget exists
     std::shared_ptr<eng::Text> text;   // the widget while it exists
     float fontSize = 0;
     bool isSecure = false;

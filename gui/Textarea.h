@@ -8,7 +8,7 @@ namespace gui {
 class Textarea : public TextField {
 public:
     using TextField::TextField;
-    void initialize(const Desc& description) override;
+    void initialize(const TValue& description) override;
     bool _createText() override;
     void clear() { setText(""); }
 };

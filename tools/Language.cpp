@@ -47,6 +47,16 @@ Language::Text Language::get(const TValue& key) const {
     return t;
 }
 
+std::optional<Language::Translation> Language::lookup(const std::string& key) const {
+    const Text t = get(TValue(key));
+    if (!t.found) return std::nullopt;
+    Translation out;
+    out.value = t.value.isString() ? t.value.asString() : t.value.isNumber() ? numberToString(t.value.asNumber()) : "";
+    if (t.fontSize) out.fontSize = float(*t.fontSize);
+    out.fontName = t.fontName;
+    return out;
+}
+
 bool Language::load(const std::string& language) {
     auto it = supplied().find(language);
     if (it == supplied().end() || !it->second.isTable()) {

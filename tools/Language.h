@@ -22,6 +22,12 @@ public:
         std::optional<std::string> fontName;
         bool found = false;
     };
+    // A found text as the controls show it: a number in its saved-file form.
+    struct Translation {
+        std::string value;
+        std::optional<float> fontSize;
+        std::optional<std::string> fontName;
+    };
 
     // lang(key) is lang.get(key).
     Text operator()(const TValue& key) const { return get(key); }
@@ -31,6 +37,8 @@ public:
     // A table key comes back unchanged and not found; a missing entry (or no table loaded)
     // gives the upper-cased key, not found.
     Text get(const TValue& key) const;
+    // The entry of a text key for a control; nothing when it is not found.
+    std::optional<Translation> lookup(const std::string& key) const;
     void size() const {}
     void name() const {}
     // Takes the text table supplied for the language; false (and a logged warning, the

@@ -1,7 +1,7 @@
 #pragma once
-// Root of the toolkit's own class scheme. Every toolkit object (containers, vectors, graph)
-// derives from it, which is how the toolkit's copies and files tell its objects from plain
-// tables: copies leave them out, and the serializer writes only those that allow it.
+// Root of the toolkit's own class scheme. Every toolkit object (containers, vectors, graph,
+// controls) derives from it, which is how the toolkit's copies and files tell its objects
+// from plain tables: copies leave them out, and the serializer writes only those that allow it.
 #include <string>
 
 namespace tools {
@@ -12,8 +12,8 @@ public:
     virtual const char* className() const = 0;
     // Set on the classes whose objects the toolkit serializer may write.
     virtual bool canBeSerialized() const { return false; }
-    // The object's `name` field, when its class has one.
-    virtual std::string name() const { return {}; }
+    // The object's `name` field, when its class has one (a control's name).
+    virtual std::string objectName() const { return {}; }
     // "<class>: <address>", as objects are shown in listings and warnings.
     virtual std::string toString() const;
 };

@@ -99,7 +99,7 @@ public:
     void entry(const std::optional<Key>& name, const TValue& value) {
         if (value.isNil() || value.isFunction()) return;
         if (auto obj = value.asObject(); obj && !obj->canBeSerialized()) {
-            print("Warning: trying to save Object " + obj->toString() + " " + obj->name());
+            print("Warning: trying to save Object " + obj->toString() + " " + obj->objectName());
             return;
         }
         std::string nameLine;

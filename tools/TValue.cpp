@@ -27,9 +27,13 @@ TValue TValue::list(std::initializer_list<TValue> items) {
     return t;
 }
 
-const std::string& TValue::asString() const {
-    static const std::string empty;
-    return isString() ? std::get<std::string>(v_) : empty;
+TValue TValue::rgba(double r, double g, double b, double a) { return table({{"r", r}, {"g", g}, {"b", b}, {"a", a}}); }
+
+eng::RefPoint TValue::asRefPoint(eng::RefPoint def) const {
+    if (!isNumber()) return def;
+    const int n = int(asNumber());
+    if (n < int(eng::RefPoint::TopLeft) || n > int(eng::RefPoint::BottomRight)) return def;
+    return eng::RefPoint(n);
 }
 
 const std::shared_ptr<TTable>& TValue::asTable() const {
@@ -37,11 +41,15 @@ const std::shared_ptr<TTable>& TValue::asTable() const {
     return isTable() ? std::get<4>(v_) : none;
 }
 
-void TValue::call() const {
+void TValue::call() const { invoke(nullptr); }
+
+void TValue::call(Object& self) const { invoke(&self); }
+
+void TValue::invoke(Object* self) const {
     if (!isFunction()) return;
     // Held by a copy: the function may overwrite the slot it was read from.
     auto f = std::get<5>(v_);
-    (*f)();
+    (*f)(self);
 }
 
 TValue TValue::get(const Key& k) const { return isTable() ? asTable()->get(k) : TValue{}; }

@@ -12,20 +12,20 @@
 
 using gui::ButtonState;
 using gui::Control;
-using gui::Desc;
+using tools::TValue;
 
 class ButtonTest : public GuiTest {
 protected:
     // A 100 x 40 button at (100, 100) on a root, counting its presses.
-    std::shared_ptr<gui::Button> makeButton(std::initializer_list<std::pair<Key, Desc>> extra = {}) {
+    std::shared_ptr<gui::Button> makeButton(std::initializer_list<std::pair<Key, TValue>> extra = {}) {
         root = loadRoot();
-        Desc d = Desc::table({{"image", "gui/btn.png"},
-                              {"image_pressed", "gui/btn_pressed.png"},
-                              {"width", 100},
-                              {"height", 40},
-                              {"x", 100},
-                              {"y", 100},
-                              {"onPressed", [this](Control&) { ++presses; }}});
+        TValue d = TValue::table({{"image", "gui/btn.png"},
+                                  {"image_pressed", "gui/btn_pressed.png"},
+                                  {"width", 100},
+                                  {"height", 40},
+                                  {"x", 100},
+                                  {"y", 100},
+                                  {"onPressed", [this](Control&) { ++presses; }}});
         for (const auto& [k, v] : extra) d.set(k, v);
         auto b = Control::create<gui::Button>(d);
         root->add(b);
@@ -135,11 +135,11 @@ TEST_F(ButtonTest, SetScaleDropsTheMirror) {
 TEST_F(ButtonTest, CheckboxTogglesOnReleaseWherever) {
     root = loadRoot();
     int changes = 0;
-    auto cb = Control::create<gui::Checkbox>(Desc::table({{"image", "gui/btn.png"},
-                                                          {"image_pressed", "gui/btn_pressed.png"},
-                                                          {"width", 40},
-                                                          {"height", 40},
-                                                          {"onPressed", [&](Control&) { ++changes; }}}));
+    auto cb = Control::create<gui::Checkbox>(TValue::table({{"image", "gui/btn.png"},
+                                                            {"image_pressed", "gui/btn_pressed.png"},
+                                                            {"width", 40},
+                                                            {"height", 40},
+                                                            {"onPressed", [&](Control&) { ++changes; }}}));
     root->add(cb);
     EXPECT_FALSE(cb->isChecked());
     send(Phase::Began, 20, 20);
@@ -167,12 +167,13 @@ class DblClickTest : public ButtonTest {
 protected:
     std::shared_ptr<gui::DblClickButton> make() {
         root = loadRoot();
-        auto b = Control::create<gui::DblClickButton>(Desc::table({{"image", "gui/btn.png"},
-                                                                   {"width", 100},
-                                                                   {"height", 40},
-                                                                   {"onDown", [this](Control&) { log.push_back("down"); }},
-                                                                   {"onUp", [this](Control&) { log.push_back("up"); }},
-                                                                   {"onPressed", [this](Control&) { log.push_back("pressed"); }}}));
+        auto b = Control::create<gui::DblClickButton>(
+            TValue::table({{"image", "gui/btn.png"},
+                           {"width", 100},
+                           {"height", 40},
+                           {"onDown", [this](Control&) { log.push_back("down"); }},
+                           {"onUp", [this](Control&) { log.push_back("up"); }},
+                           {"onPressed", [this](Control&) { log.push_back("pressed"); }}}));
         root->add(b);
         return b;
     }
@@ -224,7 +225,7 @@ TEST_F(DblClickTest, RepeatedPhaseIsNotConsumed) {
 
 TEST_F(ButtonTest, NewButtonDefaultsLayOutSlicesIconAndLabel) {
     root = loadRoot();
-    auto nb = Control::create<gui::NewButton>(Desc::table());
+    auto nb = Control::create<gui::NewButton>(TValue::table());
     root->add(nb);
     EXPECT_EQ(nb->width, 150);
     EXPECT_EQ(nb->height, 32);
@@ -247,9 +248,9 @@ TEST_F(ButtonTest, NewButtonDefaultsLayOutSlicesIconAndLabel) {
 
 TEST_F(ButtonTest, NewButtonDescriptionReplacesNestedDefaultsOneByOne) {
     root = loadRoot();
-    host->setTexts({{"OK", gui::Translation{"Fine", 20.0f, std::nullopt}}});
+    host->setTexts({{"OK", tools::Language::Translation{"Fine", 20.0f, std::nullopt}}});
     auto nb = Control::create<gui::NewButton>(
-        Desc::table({{"img_color", "red"}, {"label", Desc::table({{"text", "OK"}})}}));
+        TValue::table({{"img_color", "red"}, {"label", TValue::table({{"text", "OK"}})}}));
     root->add(nb);
     EXPECT_EQ(nb->label["font_size"].asNumber(), 16);  // kept
     EXPECT_EQ(nb->text->text(), "Fine");                // translated
@@ -260,12 +261,12 @@ TEST_F(ButtonTest, NewButtonDescriptionReplacesNestedDefaultsOneByOne) {
 TEST_F(ButtonTest, NewButtonInCheckboxModeSwapsItsLabel) {
     root = loadRoot();
     int presses = 0;
-    auto nb = Control::create<gui::NewButton>(Desc::table(
-        {{"x", 100},
-         {"y", 100},
-         {"label", Desc::table({{"text", "OFF"}})},
-         {"checkbox", Desc::table({{"status", true}, {"label", Desc::table({{"text", "ON"}})}})},
-         {"onPressed", [&](Control&) { ++presses; }}}));
+    auto nb = Control::create<gui::NewButton>(
+        TValue::table({{"x", 100},
+                       {"y", 100},
+                       {"label", TValue::table({{"text", "OFF"}})},
+                       {"checkbox", TValue::table({{"status", true}, {"label", TValue::table({{"text", "ON"}})}})},
+                       {"onPressed", [&](Control&) { ++presses; }}}));
     root->add(nb);
     send(Phase::Began, 150, 110);
     send(Phase::Ended, 150, 110);

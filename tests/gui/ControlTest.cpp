@@ -10,7 +10,7 @@
 
 using gui::Control;
 using gui::ControlPtr;
-using gui::Desc;
+using tools::TValue;
 
 namespace {
 
@@ -19,21 +19,21 @@ struct HookLog {
     EngineHarness* h = nullptr;
     std::vector<std::string> events;
     std::map<std::string, double> at;
-    Desc hooks(const std::string& who) {
+    TValue hooks(const std::string& who) {
         auto rec = [this, who](const std::string& what) {
             return [this, who, what] {
                 events.push_back(who + ":" + what);
                 at[who + ":" + what] = h->nowMs();
             };
         };
-        return Desc::table({{"beforeOpenCallback", rec("beforeOpen")},
-                            {"afterOpenCallback", rec("afterOpen")},
-                            {"beforeCloseCallback", rec("beforeClose")},
-                            {"afterCloseCallback", rec("afterClose")}});
+        return TValue::table({{"beforeOpenCallback", rec("beforeOpen")},
+                              {"afterOpenCallback", rec("afterOpen")},
+                              {"beforeCloseCallback", rec("beforeClose")},
+                              {"afterCloseCallback", rec("afterClose")}});
     }
     // A description with the hooks and the given keys.
-    Desc desc(const std::string& who, std::initializer_list<std::pair<Key, Desc>> keys) {
-        Desc d = hooks(who);
+    TValue desc(const std::string& who, std::initializer_list<std::pair<Key, TValue>> keys) {
+        TValue d = hooks(who);
         d.set("name", who);
         for (const auto& [k, v] : keys) d.set(k, v);
         return d;
@@ -51,13 +51,11 @@ protected:
 };
 
 TEST_F(ControlTest, DescriptionMergesIntoDefaultsAndIsCopied) {
-    Desc nested = Desc::table({{"r", 10}});
-    auto label = Control::create(Desc::table({{"name", "title"}}));
+    TValue nested = TValue::table({{"r", 10}});
+    auto label = Control::create(TValue::table({{"name", "title"}}));
     int pressed = 0;
-    Desc d = Desc::table({{"width", 120},
-                          {"bg_color", nested},
-                          {"title", label},
-                          {"onPressed", [&](Control&) { ++pressed; }}});
+    TValue d = TValue::table(
+        {{"width", 120}, {"bg_color", nested}, {"title", label}, {"onPressed", [&](Control&) { ++pressed; }}});
     auto c = Control::create(d);
 
     EXPECT_EQ(c->width, 120);
@@ -70,7 +68,7 @@ TEST_F(ControlTest, DescriptionMergesIntoDefaultsAndIsCopied) {
     EXPECT_EQ(c->field("bg_color")["r"].asNumber(), 10);
     // A control in the description becomes a child and a field of that name.
     EXPECT_EQ(c->getChildrenNum(), 1u);
-    EXPECT_EQ(c->field("title").asControl(), label);
+    EXPECT_EQ(c->field("title").as<Control>(), label);
     EXPECT_EQ(label->parentControl(), c);
     c->field("onPressed").call(*c);
     EXPECT_EQ(pressed, 1);
@@ -78,8 +76,8 @@ TEST_F(ControlTest, DescriptionMergesIntoDefaultsAndIsCopied) {
     EXPECT_TRUE(c->params.same(d));
 
     // Nested defaults of the target survive where the source does not replace them.
-    Desc target = Desc::table({{"label", Desc::table({{"text", "sample"}, {"font_size", 16}})}});
-    Control::initParams(Desc::table({{"label", Desc::table({{"text", "OK"}})}}), target);
+    TValue target = TValue::table({{"label", TValue::table({{"text", "sample"}, {"font_size", 16}})}});
+    Control::initParams(TValue::table({{"label", TValue::table({{"text", "OK"}})}}), target);
     EXPECT_EQ(target["label"]["text"].asString(), "OK");
     EXPECT_EQ(target["label"]["font_size"].asNumber(), 16);
 }
@@ -92,12 +90,12 @@ TEST_F(ControlTest, IdsCountUpAcrossClasses) {
 
 TEST_F(ControlTest, OpenCascadeRunsTwoAtATimeEachFromTheHalfOfTheOneBefore) {
     auto root = loadRoot();
-    auto A = Control::create(log.desc("A", {{"openTrans", Desc::table()}}));
-    auto B = Control::create(log.desc("B", {{"openTrans", Desc::table()}}));
-    auto C = Control::create(log.desc("C", {{"openTrans", Desc::table()}}));
-    auto gA = Control::create(log.desc("gA", {{"openTrans", Desc::table()}}));
+    auto A = Control::create(log.desc("A", {{"openTrans", TValue::table()}}));
+    auto B = Control::create(log.desc("B", {{"openTrans", TValue::table()}}));
+    auto C = Control::create(log.desc("C", {{"openTrans", TValue::table()}}));
+    auto gA = Control::create(log.desc("gA", {{"openTrans", TValue::table()}}));
     A->add(gA, true);
-    auto P = Control::create(Desc::table({{"a", A}, {"b", B}, {"c", C}}));
+    auto P = Control::create(TValue::table({{"a", A}, {"b", B}, {"c", C}}));
     // Waiting controls with an open animation stay hidden.
     EXPECT_FALSE(B->group()->isVisible);
 
@@ -126,10 +124,10 @@ TEST_F(ControlTest, OpenCascadeRunsTwoAtATimeEachFromTheHalfOfTheOneBefore) {
 
 TEST_F(ControlTest, NoMoreThanTwoChildrenOpenAtOnce) {
     auto root = loadRoot();
-    auto A = Control::create(log.desc("A", {{"openTrans", Desc::table({{"time", 1000}})}}));
-    auto B = Control::create(log.desc("B", {{"openTrans", Desc::table({{"time", 400}})}}));
-    auto C = Control::create(log.desc("C", {{"openTrans", Desc::table()}}));
-    auto P = Control::create(Desc::table({{"a", A}, {"b", B}, {"c", C}}));
+    auto A = Control::create(log.desc("A", {{"openTrans", TValue::table({{"time", 1000}})}}));
+    auto B = Control::create(log.desc("B", {{"openTrans", TValue::table({{"time", 400}})}}));
+    auto C = Control::create(log.desc("C", {{"openTrans", TValue::table()}}));
+    auto P = Control::create(TValue::table({{"a", A}, {"b", B}, {"c", C}}));
     const double t0 = h.nowMs();
     root->add(P);
     h.advanceMs(1500);
@@ -140,7 +138,8 @@ TEST_F(ControlTest, NoMoreThanTwoChildrenOpenAtOnce) {
 
 TEST_F(ControlTest, OpenScaleOvershootsThenSettles) {
     auto root = loadRoot();
-    auto A = Control::create(Desc::table({{"openTrans", Desc::table({{"time", 350}})}, {"width", 20}, {"height", 20}}));
+    auto A =
+        Control::create(TValue::table({{"openTrans", TValue::table({{"time", 350}})}, {"width", 20}, {"height", 20}}));
     root->add(A);
     h.advanceMs(250 - kFrame / 2);
     EXPECT_NEAR(A->group()->xScale, 1.4f, 0.05f);
@@ -151,10 +150,10 @@ TEST_F(ControlTest, OpenScaleOvershootsThenSettles) {
 
 TEST_F(ControlTest, MoveOpenOvershootsFortyPercentAndNextSiblingStartsAtHalfTime) {
     auto root = loadRoot();
-    Desc trans = Desc::table({{"type", "move"}, {"time", 700}, {"x", 300}});
+    TValue trans = TValue::table({{"type", "move"}, {"time", 700}, {"x", 300}});
     auto A = Control::create(log.desc("A", {{"openTrans", trans}, {"x", 100}, {"y", 50}}));
     auto B = Control::create(log.desc("B", {}));
-    auto P = Control::create(Desc::table({{"a", A}, {"b", B}}));
+    auto P = Control::create(TValue::table({{"a", A}, {"b", B}}));
     const double t0 = h.nowMs();
     root->add(P);
     EXPECT_EQ(A->group()->x, 300);
@@ -193,8 +192,8 @@ TEST_F(ControlTest, SetVisibleTrueOnAnOpenControlDoesNothing) {
 
 TEST_F(ControlTest, HidingClosesChildrenOneByOneThenTheControl) {
     auto root = loadRoot();
-    auto c1 = Control::create(log.desc("c1", {{"closeTrans", Desc::table()}}));
-    auto c2 = Control::create(log.desc("c2", {{"closeTrans", Desc::table()}}));
+    auto c1 = Control::create(log.desc("c1", {{"closeTrans", TValue::table()}}));
+    auto c2 = Control::create(log.desc("c2", {{"closeTrans", TValue::table()}}));
     auto P = Control::create(log.desc("P", {{"c1", c1}, {"c2", c2}}));
     root->add(P);
     log.events.clear();
@@ -266,9 +265,12 @@ TEST_F(ControlTest, TouchesReachTheFrontMostChildFirst) {
             return take && Control::proceedTouch(e);
         }
     };
-    auto A = Control::create<Recorder>(Desc::table({{"name", "A"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
-    auto B = Control::create<Recorder>(Desc::table({{"name", "B"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
-    auto C = Control::create<Recorder>(Desc::table({{"name", "C"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
+    auto A = Control::create<Recorder>(
+        TValue::table({{"name", "A"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
+    auto B = Control::create<Recorder>(
+        TValue::table({{"name", "B"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
+    auto C = Control::create<Recorder>(
+        TValue::table({{"name", "C"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
     for (auto* r : {A.get(), B.get(), C.get()}) r->out = &order;
     root->add(A);
     root->add(B);
@@ -322,21 +324,21 @@ TEST_F(ControlTest, HitBoxFollowsTheReferencePointWithStrictEdges) {
     };
     for (const auto& c : cases) {
         auto ctl = Control::create(
-            Desc::table({{"width", 100}, {"height", 40}, {"referencePoint", c.ref}, {"x", 200}, {"y", 100}}));
+            TValue::table({{"width", 100}, {"height", 40}, {"referencePoint", c.ref}, {"x", 200}, {"y", 100}}));
         EXPECT_EQ(ctl->isHit(200 + c.lx, 100 + c.ly), c.hit) << int(c.ref) << " " << c.lx << "," << c.ly;
     }
     // A "scale" open always uses the top-left box.
-    auto scaled = Control::create(Desc::table(
-        {{"width", 100}, {"height", 40}, {"referencePoint", R::Center}, {"openTrans", Desc::table()}}));
+    auto scaled = Control::create(
+        TValue::table({{"width", 100}, {"height", 40}, {"referencePoint", R::Center}, {"openTrans", TValue::table()}}));
     EXPECT_TRUE(scaled->isHit(99, 39));
     EXPECT_FALSE(scaled->isHit(-10, 10));
 }
 
 TEST_F(ControlTest, FindByNameSearchesDescendantsBeforeTheChildItself) {
-    auto Q = Control::create(Desc::table({{"name", "k"}}));
-    auto P = Control::create(Desc::table({{"name", "p"}, {"q", Q}}));
-    auto R = Control::create(Desc::table({{"name", "k"}}));
-    auto top = Control::create(Desc::table({{"name", "k"}}));
+    auto Q = Control::create(TValue::table({{"name", "k"}}));
+    auto P = Control::create(TValue::table({{"name", "p"}, {"q", Q}}));
+    auto R = Control::create(TValue::table({{"name", "k"}}));
+    auto top = Control::create(TValue::table({{"name", "k"}}));
     top->add(P, true);
     top->add(R, true);
     EXPECT_EQ(top->findByName("k"), Q);
@@ -381,8 +383,8 @@ TEST_F(ControlTest, RootCallbackFiresAfterTheTreeHasPassedHalfItsOpen) {
     EXPECT_EQ(host->layers, std::vector<std::string>{"gui"});
     EXPECT_TRUE(root->is_root);
     const double t0 = h.nowMs();
-    root->add(Control::create(Desc::table({{"openTrans", Desc::table()}})));
-    root->add(Control::create(Desc::table({{"openTrans", Desc::table()}})), true);
+    root->add(Control::create(TValue::table({{"openTrans", TValue::table()}})));
+    root->add(Control::create(TValue::table({{"openTrans", TValue::table()}})), true);
     h.advanceMs(600);
     EXPECT_EQ(opened, 1);
     // The second child starts at 125 ms; its half passes at 250 ms.
@@ -390,15 +392,15 @@ TEST_F(ControlTest, RootCallbackFiresAfterTheTreeHasPassedHalfItsOpen) {
 }
 
 TEST_F(ControlTest, BackgroundRectangleFollowsTheReferencePoint) {
-    auto c = Control::create(Desc::table({{"width", 100},
-                                          {"height", 40},
-                                          {"referencePoint", eng::RefPoint::Center},
-                                          {"bg_color", Desc::table({{"r", 255}, {"g", 0}, {"b", 0}})}}));
+    auto c = Control::create(TValue::table({{"width", 100},
+                                            {"height", 40},
+                                            {"referencePoint", eng::RefPoint::Center},
+                                            {"bg_color", TValue::table({{"r", 255}, {"g", 0}, {"b", 0}})}}));
     ASSERT_TRUE(c->rect);
     const auto b = c->rect->contentBounds();
     EXPECT_FLOAT_EQ(b.xMin, -50);
     EXPECT_FLOAT_EQ(b.yMax, 20);
     EXPECT_FLOAT_EQ(c->rect->fill.a, 1.0f);  // alpha defaults to 255
-    c->setBgColor(Desc::table({{"r", 0}, {"g", 0}, {"b", 255}}));
+    c->setBgColor(TValue::table({{"r", 0}, {"g", 0}, {"b", 255}}));
     EXPECT_FLOAT_EQ(c->rect->fill.a, 0.0f);  // setBgColor takes alpha as given
 }

@@ -47,7 +47,7 @@ std::string GuiTestResourceDir() {
     return dir.root.string();
 }
 
-void GuiTestHost::setTexts(std::initializer_list<std::pair<std::string, gui::Translation>> entries) {
+void GuiTestHost::setTexts(std::initializer_list<std::pair<std::string, tools::Language::Translation>> entries) {
     auto main = tools::TValue::table();
     for (const auto& [key, t] : entries) {
         auto entry = tools::TValue::table({{"VALUE", t.value}});
@@ -60,7 +60,7 @@ void GuiTestHost::setTexts(std::initializer_list<std::pair<std::string, gui::Tra
 }
 
 GuiTest::~GuiTest() {
-    gui::HostLink::set(nullptr);
+    tools::Game::setInst(nullptr);
     tools::lang.data = tools::TValue::table();
     tools::Language::clearSupplied();
 }

@@ -10,10 +10,11 @@
 
 #include "engine/Engine.h"
 #include "gui/Control.h"
-#include "gui/HostLink.h"
 #include "tests/support/engine/EngineHarness.h"
+#include "tools/Game.h"
+#include "tools/Language.h"
 
-class GuiTestHost : public gui::HostLink {
+class GuiTestHost : public tools::Game {
 public:
     GuiTestHost() {
         paths_.NO_IMAGE = "gui/no_image.png";
@@ -47,9 +48,9 @@ public:
         if (it == bonusImages.end()) return std::nullopt;
         return it->second;
     }
-    const gui::GuiPaths& paths() const override { return paths_; }
+    const tools::GuiPaths& paths() const override { return paths_; }
     // Supplies and loads a text table for tools::lang with the given MAIN entries.
-    void setTexts(std::initializer_list<std::pair<std::string, gui::Translation>> entries);
+    void setTexts(std::initializer_list<std::pair<std::string, tools::Language::Translation>> entries);
 
     std::vector<std::string> layers;
     int clicks = 0, wheelLoops = 0, lastHandle = 0, resumed = 0;
@@ -57,7 +58,7 @@ public:
     std::vector<float> speeds;
     std::vector<int> stopped;
     std::map<std::string, std::string> bonusImages;
-    gui::GuiPaths paths_;
+    tools::GuiPaths paths_;
 
 private:
     eng::GroupPtr layer_;
@@ -72,7 +73,7 @@ std::string GuiTestResourceDir();
 class GuiTest : public ::testing::Test {
 protected:
     GuiTest() : h(config()), host(std::make_shared<GuiTestHost>()) {
-        gui::HostLink::set(host);
+        tools::Game::setInst(host);
         h.engine().addFrameListener([this](const eng::FrameEvent& f) {
             const double dt = lastFrame_ < 0 ? 0 : f.time - lastFrame_;
             lastFrame_ = f.time;
@@ -95,7 +96,7 @@ protected:
     }
 
     template <class T = gui::Control>
-    std::shared_ptr<T> loadRoot(gui::Desc::Action onOpened = {}) {
+    std::shared_ptr<T> loadRoot(tools::Function onOpened = {}) {
         auto r = gui::Control::loadControl<T>(std::move(onOpened));
         roots_.push_back(r);
         return r;

@@ -15,7 +15,7 @@
 
 using gui::Control;
 using gui::ControlPtr;
-using gui::Desc;
+using tools::TValue;
 
 class PopupTest : public GuiTest {
 protected:
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(PopupTest, DefaultPopupIsABackdropAndABoxThatPopsOpen) {
-    auto p = gui::Popup::create(Desc(), root);
+    auto p = gui::Popup::create(TValue(), root);
     ASSERT_TRUE(p->popup);
     ASSERT_TRUE(p->popup->rect);
     EXPECT_NEAR(p->popup->rect->fill.a, 200.0 / 255, 1e-6);
@@ -54,8 +54,9 @@ TEST_F(PopupTest, DefaultPopupIsABackdropAndABoxThatPopsOpen) {
 TEST_F(PopupTest, YesButtonFromTheDescription) {
     int yes = 0;
     auto p = gui::Popup::create(
-        Desc::table({{"buttons", Desc::table({{"ok", Desc::table({{"show", true},
-                                                                 {"onPressed", [&](Control&) { ++yes; }}})}})}}),
+        TValue::table(
+            {{"buttons",
+              TValue::table({{"ok", TValue::table({{"show", true}, {"onPressed", [&](Control&) { ++yes; }}})}})}}),
         root);
     auto ok = std::dynamic_pointer_cast<gui::NewButton>(box(*p)->findByName("ok"));
     ASSERT_TRUE(ok);
@@ -82,8 +83,8 @@ TEST_F(PopupTest, RibbonHangsAboveTheBoxByItsHeight) {
         float y;
     } cases[] = {{200, -5}, {100, -7}, {400, -4}};
     for (const auto& c : cases) {
-        auto p = gui::Popup::create(
-            Desc::table({{"height", c.h}, {"title", Desc::table({{"text", "Hello"}})}}), root);
+        auto p =
+            gui::Popup::create(TValue::table({{"height", c.h}, {"title", TValue::table({{"text", "Hello"}})}}), root);
         auto ribbon = std::dynamic_pointer_cast<gui::Image>(root->findByName(p->name));
         ASSERT_TRUE(ribbon) << c.h;  // found before the backdrop of the same name
         EXPECT_NE(ribbon, p->popup);
@@ -100,18 +101,16 @@ TEST_F(PopupTest, RibbonHangsAboveTheBoxByItsHeight) {
 
 TEST_F(PopupTest, BackdropTakesEveryTouchUnlessTransparent) {
     int behind = 0;
-    auto back = Control::create<gui::Button>(Desc::table({{"image", "gui/btn.png"},
-                                                          {"width", 60},
-                                                          {"height", 40},
-                                                          {"onPressed", [&](Control&) { ++behind; }}}));
+    auto back = Control::create<gui::Button>(TValue::table(
+        {{"image", "gui/btn.png"}, {"width", 60}, {"height", 40}, {"onPressed", [&](Control&) { ++behind; }}}));
     root->add(back);
-    auto p = gui::Popup::create(Desc(), root);
+    auto p = gui::Popup::create(TValue(), root);
     h.advanceMs(400);
     h.tap(20, 20);
     EXPECT_EQ(behind, 0);
     p->dispose();
     h.advanceMs(400);
-    auto clear = gui::Popup::create(Desc::table({{"without_black", true}}), root);
+    auto clear = gui::Popup::create(TValue::table({{"without_black", true}}), root);
     h.advanceMs(400);
     EXPECT_FLOAT_EQ(clear->popup->rect->fill.a, 0);
     h.tap(20, 20);
@@ -121,8 +120,8 @@ TEST_F(PopupTest, BackdropTakesEveryTouchUnlessTransparent) {
 TEST_F(PopupTest, CloseButtonHidesThePopupAndMayResumePlay) {
     host->hasPlayState = true;
     auto p = gui::Popup::create(
-        Desc::table({{"label", Desc::table({{"text", "Paused"}})},
-                     {"buttons", Desc::table({{"close", Desc::table({{"should_unpause", true}})}})}}),
+        TValue::table({{"label", TValue::table({{"text", "Paused"}})},
+                       {"buttons", TValue::table({{"close", TValue::table({{"should_unpause", true}})}})}}),
         root);
     ASSERT_TRUE(p->lbl);
     EXPECT_EQ(p->lbl->getText(), std::optional<std::string>("Paused"));
@@ -144,12 +143,12 @@ TEST_F(PopupTest, CloseButtonHidesThePopupAndMayResumePlay) {
 TEST_F(PopupTest, BuildersWithoutAHolderBuildNothing) {
     std::vector<std::string> lines;
     SetLogSink([&](const std::string& l) { lines.push_back(l); });
-    auto p = gui::Popup::create(Desc(), nullptr);
+    auto p = gui::Popup::create(TValue(), nullptr);
     EXPECT_EQ(p->popup, nullptr);
     p->show();
     p->setContent(Control::create());
     p->dispose();
-    auto bar = gui::Progressbar::create(Desc::table(), nullptr);
+    auto bar = gui::Progressbar::create(TValue::table(), nullptr);
     EXPECT_EQ(bar->progressbar, nullptr);
     bar->setIndicator(50);
     ASSERT_EQ(lines.size(), 2u);
@@ -158,8 +157,8 @@ TEST_F(PopupTest, BuildersWithoutAHolderBuildNothing) {
 }
 
 TEST_F(PopupTest, SetContentGoesIntoTheBox) {
-    auto p = gui::Popup::create(Desc(), root);
-    auto content = Control::create(Desc::table({{"name", "content"}}));
+    auto p = gui::Popup::create(TValue(), root);
+    auto content = Control::create(TValue::table({{"name", "content"}}));
     p->setContent(content);
     EXPECT_EQ(content->parentControl(), box(*p));
 }
@@ -189,7 +188,7 @@ protected:
 };
 
 TEST_F(ProgressbarTest, DotsCapAndCaptionFollowThePercentage) {
-    auto bar = gui::Progressbar::create(Desc::table(), root);
+    auto bar = gui::Progressbar::create(TValue::table(), root);
     struct Case {
         double p;
         int dots;

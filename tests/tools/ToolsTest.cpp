@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -138,6 +139,26 @@ TEST(ToolsTables, DeepcopyLeavesObjectsAndFunctionsOut) {
 
     EXPECT_TRUE(tools::deepcopy(TValue()).isNil());
     EXPECT_EQ(tools::TableSize(source), 5u);
+}
+
+// A handler in a table is given the object that calls it, and only an object of its own
+// class; a plain function ignores its caller.
+TEST(ToolsTables, HandlersAreGivenTheirCaller) {
+    tools::Vector2d vec(3, 4);
+    tools::Stack other;
+    std::vector<double> seen;
+    int plain = 0;
+    const TValue t = TValue::table({{"h", [&](tools::Vector2d& v) { seen.push_back(v.x); }}, {"f", [&] { ++plain; }}});
+    ASSERT_TRUE(t["h"].isFunction());
+    t["h"].call(vec);
+    t["h"].call(other);
+    t["h"].call();
+    t["f"].call(vec);
+    EXPECT_EQ(seen, std::vector<double>{3});
+    EXPECT_EQ(plain, 1);
+    // An empty handler is no value at all, as an empty function is.
+    EXPECT_TRUE(TValue(std::function<void(tools::Vector2d&)>{}).isNil());
+    EXPECT_TRUE(TValue(tools::Function{}).isNil());
 }
 
 class LogCapture {
