@@ -43,20 +43,14 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-}  // namespace
+std::string& override() {
+    static std::string o;
+    return o;
+}
 
-void LoadBuildSettingsFromText(const std::string& text) {
+// key=value lines over what is set now.
+void applyLines(const std::string& text) {
     auto& c = current();
-    c = defaults();
-    // The saved-file format starts with an empty line and "%table%".
-    if (text.rfind("\n%table%", 0) == 0) {
-        Value t = DeserializeFromText(text);
-        if (!t.isTable()) return;
-        t.tablePtr()->forEach([&](const Key& k, const Value& v) {
-            if (!k.isNumber() && (v.isString() || v.isNumber())) c[k.text()] = v.toString();
-        });
-        return;
-    }
     size_t pos = 0;
     int lineNo = 0;
     while (pos <= text.size()) {
@@ -75,10 +69,30 @@ void LoadBuildSettingsFromText(const std::string& text) {
     }
 }
 
+}  // namespace
+
+void SetBuildSettingsOverride(const std::string& keyValueLines) { override() = keyValueLines; }
+
+void LoadBuildSettingsFromText(const std::string& text) {
+    auto& c = current();
+    c = defaults();
+    // The saved-file format starts with an empty line and "%table%".
+    if (text.rfind("\n%table%", 0) == 0) {
+        Value t = DeserializeFromText(text);
+        if (!t.isTable()) return;
+        t.tablePtr()->forEach([&](const Key& k, const Value& v) {
+            if (!k.isNumber() && (v.isString() || v.isNumber())) c[k.text()] = v.toString();
+        });
+        return;
+    }
+    applyLines(text);
+}
+
 void LoadBuildSettings() {
     std::optional<std::string> text;
     if (eng::Engine::exists()) text = eng::engine().files().read(eng::Base::Resource, "build.cfg");
     LoadBuildSettingsFromText(text ? *text : std::string());
+    if (!override().empty()) applyLines(override());
 }
 
 std::string BuildSetting(const std::string& key) {

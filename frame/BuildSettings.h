@@ -25,6 +25,9 @@
 void LoadBuildSettings();
 // Parses the text of a build settings file over the defaults.
 void LoadBuildSettingsFromText(const std::string& text);
+// key=value lines that LoadBuildSettings applies after the file on every load, for tests
+// that must not reach whatever happens to answer at the default addresses.
+void SetBuildSettingsOverride(const std::string& keyValueLines);
 // The setting, or its default; the empty text for an unknown key.
 std::string BuildSetting(const std::string& key);
 // The defaults alone.

@@ -7,6 +7,12 @@
 #include <iostream>
 #include <sstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
@@ -34,6 +40,25 @@ bool walk(eng::DisplayObject* o, const std::function<bool(eng::DisplayObject*)>&
     return false;
 }
 
+// A loopback port that is bound but never listens: every connection to it is refused at
+// once, whatever else runs on this machine at the game's default addresses.
+int bindRefusingPort(int& port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t len = sizeof a;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        close(fd);
+        return -1;
+    }
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -44,6 +69,13 @@ GameHarness::GameHarness() : GameHarness(Config{}) {}
 
 GameHarness::GameHarness(Config cfg) : cfg_(std::move(cfg)) {
     if (!cfg_.adverts) MutableMainConfigForTests().noAds = true;
+    int port = 0;
+    refusingSocket_ = bindRefusingPort(port);
+    if (refusingSocket_ >= 0) {
+        const std::string nowhere = "http://127.0.0.1:" + std::to_string(port) + "/";
+        SetBuildSettingsOverride("serverLinkProduction=" + nowhere + "\nserverLinkTest=" + nowhere +
+                                 "\nmoreGamesServer=" + nowhere + "\ngameServer=" + nowhere + "\n");
+    }
     if (cfg_.documentsDir.empty()) {
         docs_ = makeTempDir();
         ownDocs_ = true;
@@ -57,6 +89,8 @@ GameHarness::GameHarness(Config cfg) : cfg_(std::move(cfg)) {
 GameHarness::~GameHarness() {
     shutdown();
     ResetMainConfig();
+    SetBuildSettingsOverride("");
+    if (refusingSocket_ >= 0) close(refusingSocket_);
     if (ownDocs_) {
         std::error_code ec;
         fs::remove_all(docs_, ec);

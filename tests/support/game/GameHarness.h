@@ -2,6 +2,9 @@
 // Boots the whole game headless, through the real start-up (RegisterScreens, then
 // StartGame), in a fresh temporary documents folder, with the fake clock and a seeded random
 // generator. One harness per test; destroying it shuts the game down and removes the folder.
+// Every server address points at a loopback port that refuses connections, so nothing that
+// happens to listen at the default addresses answers; tests with a server of their own set
+// its address after booting.
 //
 //   GameHarness g;                 // booted; the Android start picture already passed
 //   g.stepUntilState("MainMenu");
@@ -94,6 +97,7 @@ private:
     void shutdown();
     Config cfg_;
     std::string docs_;
+    int refusingSocket_ = -1;  // the port every server address points at
     bool ownDocs_ = false;
     std::unique_ptr<eng::Engine> engine_;
     std::vector<std::string> log_;
