@@ -1,6 +1,7 @@
 // Sequence records built from a set's frame index and the timing table.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ struct Case {
     std::vector<Folder> folders;
     std::vector<Expected> expected;
 };
+
+// Names the case in test output by its set and folders instead of its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.set << " {";
+    for (const auto& f : c.folders) *os << ' ' << f.name;
+    *os << " }";
+}
 
 class SequenceRecords : public testing::TestWithParam<Case> {};
 
