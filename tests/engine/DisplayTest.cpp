@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/Engine.h"
 #include "tests/support/engine/EngineHarness.h"
@@ -35,6 +36,12 @@ struct RefCase {
     RefPoint where;
     float refX, refY;  // where x, y end up: the named point of the box on screen
 };
+
+void PrintTo(const RefCase& c, std::ostream* os) {
+    static const char* const names[] = {"TopLeft",    "TopCenter", "TopRight",   "CenterLeft", "Center",
+                                        "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
+    *os << names[int(c.where)];
+}
 
 class ReferencePointTest : public DisplayTest, public ::testing::WithParamInterface<RefCase> {};
 
