@@ -159,7 +159,9 @@ void PanelWebPopups::navigate(const std::string& url, int hops) {
 void PanelWebPopups::onReply(const std::string& url, int hops, const WebReply& reply) {
     if (!open_ || url != url_) return;  // a later navigation took over
     if (reply.isError) {
-        showMessage("Page not available", reply.error);
+        // The transfer's own wording is for the log; the player gets a plain line.
+        logLine("web popup: " + url + ": " + reply.error);
+        showMessage("Page not available", "Check the connection and try again later.");
         return;
     }
     if (reply.status >= 300 && reply.status < 400 && !reply.location.empty()) {
