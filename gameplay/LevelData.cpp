@@ -117,7 +117,8 @@ Value level1(const Value& scores, const Value& damages) {
 // --- Levels 2 onward ----------------------------------------------------------------------
 
 // The creature levels keep their spawns and walks clear of the weapon buttons on the right
-// and of the banner at the bottom.
+// and of the banner at the bottom. The spawner's band ends on the right at 480 - left - 35, so
+// it is the left margin (65) that keeps a whole fruit, at its largest, off the buttons.
 Value bounds(int top, int bottom, int left, int right) {
     return Value::table({{"top", top}, {"bottom", bottom}, {"left", left}, {"right", right}});
 }
@@ -242,7 +243,7 @@ Value level(const LevelShape& s, const Value& scores, const Value& damages, Valu
 
 // Level 2: worms crawl out of the fruits, but nothing for them to turn into yet.
 Value level2(const Value& scores, const Value& damages) {
-    return level({"Background1", Normal, 8000, 12, 8, 500, 1, 1, 45, 2, bounds(70, 50, 40, 45)}, scores, damages,
+    return level({"Background1", Normal, 8000, 12, 8, 500, 1, 1, 45, 2, bounds(70, 50, 65, 45)}, scores, damages,
                  Value::list({
                      apples(40, 1),
                      pears(30, 1),
@@ -253,7 +254,7 @@ Value level2(const Value& scores, const Value& damages) {
 
 // Level 3: worms turn into flies, which strike the glass.
 Value level3(const Value& scores, const Value& damages) {
-    return level({"Background1", Normal, 12000, 12, 10, 700, 1, 1, 50, 3, bounds(70, 50, 40, 45)}, scores, damages,
+    return level({"Background1", Normal, 12000, 12, 10, 700, 1, 1, 50, 3, bounds(70, 50, 65, 45)}, scores, damages,
                  Value::list({
                      apples(40, 1),
                      pears(30, 1),
@@ -266,7 +267,7 @@ Value level3(const Value& scores, const Value& damages) {
 
 // Level 4, the town: the first biters.
 Value level4(const Value& scores, const Value& damages) {
-    return level({"Background2", Normal, 14000, 14, 12, 800, 1.1, 1, 55, 4, bounds(80, 50, 40, 45)}, scores, damages,
+    return level({"Background2", Normal, 14000, 14, 12, 800, 1.1, 1, 55, 4, bounds(80, 50, 65, 45)}, scores, damages,
                  Value::list({
                      apples(40, 1.1),
                      pears(30, 1.1),
@@ -280,7 +281,7 @@ Value level4(const Value& scores, const Value& damages) {
 
 // Level 5: some apples split in two, and bananas join.
 Value level5(const Value& scores, const Value& damages) {
-    return level({"Background2", Normal, 17000, 16, 14, 800, 1.15, 1.05, 60, 5, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background2", Normal, 17000, 16, 14, 800, 1.15, 1.05, 60, 5, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      splits(apples(40, 1.15), 4),
@@ -308,7 +309,7 @@ Value level6(const Value& scores, const Value& damages) {
                      flies(30, 3, 1.6, every(3500, 4500), every(2200, 3200)),
                      biters("aoMeenScrew", 30, 3, 1.3, every(4000, 5000), every(2000, 2800))}),
     });
-    return level({"Background2", TimeLimit, 20000, 0, 0, 1000, 1.2, 1.1, 60, 6, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background2", TimeLimit, 20000, 0, 0, 1000, 1.2, 1.1, 60, 6, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(60, 1.2),
@@ -322,7 +323,7 @@ Value level6(const Value& scores, const Value& damages) {
 
 // Level 7, the embankment: wasps.
 Value level7(const Value& scores, const Value& damages) {
-    return level({"Background3", Normal, 22000, 16, 16, 900, 1.2, 1.1, 60, 7, bounds(80, 50, 40, 45)}, scores, damages,
+    return level({"Background3", Normal, 22000, 16, 16, 900, 1.2, 1.1, 60, 7, bounds(80, 50, 65, 45)}, scores, damages,
                  Value::list({
                      apples(40, 1.2),
                      pears(30, 1.2),
@@ -337,7 +338,7 @@ Value level7(const Value& scores, const Value& damages) {
 
 // Level 8: worms also come out of the ground, and flies take two taps.
 Value level8(const Value& scores, const Value& damages) {
-    return level({"Background3", Normal, 28000, 18, 20, 900, 1.25, 1.15, 65, 8, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background3", Normal, 28000, 18, 20, 900, 1.25, 1.15, 65, 8, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(40, 1.25),
@@ -368,7 +369,7 @@ Value level9(const Value& scores, const Value& damages) {
                      biters("ao_Wasp", 40, 3, 1.7, every(4000, 5000), every(2000, 2800)),
                      biters("aoMeenScrew", 40, 2, 1.4, only("onlyScrew"), every(2000, 2800))}),
     });
-    return level({"Background3", HealthLimit, 25000, 0, 0, 800, 1.25, 1.15, 0, 9, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background3", HealthLimit, 25000, 0, 0, 800, 1.25, 1.15, 0, 9, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(60, 1.2),
@@ -382,7 +383,7 @@ Value level9(const Value& scores, const Value& damages) {
 
 // Level 10, the night garden: scorpions, two taps each.
 Value level10(const Value& scores, const Value& damages) {
-    return level({"Background4", Normal, 32000, 18, 20, 1000, 1.3, 1.15, 65, 10, bounds(75, 50, 40, 45)}, scores,
+    return level({"Background4", Normal, 32000, 18, 20, 1000, 1.3, 1.15, 65, 10, bounds(75, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(40, 1.3),
@@ -398,7 +399,7 @@ Value level10(const Value& scores, const Value& damages) {
 
 // Level 11: fruits and worms that split.
 Value level11(const Value& scores, const Value& damages) {
-    return level({"Background4", Normal, 38000, 20, 24, 1000, 1.35, 1.2, 70, 11, bounds(75, 50, 40, 45)}, scores,
+    return level({"Background4", Normal, 38000, 20, 24, 1000, 1.35, 1.2, 70, 11, bounds(75, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      splits(apples(40, 1.35), 5),
@@ -436,7 +437,7 @@ Value level12(const Value& scores, const Value& damages) {
                      biters("ao_Wasp", 40, 3, 1.9, every(3000, 4000), every(1600, 2400)),
                      lives(biters("ao_Scorp", 40, 3, 1.5, every(4000, 5000), every(1600, 2400)), 2)}),
     });
-    return level({"Background4", TimeLimit, 30000, 0, 0, 1000, 1.35, 1.2, 75, 12, bounds(75, 50, 40, 45)}, scores,
+    return level({"Background4", TimeLimit, 30000, 0, 0, 1000, 1.35, 1.2, 75, 12, bounds(75, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(60, 1.3),
@@ -450,7 +451,7 @@ Value level12(const Value& scores, const Value& damages) {
 
 // Level 13, the farmyard: the dragon, slow to come and hard to stop.
 Value level13(const Value& scores, const Value& damages) {
-    return level({"Background5", Normal, 40000, 20, 24, 1200, 1.4, 1.2, 70, 13, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background5", Normal, 40000, 20, 24, 1200, 1.4, 1.2, 70, 13, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(40, 1.4),
@@ -469,7 +470,7 @@ Value level13(const Value& scores, const Value& damages) {
 
 // Level 14: every look at once; on the hard setting the dragons come too.
 Value level14(const Value& scores, const Value& damages) {
-    return level({"Background5", Normal, 45000, 22, 28, 1200, 1.45, 1.25, 75, 14, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background5", Normal, 45000, 22, 28, 1200, 1.45, 1.25, 75, 14, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      splits(apples(44, 1.45), 5),
@@ -506,7 +507,7 @@ Value level15(const Value& scores, const Value& damages) {
                      lives(biters("ao_Scorp", 40, 2, 1.5, only("onlyScrew"), every(1600, 2400)), 2),
                      puff(lives(biters("ao_Draco", 20, 2, 1.2, every(6000, 8000), every(2800, 3600)), 3))}),
     });
-    return level({"Background5", HealthLimit, 35000, 0, 0, 1000, 1.45, 1.25, 0, 15, bounds(80, 50, 40, 45)}, scores,
+    return level({"Background5", HealthLimit, 35000, 0, 0, 1000, 1.45, 1.25, 0, 15, bounds(80, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(60, 1.4),
@@ -522,7 +523,7 @@ Value level15(const Value& scores, const Value& damages) {
 
 // Level 16, the greenhouse: everything, tougher.
 Value level16(const Value& scores, const Value& damages) {
-    return level({"Background6", Normal, 52000, 24, 30, 1300, 1.5, 1.3, 80, 16, bounds(75, 50, 40, 45)}, scores,
+    return level({"Background6", Normal, 52000, 24, 30, 1300, 1.5, 1.3, 80, 16, bounds(75, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      splits(apples(48, 1.5), 6),
@@ -545,7 +546,7 @@ Value level17(const Value& scores, const Value& damages) {
     Value dragons = puff(lives(biters("ao_Draco", 8, 1, 1.15, only("onlyScrew"), every(3000, 4000)), 3));
     Value hardDragons = onlyIn(puff(lives(biters("ao_Draco", 10, 2, 1.2, only("onlyScrew"), every(2800, 3600)), 3)),
                                "hard");
-    return level({"Background6", Normal, 60000, 26, 34, 1300, 1.6, 1.35, 80, 17, bounds(75, 50, 40, 45)}, scores,
+    return level({"Background6", Normal, 60000, 26, 34, 1300, 1.6, 1.35, 80, 17, bounds(75, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      splits(apples(50, 1.6), 6),
@@ -593,7 +594,7 @@ Value level18(const Value& scores, const Value& damages) {
                      lives(biters("ao_Scorp", 60, 3, 1.7, every(3000, 4000), every(1400, 2000)), 2),
                      puff(lives(biters("ao_Draco", 30, 2, 1.4, every(5000, 7000), every(2400, 3200)), 3))}),
     });
-    return level({"Background6", TimeLimit, 45000, 0, 0, 1000, 1.6, 1.35, 90, 18, bounds(75, 50, 40, 45)}, scores,
+    return level({"Background6", TimeLimit, 45000, 0, 0, 1000, 1.6, 1.35, 90, 18, bounds(75, 50, 65, 45)}, scores,
                  damages,
                  Value::list({
                      apples(60, 1.5),
