@@ -15,9 +15,12 @@ CGuiMenuBtn::CGuiMenuBtn(float x, float y, CGameLevel* lvl, const Value& snd) : 
     p.y = y;
     p.displayGroup = sg_gui.get();
     btnShowMenu = CButton::create(p);
+    // The paused look is smaller: centred on the running look, its play sign sits in the ring.
     p.imgFileName1 = spritesPath + "Gui/pause2.png";
     p.img1w = 26;
     p.img1h = 25;
+    p.x = x + (31 - 26) / 2.0f;
+    p.y = y + (31 - 25) / 2.0f;
     btnHideMenu = CButton::create(p);
     btnHideMenu->Hide();
     // From the picture's left edge, 50 wide, from the top of the screen, 50 high.

@@ -133,3 +133,24 @@ TEST_F(LevelFixture, NoChargesDialogOffersTheVideoOnlyWhenOneIsAvailable) {
     const auto& calls = game->engine().ads().calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "show video 0 0"), calls.end());
 }
+
+// The paused look of the pause button is a smaller picture: it must sit where the running
+// look sits, at either picture scale, so the play sign stays inside the ring.
+class PauseLookAtScale : public LevelFixture, public ::testing::WithParamInterface<int> {
+protected:
+    int pictureScale() const override { return GetParam(); }
+};
+
+TEST_P(PauseLookAtScale, PausedLookSharesTheRunningLooksCentre) {
+    enterAndStart();
+    game->tap(20, 20);
+    CGameLevel* l = level();
+    ASSERT_TRUE(l->GameIsPaused);
+    const eng::Bounds running = l->GuiMenuBtn->btnShowMenu->img1->contentBounds();
+    const eng::Bounds paused = l->GuiMenuBtn->btnHideMenu->img1->contentBounds();
+    ASSERT_TRUE(l->GuiMenuBtn->btnHideMenu->isVisible);
+    EXPECT_NEAR((paused.xMin + paused.xMax) / 2, (running.xMin + running.xMax) / 2, 0.01);
+    EXPECT_NEAR((paused.yMin + paused.yMax) / 2, (running.yMin + running.yMax) / 2, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, PauseLookAtScale, ::testing::Values(1, 2));
