@@ -1,6 +1,9 @@
 #include "screens/CGS_LevelWin.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -19,6 +22,33 @@ namespace {
 const std::string kFolder = "GS_LevelWin2/";
 constexpr eng::Color kTextColor{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
 constexpr eng::Color kWarningColor{255 / 255.f, 42 / 255.f, 0, 1};
+
+// The board: its middle, where its paper ends, and where the words and icons printed on it
+// begin (screen points).
+constexpr float kBoardCentreX = 51 + 378 / 2.f;
+struct Columns {
+    float bestLabel = 250;   // "Best:" ends the run score's column
+    float counter = 200;     // the fruit and creature counters
+    float rightIcons = 282;  // the clock and the missed-tap icons
+    float rightEdge = 412;   // the paper's right edge, less a margin
+};
+constexpr Columns kColumns;
+constexpr float kFigureGap = 4;
+// Baselines of the board's words "Score:", "Best:", "Total:" and "Level".
+constexpr float kScoreLine = 68, kTotalLine = 104, kLevelLine = 220;
+// The game font's baseline below the top of its line, per point of size.
+constexpr float kGameFontBaseline = 0.855f;
+
+struct ButtonLook {
+    const char* normal;
+    float w, h;
+    const char* pressed;
+    float pw, ph;
+};
+constexpr ButtonLook kReplay{"replay.png", 61, 26, "replay_press.png", 55, 24};
+constexpr ButtonLook kMMenu{"main_menu.png", 95, 22, "main_menu.png", 86, 20};
+constexpr ButtonLook kNext{"continue.png", 76, 24, "continue_press.png", 68, 21};
+constexpr float kButtonsY = 250, kButtonGap = 33;
 
 int g_popupsShown = 0;
 
@@ -77,35 +107,47 @@ void CGS_LevelWin::Enter(const Value& params) {
         default: break;
     }
 
-    // Replay, main menu and, when a next level exists, next level.
-    btnReplay_ = NewMenuButton(bg, 102, 250, kFolder + "replay.png", 61, 26, kFolder + "replay_press.png", 55, 24,
-                               visit_, [this] { btnReplayPressed(); });
-    btnMMenu_ = NewMenuButton(bg, 196, 250, kFolder + "main_menu.png", 95, 22, kFolder + "main_menu.png", 86, 20,
-                              visit_, [this] { btnMMenuPressed(); });
-    if (nextEnable)
-        btnNext_ = NewMenuButton(bg, 325, 250, kFolder + "continue.png", 76, 24, kFolder + "continue_press.png", 68,
-                                 21, visit_, [this] { btnNextLvlPressed(); });
+    // Replay, main menu and, when a next level exists, next level: one row centred on the
+    // board, the pictures of different heights centred on one line, the gap between them
+    // the same on both sides.
+    const float h = std::max({kReplay.h, kMMenu.h, nextEnable ? kNext.h : 0.f});
+    const float rowW = kReplay.w + kButtonGap + kMMenu.w + (nextEnable ? kButtonGap + kNext.w : 0);
+    float x = kBoardCentreX - rowW / 2;
+    auto rowButton = [&](const ButtonLook& look, std::function<void()> onPress) {
+        auto b = NewMenuButton(bg, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
+                               kFolder + look.pressed, look.pw, look.ph, visit_, std::move(onPress));
+        x += look.w + kButtonGap;
+        return b;
+    };
+    btnReplay_ = rowButton(kReplay, [this] { btnReplayPressed(); });
+    btnMMenu_ = rowButton(kMMenu, [this] { btnMMenuPressed(); });
+    if (nextEnable) btnNext_ = rowButton(kNext, [this] { btnNextLvlPressed(); });
 
-    // Figures.
+    // Figures, each kept inside its column. The figures beside the board's words sit on
+    // the words' line.
     const bool gameFont = g_font == "rolina";
     const float large = gameFont ? 24 : 18, small = gameFont ? 21 : 16;
     const Value levels = getLevelData();
     const Value level = levels[lvl];
-    addText(std::to_string(lvl) + "/" + std::to_string(levels.length()), 280, 205, small);
-    addText(number(scores["Total"]), 165, 54, small);
-    addText(numberToString(StoredScore(levelsDetailed[lvl])), 320, 54, small);
-    addText(numberToString(StoredScoresSum(levelsDetailed)), 280, 87, large);
-    addText(number(scores["Fruits"]["scores"]), 150, 120, large);
-    addText(counter(scores["Fruits"]["count"], level["endFruits"]), 200, 122, small);
-    addText(number(scores["Time"]["scores"]), 315, 120, large);
-    if (scores["Worms"]["scores"].asNumber() != 0) {
-        addText(numberToString(scores["Worms"]["scores"].asNumber() + scores["Flies"]["scores"].asNumber()), 150, 160,
-                large);
-        addText(counter(scores["Worms"]["count"], level["endEnemies"]), 200, 162, small);
+    const auto& c = kColumns;
+    addText(std::to_string(lvl) + "/" + std::to_string(levels.length()), 280, 205, small, c.rightEdge, kLevelLine);
+    addText(number(scores["Total"]), 165, 54, small, c.bestLabel, kScoreLine);
+    addText(numberToString(StoredScore(levelsDetailed[lvl])), 320, 54, small, c.rightEdge, kScoreLine);
+    addText(numberToString(StoredScoresSum(levelsDetailed)), 280, 87, large, c.rightEdge, kTotalLine);
+    addText(number(scores["Fruits"]["scores"]), 150, 120, large, c.counter - kFigureGap);
+    addText(counter(scores["Fruits"]["count"], level["endFruits"]), 200, 122, small, c.rightIcons);
+    addText(number(scores["Time"]["scores"]), 315, 120, large, c.rightEdge);
+    // Worms turn into flies: a run whose squashed creatures were all flies still has
+    // creature points to show.
+    const double creatures = scores["Worms"]["scores"].asNumber() + scores["Flies"]["scores"].asNumber();
+    if (creatures != 0) {
+        addText(numberToString(creatures), 150, 160, large, c.counter - kFigureGap);
+        addText(counter(scores["Worms"]["count"], level["endEnemies"]), 200, 162, small, c.rightIcons);
     }
     if (scores["MissedTouch"]["scores"].asNumber() != 0)
-        addText("-" + number(scores["MissedTouch"]["scores"]), 315, 160, large, true);
-    if (scores["BGObj"]["scores"].asNumber() != 0) addText(number(scores["BGObj"]["scores"]), 315, 224, large);
+        addText("-" + number(scores["MissedTouch"]["scores"]), 315, 160, large, c.rightEdge, std::nullopt, true);
+    if (scores["BGObj"]["scores"].asNumber() != 0)
+        addText(number(scores["BGObj"]["scores"]), 315, 224, large, c.rightEdge);
 
     // Share buttons.
     const std::string share = "GS_Options2/";
@@ -118,12 +160,23 @@ void CGS_LevelWin::Enter(const Value& params) {
     if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
 }
 
-void CGS_LevelWin::addText(const std::string& text, float x, float y, float size, bool warning) {
+void CGS_LevelWin::addText(const std::string& text, float x, float y, float size, float right,
+                           std::optional<float> line, bool warning) {
     auto t = NewTextWScale(text, x, y, g_font, size);
     if (!t) return;
     t->setTextColor(warning ? kWarningColor : kTextColor);
+    // In the game font the figure's baseline goes on its label's line.
+    const bool gameFont = g_font == "rolina";
+    if (line && gameFont) t->y = *line - kGameFontBaseline * size;
+    // A figure too long for its column shrinks towards its left end, on its own baseline.
+    const float maxWidth = right - x, width = t->measuredWidth() * t->xScale;
+    if (width > maxWidth && maxWidth > 0) {
+        const float factor = maxWidth / width;
+        t->scale(factor, factor);
+        t->y += (gameFont ? kGameFontBaseline * size : t->measuredHeight() * t->yScale / factor / 2) * (1 - factor);
+    }
+    // Inserting keeps the text's own position: it is already top-left where it belongs.
     sg_background->insert(t);
-    // Inserting keeps the text's own position: it is already top-left at (x, y).
     pictures_.push_back(std::move(t));
 }
 

@@ -3,6 +3,8 @@
 // best stored score and the overall total, with replay, next level and the way out. Now and
 // then it opens the cross-promotion popup.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Display.h"
@@ -44,7 +46,10 @@ public:
     vlkPopupPtr popup;
 
 private:
-    void addText(const std::string& text, float x, float y, float size, bool warning = false);
+    // A figure with its top-left corner at (x, y), shrunk to end by `right`; with a `line`
+    // its baseline sits on that line.
+    void addText(const std::string& text, float x, float y, float size, float right,
+                 std::optional<float> line = std::nullopt, bool warning = false);
     void requestScoreSend(const Value& params);
     void closePopup();
 

@@ -30,6 +30,11 @@ constexpr float kBackPressedW = 57, kBackPressedH = 70;
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
 constexpr float kWordX = 140, kWordDY = 23, kWordW = 66, kWordH = 46;
 constexpr float kNumberX = 203, kNumberDY = 31, kNumberSize = 24;
+// The number starts just after the word's last letter and ends a little before the first
+// star of the stars picture.
+constexpr float kFirstStarX = 221, kNumberGap = 2;
+// The game font's baseline below the top of its line, per point of size.
+constexpr float kGameFontBaseline = 0.855f;
 constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
 constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
 
@@ -86,11 +91,7 @@ void CGS_SelectLevel::Enter(const Value&) {
         row.LvlText = NewSpriteAt(*sg_listItem,
                                   lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png"),
                                   kWordX, t + kWordDY, kWordW, kWordH);
-        row.LvlNum = NewTextWScale(std::to_string(i), kNumberX, t + kNumberDY, eng::display::nativeSystemFont(), kNumberSize);
-        if (row.LvlNum) {
-            row.LvlNum->setTextColor(row.enabled ? kOpenNumber : kClosedNumber);
-            sg_listItem->insert(row.LvlNum);
-        }
+        row.LvlNum = NewNumber(i, t, row.enabled);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
         row.Stars = NewSpriteAt(*sg_listItem, "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsX,
                                 t + kStarsDY, kStarsW, kStarsH);
@@ -102,8 +103,35 @@ void CGS_SelectLevel::Enter(const Value&) {
     if (selection) selection->isVisible = false;
 
     drag_->SetLimits(kListTop, kListTop - kRowPitch * float(n) + kRowPitch * kVisibleRows);
-    // The highest open level is the top visible row, unless that scrolls past the lower limit.
-    drag_->Reset(std::max(kListTop - kRowPitch * float(highestOpen - 1), drag_->scrollDownLimit()));
+    drag_->Reset(StartOffset(highestOpen, n));
+}
+
+std::shared_ptr<eng::Text> CGS_SelectLevel::NewNumber(int lvl, float rowTop, bool open) {
+    auto t = NewTextWScale(std::to_string(lvl), kNumberX, rowTop + kNumberDY, g_font, kNumberSize);
+    if (!t) return t;
+    t->setTextColor(open ? kOpenNumber : kClosedNumber);
+    // Two digits are wider than the room before the first star: they shrink towards the
+    // word, on their own baseline (the middle of the line in another font).
+    const float room = kFirstStarX - kNumberGap - kNumberX, width = t->measuredWidth() * t->xScale;
+    if (width > room && room > 0) {
+        const float factor = room / width;
+        const float anchor = g_font == "rolina" ? kGameFontBaseline * kNumberSize : t->measuredHeight() * t->yScale / 2;
+        t->scale(factor, factor);
+        t->y += anchor * (1 - factor);
+    }
+    sg_listItem->insert(t);
+    return t;
+}
+
+float CGS_SelectLevel::StartOffset(int highestOpen, int levels) {
+    // Every list position but the top shows the lower part of a row under the top frame, the
+    // rows being taller than their pitch: while the highest open level shows among the rows
+    // at the top, the list stays there.
+    if (highestOpen <= int(kVisibleRows)) return kListTop;
+    // Else the highest open level is the top visible row, unless that scrolls past the lower
+    // limit.
+    const float lower = std::min(kListTop, kListTop - kRowPitch * float(levels) + kRowPitch * kVisibleRows);
+    return std::max(kListTop - kRowPitch * float(highestOpen - 1), lower);
 }
 
 void CGS_SelectLevel::removeRows() {

@@ -50,6 +50,9 @@ public:
     // The row the highlight shows; 0 when it is hidden.
     int highlightedRow() const { return highlighted_; }
 
+    // The list offset at entry with levels 1 to highestOpen open out of `levels`.
+    static float StartOffset(int highestOpen, int levels);
+
     const CDragList& dragList() const { return *drag_; }
     const std::map<int, Row>& rows() const { return guiLvlList; }
     float listOffset() const;
@@ -59,6 +62,8 @@ public:
 
 private:
     void removeRows();
+    // Level lvl's number, in the row whose top is at rowTop, kept clear of the word and the stars.
+    std::shared_ptr<eng::Text> NewNumber(int lvl, float rowTop, bool open);
 
     eng::GroupPtr sg_topBg, sg_bottomBg, sg_listItem, sg_selection;
     std::unique_ptr<CDragList> drag_;

@@ -102,6 +102,110 @@ TEST_F(LevelWinTest, CountersShowTwoDigitsAtLeast) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("(123/", 0) == 0; }));
 }
 
+// The visible text under `obj` that reads `text`; null when none.
+const eng::Text* findText(const eng::DisplayObject& obj, const std::string& text) {
+    if (!obj.isVisible) return nullptr;
+    if (obj.kind() == eng::DisplayObject::Kind::Text) {
+        const auto& t = static_cast<const eng::Text&>(obj);
+        return t.text() == text ? &t : nullptr;
+    }
+    if (obj.kind() == eng::DisplayObject::Kind::Group)
+        for (const auto& c : static_cast<const eng::Group&>(obj).children())
+            if (const eng::Text* t = findText(*c, text)) return t;
+    return nullptr;
+}
+
+TEST_F(LevelWinTest, LongFiguresStayInTheirColumnsOnTheirLines) {
+    // A fruit score as wide as the room before its counter, a creature score wider still,
+    // and an overall total of many levels.
+    Value run = WonRecord(5990, 123456, 400, 0, 987650, 0, 25, 12);
+    levelsDetailed = Value::table({{1, WonRecord(9999999)}, {2, WonRecord(1)}});
+    enter(endParams(1, run, true, 0));
+    struct Case {
+        const char* text;
+        float x, right;  // the column
+    };
+    const Case cases[] = {
+        {"5990", 150, 200},        // before the fruit counter
+        {"123456", 150, 200},      // before the creature counter
+        {"(25/25)", 200, 283},     // before the clock
+        {"-987650", 315, 416},     // inside the paper
+        {"9999999", 320, 416},     // best
+        {"10000000", 280, 416},    // overall
+    };
+    for (const Case& c : cases) {
+        const eng::Text* t = findText(*sg_background, c.text);
+        ASSERT_NE(t, nullptr) << c.text;
+        const eng::Bounds b = t->contentBounds();
+        EXPECT_NEAR(b.xMin, c.x, 0.01f) << c.text << " keeps its left end";
+        EXPECT_LE(b.xMax, c.right) << c.text;
+    }
+    // A shrunk figure keeps the baseline of its row's other large figure (the same font
+    // and size: the same bottom when unshrunk).
+    const eng::Text* fruits = findText(*sg_background, "5990");
+    const eng::Text* time = findText(*sg_background, "400");
+    ASSERT_TRUE(fruits && time);
+    const float fruitsBase = fruits->contentBounds().yMax, timeBase = time->contentBounds().yMax;
+    EXPECT_LT(fruits->xScale, time->xScale);
+    // Bottoms differ by the shrunk descent only: a small part of the line.
+    EXPECT_NEAR(fruitsBase, timeBase, 0.2f * (time->contentBounds().yMax - time->contentBounds().yMin));
+    EXPECT_LE(fruitsBase, timeBase);
+}
+
+TEST_F(LevelWinTest, FiguresBesideTheBoardsWordsShareTheirLine) {
+    levelsDetailed = Value::table({{1, WonRecord(2100)}});
+    enter(endParams(1, WonRecord(100), false, 0));
+    // Run score and best: one line, the same size; overall and level each on their own word.
+    const eng::Text* run = findText(*sg_background, "100");
+    const eng::Text* best = findText(*sg_background, "2100");
+    ASSERT_TRUE(run && best);
+    EXPECT_FLOAT_EQ(run->contentBounds().yMin, best->contentBounds().yMin);
+    EXPECT_EQ(run->font(), g_font);
+    EXPECT_EQ(best->font(), g_font);
+}
+
+TEST_F(LevelWinTest, ButtonRowIsCentredOnTheBoardAndOnOneLine) {
+    for (bool next : {true, false}) {
+        enter(endParams(1, WonRecord(100), next, next ? 0 : 1));
+        std::vector<eng::Bounds> row;
+        for (const char* pic : {"GS_LevelWin2/replay.png", "GS_LevelWin2/main_menu.png", "GS_LevelWin2/continue.png"}) {
+            const eng::Image* img = g.findImage(pic);
+            if (!next && std::string(pic).find("continue") != std::string::npos) {
+                EXPECT_EQ(img, nullptr);
+                continue;
+            }
+            ASSERT_NE(img, nullptr) << pic;
+            row.push_back(img->contentBounds());
+        }
+        // The Part's sizes stay.
+        EXPECT_FLOAT_EQ(row[0].xMax - row[0].xMin, 61);
+        EXPECT_FLOAT_EQ(row[1].xMax - row[1].xMin, 95);
+        EXPECT_NEAR((row.front().xMin + row.back().xMax) / 2, 240, 0.01f) << "next " << next;
+        const float gap = row[1].xMin - row[0].xMax;
+        EXPECT_GT(gap, 20);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].xMin - row[i - 1].xMax, gap, 0.01f) << "next " << next;
+            EXPECT_NEAR(row[i].yMin + row[i].yMax, row[0].yMin + row[0].yMax, 0.01f) << "next " << next;
+        }
+        EXPECT_FLOAT_EQ(row[0].yMin, 250);  // the tallest keeps its place
+        gsMgr->SetState("MainMenu");
+        ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    }
+}
+
+TEST_F(LevelWinTest, CreaturePointsOfFliesAloneStillShow) {
+    Value run = WonRecord(100, 0, 0, 0, 0, 0, 5, 0);
+    run["Flies"].set("scores", 250);
+    run["Flies"].set("count", 2);
+    enter(endParams(1, run, false, 0));
+    const auto texts = TextsIn(*sg_background);
+    EXPECT_TRUE(hasText(texts, "250"));
+    const int endEnemies = getLevelData()[1]["endEnemies"].asInt();
+    char worms[32];
+    std::snprintf(worms, sizeof worms, "(00/%02d)", endEnemies);
+    EXPECT_TRUE(hasText(texts, worms));
+}
+
 TEST_F(LevelWinTest, HeaderAndWayOnByResult) {
     struct Case {
         int result;

@@ -60,7 +60,10 @@ TEST_F(SelectLevelTest, RowsOpenUpToTheFirstUnwonLevelAndTheListStartsThere) {
     };
     const Case cases[] = {
         {8, 0, 68},              // first start: the upper limit
-        {8, 2, 68 - 100},        // row 3 at the top
+        {8, 2, 68},              // row 3 shows among the top rows: no row cut under the frame
+        {8, 3, 68},              // row 4, the last whole row at the top
+        {8, 4, 68 - 200},        // row 5 at the top
+        {12, 5, 68 - 250},       // row 6 at the top
         {8, 7, 268 - 50 * 8},    // the last row open: the lower limit
         {8, 8, 268 - 50 * 8},    // everything won: still the lower limit
         {3, 0, 68},              // too few rows to scroll: the top
@@ -84,6 +87,23 @@ TEST_F(SelectLevelTest, RowsOpenUpToTheFirstUnwonLevelAndTheListStartsThere) {
             EXPECT_NE(row.Stars->path().find(stars), std::string::npos) << row.Stars->path() << " row " << i;
         }
         EXPECT_FLOAT_EQ(screen().listOffset(), c.offset) << c.levels << " levels, " << c.won << " won";
+    }
+}
+
+TEST_F(SelectLevelTest, NumbersInTheGameFontKeepClearOfTheWordAndTheStars) {
+    enter(18, 12);
+    float oneDigitHeight = 0;
+    for (int i : {1, 9, 10, 18}) {
+        const auto& row = screen().rows().at(i);
+        const eng::Text& num = *row.LvlNum;
+        EXPECT_EQ(num.font(), g_font) << "level " << i;
+        const eng::Bounds b = num.contentBounds(), word = row.LvlText->contentBounds();
+        // After the word's last letter, before the first star (a point into the stars picture).
+        EXPECT_GE(b.xMin, 203.f) << "level " << i;
+        EXPECT_LE(b.xMax, row.Stars->contentBounds().xMin) << "level " << i;
+        EXPECT_LT(b.xMin, word.xMax) << "level " << i;  // beside the word, not pushed away
+        if (i < 10) oneDigitHeight = b.yMax - b.yMin;
+        else EXPECT_GT(b.yMax - b.yMin, oneDigitHeight * 0.4f) << "level " << i << " still legible";
     }
 }
 
