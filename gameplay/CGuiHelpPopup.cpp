@@ -1,11 +1,23 @@
 #include "gameplay/CGuiHelpPopup.h"
 
+#include <algorithm>
+
+#include "engine/Types.h"
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
 #include "gameplay/CGameLevel.h"
 #include "gameplay/GuiUtil.h"
 
+namespace {
+constexpr float kCardW = 250, kCardH = 289;
+constexpr float kCardLeft = 130, kCardTop = 35;
+}  // namespace
+
 CGuiHelpPopup::CGuiHelpPopup(const Value& e, CGameLevel* o) : entry(e), owner(o) {
+    const float x = float(entry["x"].asNumber()), y = float(entry["y"].asNumber());
+    // The card is taller than the room below its usual top: it moves up just enough to end
+    // at the bottom of the screen, and its close button moves with it.
+    const float lift = std::max(0.0f, y + kCardTop + kCardH - eng::kScreenH);
     CButton::Params p;
     p.imgFileName1 = spritesPath + "MenuCommon/close_pressed.png";
     p.img1w = 38;
@@ -14,13 +26,13 @@ CGuiHelpPopup::CGuiHelpPopup(const Value& e, CGameLevel* o) : entry(e), owner(o)
     p.img2w = 38;
     p.img2h = 38;
     p.x = 327;
-    p.y = 28;
+    p.y = 28 - lift;
     p.displayGroup = sg_def.get();
     p.handle = life_.weak();
     p.callback = life_.guard([this](CButton&, const Value&) { nextPressed(); });
     if (entry["count"].asNumber(0) > 0) {
-        const float x = float(entry["x"].asNumber()), y = float(entry["y"].asNumber());
-        picture = placePicture(sg_def.get(), "HelpPopups/" + entry["spriteName"].asString(), 250, 289, x + 130, y + 35);
+        picture = placePicture(sg_def.get(), "HelpPopups/" + entry["spriteName"].asString(), kCardW, kCardH,
+                               x + kCardLeft, y + kCardTop - lift);
         btnNext = CButton::create(p);
         if (owner) owner->PauseApp();
         if (g_AudioManager) g_AudioManager->playSound(entry["sound"]);

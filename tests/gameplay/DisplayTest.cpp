@@ -1,12 +1,14 @@
-// The in-level display: life bar, target counters, pause button and pause menu.
+// The in-level display: life bar, target counters, pause button, pause menu and help cards.
 #include "tests/gameplay/LevelFixture.h"
 
 #include <algorithm>
 
 #include "gameplay/CGuiGLMenu.h"
+#include "gameplay/CGuiHelpPopup.h"
 #include "gameplay/CGuiLifebar.h"
 #include "gameplay/CGuiMenuBtn.h"
 #include "gameplay/CGuiScores.h"
+#include "gameplay/LevelData.h"
 #include "online/admanager.h"
 
 TEST_F(LevelFixture, LifeBarStretchesWithHealthAndNeverVanishes) {
@@ -154,3 +156,29 @@ TEST_P(PauseLookAtScale, PausedLookSharesTheRunningLooksCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, PauseLookAtScale, ::testing::Values(1, 2));
+
+// Every help card of the shipped levels fits the screen, with its close button on its top
+// right corner as on a card that needs no shift.
+TEST_F(LevelFixture, EveryHelpCardFitsTheScreenWithItsCloseButtonOnItsCorner) {
+    const Value levels = getLevelData();
+    for (size_t n = 1; n <= levels.length(); ++n) {
+        const Value cards = levels[int(n)]["helpPopups"];
+        if (!cards.isTable()) continue;
+        cards.tablePtr()->forEach([&](const Key& k, const Value& card) {
+            SCOPED_TRACE("level " + std::to_string(n) + " card " + k.toString());
+            auto popup = std::make_shared<CGuiHelpPopup>(card.copy(true), nullptr);
+            ASSERT_TRUE(popup->picture);
+            ASSERT_TRUE(popup->btnNext);
+            const eng::Bounds b = popup->picture->contentBounds();
+            EXPECT_GE(b.yMin, 0);
+            EXPECT_LE(b.yMax, 320);
+            EXPECT_GE(b.xMin, 0);
+            EXPECT_LE(b.xMax, 480);
+            EXPECT_FLOAT_EQ(b.height(), 289);
+            const eng::Bounds close = popup->btnNext->img1->contentBounds();
+            EXPECT_FLOAT_EQ(close.xMin - b.xMin, 327 - 130);
+            EXPECT_FLOAT_EQ(close.yMin - b.yMin, 28 - 35);
+            popup->dispose();
+        });
+    }
+}
