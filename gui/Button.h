@@ -8,41 +8,32 @@
 #include <string>
 
 #include "engine/Files.h"
-#include "gui/Control.h"
-#include "gui/HoldRepeat.h"
+#include "gui/PressableControl.h"
 
 namespace gui {
 
-enum class ButtonState { None = 0, Default = 1, Pressed = 2, Disabled = 3 };
-
-class Button : public Control {
+class Button : public PressableControl {
 public:
-    using Control::Control;
+    using PressableControl::PressableControl;
     using Control::dispose;
 
     void initialize(const TValue& description) override;
     virtual void setScale(float sx, float sy);
     bool isHit(float sx, float sy) const override;
     void setSize(float w, float h) override;
-    virtual void changeState(ButtonState s);
+    void changeState(ButtonState s) override;
     void updateState();
     void setImage(const std::string& file, ButtonState s);
     void dispose(Function callback = {}) override;
-    bool update(double dt) override;
-    bool proceedTouch(const Touch& e) override;
 
     ButtonState state = ButtonState::Default;
     ButtonState prevState = ButtonState::Default;
     std::map<ButtonState, std::shared_ptr<eng::Image>> img;
     eng::Base base_dir = eng::Base::Resource;
     std::string flip;
-    TValue onPressed;
-    bool proceed_hold_touch = false;
-    eng::Point last_pressed_point;
-    HoldRepeat hold;
 
 protected:
-    void firePressed();
+    bool isDisabled() const override { return state == ButtonState::Disabled; }
 };
 
 // The widened box of the buttons: the margin of 3 points, right and bottom divided by the

@@ -168,42 +168,6 @@ bool NewButton::isHit(float sx, float sy) const {
     return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
 }
 
-void NewButton::firePressed() {
-    if (!onPressed.isFunction()) return;
-    auto keep = shared_from_this();
-    tools::Game::clickSound();
-    onPressed.call(*this);
-}
-
-bool NewButton::proceedTouch(const Touch& e) {
-    if (state == ButtonState::Disabled) return false;
-    last_pressed_point = {e.x, e.y};
-    const bool hit = isHit(e.x, e.y);
-    if (e.phase == Touch::Phase::Began && hit) {
-        captureFocus();
-        changeState(ButtonState::Pressed);
-    }
-    if (!isFocused()) return false;
-    if (e.phase == Touch::Phase::Ended || e.phase == Touch::Phase::Cancelled) {
-        auto keep = shared_from_this();
-        setChecked(!isChecked());
-        changeState(ButtonState::Default);
-        if (hit) firePressed();
-        releaseFocus();
-    }
-    return true;
-}
-
-bool NewButton::update(double dt) {
-    const bool r = Control::update(dt);
-    if (proceed_hold_touch && isFocused()) {
-        if (hold.step(dt, isHit(last_pressed_point.x, last_pressed_point.y) && onPressed.isFunction())) firePressed();
-    } else {
-        hold.reset();
-    }
-    return r;
-}
-
 void NewButton::dispose(Function) {
     for (auto& [k, pic] : images) pic->removeSelf();
     images.clear();
@@ -211,5 +175,7 @@ void NewButton::dispose(Function) {
     onPressed = TValue();
     Control::dispose();
 }
+
+void NewButton::onReleased() { setChecked(!isChecked()); }
 
 }  // namespace gui

@@ -10,9 +10,9 @@
 
 namespace gui {
 
-class NewButton : public Control {
+class NewButton : public PressableControl {
 public:
-    using Control::Control;
+    using PressableControl::PressableControl;
     using Control::dispose;
 
     void initialize(const TValue& description) override;
@@ -23,10 +23,8 @@ public:
     bool isChecked() const { return checked; }
     void setScale(float sx, float sy);
     void setSize(float w, float h) override;
-    void changeState(ButtonState s);
+    void changeState(ButtonState s) override;
     void dispose(Function callback = {}) override;
-    bool update(double dt) override;
-    bool proceedTouch(const Touch& e) override;
 
     bool checked = false;
     std::string img_color;
@@ -36,13 +34,10 @@ public:
     eng::TweenId press_trans = 0;
     ButtonState state = ButtonState::None;
     ButtonState prevState = ButtonState::None;
-    TValue onPressed;
-    bool proceed_hold_touch = false;
-    eng::Point last_pressed_point;
-    HoldRepeat hold;
 
-private:
-    void firePressed();
+protected:
+    bool isDisabled() const override { return state == ButtonState::Disabled; }
+    void onReleased() override;
 };
 
 }  // namespace gui
