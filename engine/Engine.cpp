@@ -131,6 +131,8 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)), impl_(std::make_unique<
     overlay_ = std::make_shared<Group>();
     overlay_->name = "overlay";
     files_ = std::make_unique<Files>(cfg_.documentsDir, cfg_.resourceDir);
+    // A run killed in the middle of a save leaves its temporary file behind.
+    files_->removeLeftoverTemporaries();
     textures_ = std::make_unique<TextureCache>(*files_);
     fonts_ = std::make_unique<FontCache>(cfg_.resourceDir);
     rng_.seed(static_cast<unsigned>(std::time(nullptr)));

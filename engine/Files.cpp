@@ -1,9 +1,12 @@
 #include "engine/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,33 +45,82 @@ bool Files::exists(Base base, const std::string& name) const {
     return p && ::stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> Files::read(Base base, const std::string& name) const {
+namespace {
+
+// Opens a regular file for reading without waiting: an ordinary open of a named pipe blocks
+// until something writes to it. -1 otherwise, with `why` empty when the file is just missing.
+int openRegular(const std::string& path, struct stat& st, std::string& why) {
+    // Checked before the open too, so that no device is ever opened.
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::read(Base base, const std::string& name, std::size_t maxBytes) const {
     auto p = pathFor(base, name);
     if (!p) {
         logLine("refused to read \"" + name + "\": outside its folder");
         return std::nullopt;
     }
-    const int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    std::string why;
+    const int fd = openRegular(*p, st, why);
+    if (fd < 0) {
+        if (!why.empty()) logLine("refused to read \"" + name + "\": " + why);
         return std::nullopt;
     }
+    auto tooLarge = [&] {
+        logLine("refused to read \"" + name + "\": larger than " + std::to_string(maxBytes) + " bytes");
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (static_cast<std::size_t>(st.st_size) > maxBytes) return tooLarge();
     std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     while (true) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            logLine("cannot read \"" + name + "\": " + std::strerror(errno));
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();  // it grew meanwhile
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
     return out;
+}
+
+bool Files::readable(Base base, const std::string& name) const {
+    auto p = pathFor(base, name);
+    if (!p) return false;
+    struct stat st {};
+    std::string why;
+    const int fd = openRegular(*p, st, why);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 namespace {
@@ -86,23 +138,41 @@ bool writeAll(int fd, const char* data, size_t len) {
 
 }  // namespace
 
-bool Files::writeAtomic(const std::string& name, const std::string& data) const {
+bool isTemporaryName(const std::string& fileName) {
+    constexpr size_t kTail = 4 + 6;  // ".tmp" and mkstemp's six characters
+    if (fileName.size() < 1 + 1 + kTail || fileName.front() != '.') return false;
+    const size_t tail = fileName.size() - kTail;
+    if (fileName.compare(tail, 4, ".tmp") != 0) return false;
+    for (size_t i = tail + 4; i < fileName.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(fileName[i]))) return false;
+    return true;
+}
+
+std::optional<Files::Temporary> Files::makeTemporary(const std::string& name) const {
     auto p = pathFor(Base::Documents, name);
     if (!p) {
         logLine("refused to write \"" + name + "\": outside the documents folder");
-        return false;
+        return std::nullopt;
     }
-    const std::string& path = *p;
-    const size_t slash = path.rfind('/');
-    const std::string dir = path.substr(0, slash);
-    std::string tmpl = dir + "/." + path.substr(slash + 1) + ".tmpXXXXXX";
+    const size_t slash = p->rfind('/');
+    std::string tmpl = p->substr(0, slash) + "/." + p->substr(slash + 1) + ".tmpXXXXXX";
     std::vector<char> tmp(tmpl.begin(), tmpl.end());
     tmp.push_back('\0');
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        logLine("cannot write " + path + ": " + std::strerror(errno));
-        return false;
+        logLine("cannot write " + *p + ": " + std::strerror(errno));
+        return std::nullopt;
     }
+    // Held until the descriptor closes; a crash releases it.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    return Temporary{fd, std::string(tmp.data())};
+}
+
+bool Files::writeAtomic(const std::string& name, const std::string& data) const {
+    auto tmp = makeTemporary(name);
+    if (!tmp) return false;
+    const std::string path = *pathFor(Base::Documents, name);
+    const int fd = tmp->fd;
     bool ok;
     if (failAfter_ >= 0 && static_cast<size_t>(failAfter_) < data.size()) {
         writeAll(fd, data.data(), static_cast<size_t>(failAfter_));
@@ -111,20 +181,46 @@ bool Files::writeAtomic(const std::string& name, const std::string& data) const 
         ok = writeAll(fd, data.data(), data.size());
     }
     ok = ok && ::fsync(fd) == 0;
+    // Renamed while still open, so the lock covers the file until it has its final name.
+    if (ok) ok = ::rename(tmp->path.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(tmp->path.c_str());
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.data(), path.c_str()) == 0;
     if (!ok) {
         logLine("cannot write " + path + ": the old content is kept");
-        ::unlink(tmp.data());
         return false;
     }
     // The rename itself must reach the disk too.
+    const std::string dir = path.substr(0, path.rfind('/'));
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return true;
+}
+
+int Files::removeLeftoverTemporaries() const {
+    DIR* dir = ::opendir(docs_.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string fileName = e->d_name;
+        if (!isTemporaryName(fileName)) continue;
+        const std::string path = docs_ + "/" + fileName;
+        struct stat named {}, opened {};
+        if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        // The same file as the name, and nobody writing it (a writer holds its lock).
+        const bool same = ::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+        if (same && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0) {
+            ++removed;
+            logLine("removed " + fileName + ", a temporary file an interrupted save left behind");
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool Files::remove(const std::string& name) const {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <numbers>
 #include <random>
@@ -233,10 +232,7 @@ TValue xor_(const TValue& a, const TValue& b) {
 
 bool fileExist(const std::string& name, eng::Base folder) {
     if (!eng::Engine::exists()) return false;
-    auto path = eng::engine().files().pathFor(folder, name);
-    if (!path) return false;
-    std::ifstream in(*path, std::ios::binary);
-    return in.is_open();
+    return eng::engine().files().readable(folder, name);
 }
 
 std::string url_decode(const std::string& text) {

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -25,8 +27,8 @@ struct CurlWeb::Transfer {
     char errbuf[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (file) std::fclose(file);
         if (!tempPath.empty()) std::remove(tempPath.c_str());
+        if (file) std::fclose(file);
         if (easy) curl_easy_cleanup(easy);
     }
 };
@@ -119,21 +121,26 @@ void CurlWeb::download(const std::string& url, const std::string& documentsName,
         fail(std::move(onDone), "refused file name: " + documentsName);
         return;
     }
-    // A name of its own per download, in the same folder so the final rename is atomic.
-    std::string temp = *finalPath + ".part" + std::to_string(++nextTemp_);
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    // A temporary file of its own beside the final one, so the final rename is atomic and a
+    // crash leaves a file that the next start removes.
+    auto temp = files_.makeTemporary(documentsName);
+    std::FILE* f = temp ? ::fdopen(temp->fd, "wb") : nullptr;
     if (!f) {
+        if (temp) {
+            ::unlink(temp->path.c_str());
+            ::close(temp->fd);
+        }
         fail(std::move(onDone), "cannot write " + documentsName);
         return;
     }
     Transfer* t = start(url, std::move(onDone), opts);
     if (!t) {
+        std::remove(temp->path.c_str());
         std::fclose(f);
-        std::remove(temp.c_str());
         return;
     }
     t->file = f;
-    t->tempPath = temp;
+    t->tempPath = temp->path;
     t->finalPath = *finalPath;
 }
 
@@ -161,9 +168,8 @@ WebReply CurlWeb::finish(Transfer& t, int code) {
             r.error = "HTTP status " + std::to_string(r.status);
         }
         ok = ok && std::fflush(t.file) == 0;
-        ok = std::fclose(t.file) == 0 && ok;
-        t.file = nullptr;
         if (ok) {
+            // Renamed while still open, so its lock covers it until it has its final name.
             std::error_code ec;
             std::filesystem::rename(t.tempPath, t.finalPath, ec);
             if (ec) {
@@ -176,6 +182,10 @@ WebReply CurlWeb::finish(Transfer& t, int code) {
             r.isError = true;
             r.error = "cannot write the downloaded file";
         }
+        if (!t.tempPath.empty()) std::remove(t.tempPath.c_str());
+        t.tempPath.clear();
+        std::fclose(t.file);
+        t.file = nullptr;
     } else if (!r.isError) {
         r.body = std::move(t.body);  // a part of an answer is no answer
     }

@@ -36,7 +36,6 @@ private:
     void* multi_ = nullptr;  // CURLM*, kept out of the header
     std::vector<std::unique_ptr<Transfer>> active_;
     std::vector<std::pair<Callback, WebReply>> ready_;  // failed before they started
-    unsigned long nextTemp_ = 0;
 };
 
 }  // namespace eng

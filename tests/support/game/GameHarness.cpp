@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/Log.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Log.h"
@@ -98,6 +99,11 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::boot() {
+    // The engine's own lines (refused files, missing pictures) too.
+    eng::setLogSink([this](const std::string& line) {
+        log_.push_back(line);
+        if (cfg_.echoLog) std::cerr << line << '\n';
+    });
     eng::EngineConfig ec;
     ec.headless = true;
     ec.documentsDir = docs_;
@@ -125,6 +131,7 @@ void GameHarness::shutdown() {
     if (!engine_) return;
     ShutdownGame();
     engine_.reset();
+    eng::setLogSink(nullptr);
 }
 
 void GameHarness::restart() {

@@ -88,7 +88,7 @@ public:
 
     bool screenshot(const std::string& pngPath);
 
-    // Every log line of the game since the harness was made.
+    // Every log line of the game and of the engine since the harness was made.
     const std::vector<std::string>& log() const { return log_; }
     bool logged(const std::string& part) const;
 
