@@ -1,11 +1,11 @@
 #include "engine/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/PictureCheck.h"
 #include "engine/Texture.h"
 
 namespace eng {
@@ -16,12 +16,14 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& path, Base base) {
     if (it != byPath_.end())
         if (auto live = it->second.lock()) return live;
 
-    auto full = files_.pathFor(base, path);
-    SDL_Surface* loaded = full ? IMG_Load(full->c_str()) : nullptr;
+    // Read like any other file (never waiting on a pipe), and checked before it is decoded.
+    std::string why = "missing";
+    auto bytes = files_.read(base, path, kMaxPictureFileBytes);
+    SDL_Surface* loaded = bytes ? decodePicture(*bytes, why) : nullptr;
     if (!loaded) {
         if (!reported_[key]) {
             reported_[key] = true;
-            logLine("picture " + path + ": " + (full ? std::string(IMG_GetError()) : std::string("name refused")));
+            logLine("picture " + path + ": " + why);
         }
         return nullptr;
     }

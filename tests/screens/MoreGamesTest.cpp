@@ -19,6 +19,7 @@
 #include "screens/CGS_MainMenu.h"
 #include "screens/CGS_MoreGames.h"
 #include "tests/engine/services/LoopbackServer.h"
+#include "tests/support/engine/PictureBytes.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace {
@@ -145,6 +146,17 @@ TEST_F(MoreGamesTest, EachRecordShowsItsPictureOrThePlaceholder) {
     EXPECT_EQ(g.findImage("GS_MoreGames/loading.png"), nullptr);
     EXPECT_EQ(g.findImage("a.png"), nullptr);
     EXPECT_TRUE(screen().entries().empty());
+}
+
+// A catalogue picture is whatever the server sent: one that declares a huge size is never
+// decoded, and its entry keeps the placeholder.
+TEST_F(MoreGamesTest, PictureDeclaringAHugeSizeShowsThePlaceholder) {
+    store({record("bomb.png"), record("a.png")}, {"a.png"});
+    g.writeFile("bomb.png", picture_test::pngDeclaring(16384, 16384));
+    go("MoreGames");
+    EXPECT_TRUE(endsWith(shown(1), "GS_MoreGames/loading.png"));
+    EXPECT_TRUE(endsWith(shown(2), "a.png"));
+    EXPECT_TRUE(g.logged("bomb.png: declares 16384x16384"));
 }
 
 TEST_F(MoreGamesTest, ReleaseOpensTheAddressOfThePictureUnderItOnly) {
