@@ -1,9 +1,14 @@
 #include "engine/App.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -88,6 +93,55 @@ bool pumpWindowEvents(Engine& engine, SDL_Window* window) {
     return true;
 }
 
+// Scripts are a few lines a second of play; far more than any is something else.
+constexpr size_t kMaxScriptBytes = 8u << 20;
+
+// Why a folder named by an option cannot be used (a link loop, a name longer than the system
+// allows, no access, not a folder); empty when it can.
+struct FolderCheck {
+    std::string problem;
+    bool missing = false;
+};
+FolderCheck checkFolder(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {std::strerror(errno), errno == ENOENT};
+    return {S_ISDIR(st.st_mode) ? "" : "not a folder", false};
+}
+
+// The whole input script. A folder, or something that never ends (a device), is an error.
+std::optional<std::string> readScript(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read the input script " + path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = "the input script " + path + " is a folder";
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const bool failed = n < 0;
+            ::close(fd);
+            if (!failed) return text;
+            error = "cannot read the input script " + path + ": " + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (text.size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+            ::close(fd);
+            error = "the input script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+            return std::nullopt;
+        }
+        text.append(buf, static_cast<size_t>(n));
+    }
+}
+
 struct SdlVideo {
     SDL_Window* window = nullptr;
     ~SdlVideo() {
@@ -113,28 +167,26 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
     resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr);
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
-    if (!std::filesystem::is_directory(opts.documentsDir)) {
-        std::fprintf(stderr, "pomvale: cannot make the documents folder %s: %s\n", opts.documentsDir.c_str(),
-                     ec.message().c_str());
-        return 1;
+    if (const FolderCheck docs = checkFolder(opts.documentsDir); !docs.problem.empty()) {
+        std::fprintf(stderr, "pomvale: cannot use the documents folder %s: %s\n", opts.documentsDir.c_str(),
+                     docs.problem.c_str());
+        return 2;
     }
-    if (!std::filesystem::is_directory(opts.dataDir))
+    if (const FolderCheck data = checkFolder(opts.dataDir); !data.problem.empty()) {
+        if (!data.missing) {
+            std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(),
+                         data.problem.c_str());
+            return 2;
+        }
         std::fprintf(stderr, "pomvale: the resource folder %s is missing; pictures and sounds will be too\n",
                      opts.dataDir.c_str());
+    }
 
     // The script is checked whole before anything starts.
     std::optional<ScriptPlayer> script;
     if (!opts.inputFile.empty()) {
-        std::FILE* f = std::fopen(opts.inputFile.c_str(), "rb");
-        if (!f) {
-            std::fprintf(stderr, "pomvale: cannot read the input script %s\n", opts.inputFile.c_str());
-            return 2;
-        }
-        std::string text;
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-        auto cmds = parseScript(text, opts.inputFile, error);
+        auto text = readScript(opts.inputFile, error);
+        auto cmds = text ? parseScript(*text, opts.inputFile, error) : std::nullopt;
         if (!cmds) {
             std::fprintf(stderr, "pomvale: %s\n", error.c_str());
             return 2;

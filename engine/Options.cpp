@@ -62,6 +62,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             out = argv[++i];
             return true;
         };
+        // A path option with an empty value would silently fall back to the default.
+        auto path = [&](std::string& out, const char* what) -> bool {
+            if (!value(out)) return false;
+            if (out.empty()) {
+                error = a + " needs " + what + ", not an empty name";
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (a == "--headless") {
             o.headless = true;
@@ -76,13 +85,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.frames = n;
         } else if (a == "--input") {
-            if (!value(o.inputFile)) return std::nullopt;
+            if (!path(o.inputFile, "a file")) return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshotFile)) return std::nullopt;
+            if (!path(o.screenshotFile, "a file")) return std::nullopt;
         } else if (a == "--documents") {
-            if (!value(o.documentsDir)) return std::nullopt;
+            if (!path(o.documentsDir, "a folder")) return std::nullopt;
         } else if (a == "--data") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!path(o.dataDir, "a folder")) return std::nullopt;
         } else if (a == "--scale") {
             if (!value(v)) return std::nullopt;
             if (v != "1" && v != "2") {
@@ -148,7 +157,8 @@ void resolveDefaultFolders(Options& o, const char* argv0) {
     }
     if (o.dataDir.empty()) {
 #ifdef POMVALE_DEFAULT_DATA_DIR
-        if (std::filesystem::is_directory(POMVALE_DEFAULT_DATA_DIR)) o.dataDir = POMVALE_DEFAULT_DATA_DIR;
+        std::error_code ec;
+        if (std::filesystem::is_directory(POMVALE_DEFAULT_DATA_DIR, ec)) o.dataDir = POMVALE_DEFAULT_DATA_DIR;
 #endif
         if (o.dataDir.empty()) {
             std::error_code ec;

@@ -34,8 +34,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
-        if (w.empty() || w[0][0] == '#') continue;
+        // A word that starts with "#" starts a comment, at the start of a line or after a command.
+        for (std::string s; words >> s && s[0] != '#';) w.push_back(s);
+        if (w.empty()) continue;
 
         ScriptCommand c{};
         c.line = lineNo;

@@ -2,7 +2,7 @@
 // Scripted input: one command a line, times in ms of the game clock.
 //   at MS tap X Y | at MS down X Y | at MS move X Y | at MS up X Y
 //   at MS key back|menu down|up | at MS shot FILE
-// Blank lines and lines starting with # are ignored.
+// Blank lines are ignored, and so is a line from a word that starts with # to its end.
 #include <optional>
 #include <string>
 #include <vector>

@@ -20,8 +20,11 @@ protected:
     ~AppTest() override { fs::remove_all(dir); }
 
     int run(std::vector<std::string> args) {
-        args.insert(args.begin(), "pomvale");
         args.insert(args.end(), {"--documents", dir + "/docs", "--data", POMVALE_TEST_RES_DIR});
+        return runAsGiven(std::move(args));
+    }
+    int runAsGiven(std::vector<std::string> args) {
+        args.insert(args.begin(), "pomvale");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -56,6 +59,43 @@ TEST_F(AppTest, MalformedScriptStopsBeforeTheGameStarts) {
     EXPECT_FALSE(booted);
     EXPECT_EQ(run({"--headless", "--input", dir + "/missing.txt"}), 2);
     EXPECT_FALSE(booted);
+}
+
+// Paths that cannot serve end the run with one line that says why, before anything starts.
+TEST_F(AppTest, UnusablePathsAreAClearErrorWithStatusTwo) {
+    const std::string docs = dir + "/docs", res = POMVALE_TEST_RES_DIR;
+    fs::create_symlink(dir + "/loop-b", dir + "/loop-a");
+    fs::create_symlink(dir + "/loop-a", dir + "/loop-b");
+    std::ofstream(dir + "/plain.txt") << "x";
+    fs::create_directory(dir + "/scripts");
+    const std::string tooLong = dir + "/" + std::string(300, 'd') + "/docs";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {"documents a link loop", {"--documents", dir + "/loop-a", "--data", res}, "cannot use the documents folder"},
+        {"documents too long a name", {"--documents", tooLong, "--data", res}, "cannot use the documents folder"},
+        {"documents a file", {"--documents", dir + "/plain.txt", "--data", res}, "not a folder"},
+        {"data a link loop", {"--documents", docs, "--data", dir + "/loop-a"}, "cannot use the resource folder"},
+        {"data too long a name", {"--documents", docs, "--data", tooLong}, "cannot use the resource folder"},
+        {"input a folder", {"--documents", docs, "--data", res, "--input", dir + "/scripts"}, "is a folder"},
+        {"input without end", {"--documents", docs, "--data", res, "--input", "/dev/zero"}, "is larger than"},
+        {"input a link loop", {"--documents", docs, "--data", res, "--input", dir + "/loop-a"}, "cannot read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "--headless");
+        ::testing::internal::CaptureStderr();
+        const int rc = runAsGiven(args);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 2);
+        EXPECT_FALSE(booted);
+        EXPECT_EQ(err.rfind("pomvale: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // one line
+    }
 }
 
 TEST_F(AppTest, BadOptionExitsWithTwoAndHelpWithZero) {

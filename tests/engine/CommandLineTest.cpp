@@ -49,6 +49,9 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
         {{"--scale", "3"}, "--scale"},        {{"--platform", "web"}, "--platform"},
         {{"--window", "960"}, "--window"},    {{"--window", "0x0"}, "--window"},
         {{"--seed", "-1"}, "--seed"},         {{"--level", "0"}, "--level"},
+        // An empty path would quietly mean the default (the home folder, for the documents).
+        {{"--documents", ""}, "--documents needs a folder"}, {{"--data", ""}, "--data needs a folder"},
+        {{"--input", ""}, "--input needs a file"},           {{"--screenshot", ""}, "--screenshot needs a file"},
     };
     for (const auto& c : cases) {
         std::string err;
@@ -73,8 +76,9 @@ TEST(Options, DefaultFoldersFollowXdg) {
 
 TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     std::string err;
-    auto cmds = parseScript("# a test\n\nat 100 tap 240 160\nat 116.5 down 1 2\r\n  at 200 move 3.5 4\nat 300 up 5 6\n"
-                            "at 400 key back down\nat 500 key menu up\nat 600 shot out.png\n",
+    auto cmds = parseScript("# a test\n\nat 100 tap 240 160 # the play button\nat 116.5 down 1 2\r\n  at 200 move 3.5 4\n"
+                            "at 300 up 5 6 #no blank after the mark\nat 400 key back down\nat 500 key menu up\n"
+                            "at 600 shot out#1.png\n",
                             "t.txt", err);
     ASSERT_TRUE(cmds) << err;
     ASSERT_EQ(cmds->size(), 7u);
@@ -84,7 +88,7 @@ TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_FLOAT_EQ((*cmds)[2].x, 3.5f);
     EXPECT_EQ((*cmds)[4].key, "back");
     EXPECT_EQ((*cmds)[5].phase, "up");
-    EXPECT_EQ((*cmds)[6].file, "out.png");
+    EXPECT_EQ((*cmds)[6].file, "out#1.png");  // a mark inside a word is no comment
 }
 
 TEST(Script, MalformedLineNamesFileAndLine) {
