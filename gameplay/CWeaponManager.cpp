@@ -62,6 +62,8 @@ void CWeaponManager::makeShieldBar() {
 int CWeaponManager::charges(const std::string& name) const {
     const Value n = weaponsDesc[name]["count"];
     if (!n.isNumber() || !(n.asNumber() > 0)) return 0;
+    // Compared before the conversion: a count past the range of int (1e15, inf) has no int value.
+    if (n.asNumber() >= kMaxCharges) return kMaxCharges;
     return int(std::floor(n.asNumber()));
 }
 

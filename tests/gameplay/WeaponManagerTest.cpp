@@ -133,6 +133,40 @@ TEST_F(Weapons, ChargesShowOnTheButtonsAndEveryUseIsWrittenBackWithTheOtherField
     EXPECT_EQ(saved["Extra"]["note"].asString(), "kept");
 }
 
+// Counts as the file may hold them: whole numbers below the limit as they are, fractions cut
+// down, anything larger (past what an int can hold, too) held to the limit, the rest none.
+TEST_F(Weapons, StoredCountsOutOfRangeAreHeldToTheLimitOrNone) {
+    struct Case {
+        const char* stored;  // the count's line in the file
+        const char* shown;   // "" for the zero look
+        int afterUse;
+    };
+    const Case cases[] = {
+        {"7", "7", 6},         {"2.7", "2", 1},        {"998.5", "998", 997},  {"999", "999", 998},
+        {"1000", "999", 998},  {"2147483648", "999", 998}, {"1e15", "999", 998}, {"1.7e308", "999", 998},
+        {"-2147483649", "", 0}, {"-1e15", "", 0},      {"0.5", "", 0},
+    };
+    quiet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        game->writeFile("WeaponSettings.cfg", std::string("\n%table%\nShield\n%table%\nname\nShield\ncount\n") +
+                                                  c.stored + "\nimg\nshield\n%endtable%\n%endtable%\n");
+        enterAndStart();
+        ASSERT_NE(wm(), nullptr);
+        if (*c.shown) {
+            ASSERT_TRUE(wm()->labels.count("Shield"));
+            EXPECT_EQ(wm()->labels.at("Shield")->text(), c.shown);
+            tap(kShield);
+            EXPECT_EQ(stored("Shield"), c.afterUse);
+        } else {
+            EXPECT_TRUE(endsWith(normalPicture("Shield"), "shield_icon_zero.png"));
+            EXPECT_FALSE(wm()->labels.count("Shield"));
+        }
+        gsMgr->SetState("MainMenu");
+        game->step();
+    }
+}
+
 TEST_F(Weapons, WithoutChargesEveryButtonOpensTheNoChargesDialogAndTheTapIsNotMissed) {
     start();
     for (Spot s : {kShield, kThumb, kBomb}) {
