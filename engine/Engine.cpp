@@ -292,6 +292,9 @@ void Engine::dispatchInput() {
 void Engine::stepFrame() { stepFrameAt(static_cast<double>(frame_ + 1) * cfg_.frameMs); }
 
 void Engine::stepFrameAt(double runMs) {
+    // The fake clock does not wait for the network, so the network is waited for: every
+    // reply of a transfer in flight lands in this frame's step 6, whatever the machine's load.
+    if (cfg_.headless && web_) web_->settle();
     const double elapsed = std::max(0.0, runMs - now_);
     now_ = std::max(now_, runMs);
     ++frame_;

@@ -9,7 +9,8 @@
 //   3. frame listeners ("enterFrame"), in the order they were added
 //   4. tweens
 //   5. sprites advance and send their events
-//   6. web replies and service callbacks that arrived meanwhile
+//   6. web replies and service callbacks that arrived meanwhile (headless: the frame first
+//      waits until every transfer in flight has ended, so their replies all land here)
 //   7. drawing (headless: only when a screenshot is asked for)
 #include <functional>
 #include <memory>

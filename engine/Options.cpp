@@ -29,6 +29,7 @@ std::string helpText() {
     return "Usage: pomvale [options]\n"
            "\n"
            "  --headless              no window and no audio device; a fake clock of 1000/60 ms a frame\n"
+           "                          (each frame waits for the web replies on their way)\n"
            "  --frames N              stop after N frames\n"
            "  --input FILE            scripted input, one command a line (times in ms of the game clock,\n"
            "                          points of the 480x320 screen, # starts a comment):\n"

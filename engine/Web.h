@@ -33,6 +33,11 @@ public:
                           std::function<void(const WebReply&)> onDone, WebOptions opts = {}) = 0;
     // Moves finished transfers' callbacks onto the loop. Called by the engine every frame.
     virtual void pump() = 0;
+    // For the fake clock, where a frame takes no real time: blocks until every transfer in
+    // flight has ended (each within its own limits), so that a reply lands in the same frame
+    // in every run. A service made for the fake clock then delivers at its next pump only
+    // what its last settle finished. Called by the headless engine before each frame.
+    virtual void settle() = 0;
     virtual size_t inFlight() const = 0;
 };
 

@@ -56,7 +56,7 @@ size_t onBody(char* data, size_t size, size_t n, void* user) {
 
 }  // namespace
 
-CurlWeb::CurlWeb(const Files& files) : files_(files) {
+CurlWeb::CurlWeb(const Files& files, Delivery delivery) : files_(files), delivery_(delivery) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
@@ -192,34 +192,54 @@ WebReply CurlWeb::finish(Transfer& t, int code) {
     return r;
 }
 
-void CurlWeb::pump() {
+void CurlWeb::advance(std::vector<std::pair<Callback, WebReply>>& done) {
+    if (active_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
-    std::vector<std::pair<Callback, WebReply>> done = std::move(ready_);
-    ready_.clear();
-    if (!active_.empty()) {
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            int code = msg->data.result;
-            curl_multi_remove_handle(multi, msg->easy_handle);
-            for (auto it = active_.begin(); it != active_.end(); ++it) {
-                if (it->get() != t) continue;
-                WebReply r = finish(*t, code);
-                done.emplace_back(std::move(t->cb), std::move(r));
-                active_.erase(it);
-                break;
-            }
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        int code = msg->data.result;
+        curl_multi_remove_handle(multi, msg->easy_handle);
+        for (auto it = active_.begin(); it != active_.end(); ++it) {
+            if (it->get() != t) continue;
+            WebReply r = finish(*t, code);
+            done.emplace_back(std::move(t->cb), std::move(r));
+            active_.erase(it);
+            break;
         }
+    }
+}
+
+void CurlWeb::pump() {
+    std::vector<std::pair<Callback, WebReply>> done;
+    if (delivery_ == Delivery::Lockstep) {
+        done = std::move(settled_);
+        settled_.clear();
+    } else {
+        done = std::move(ready_);
+        ready_.clear();
+        advance(done);
     }
     // Callbacks last: they may start new requests.
     for (auto& [cb, reply] : done)
         if (cb) cb(reply);
 }
 
-size_t CurlWeb::inFlight() const { return active_.size() + ready_.size(); }
+void CurlWeb::settle() {
+    for (auto& r : ready_) settled_.push_back(std::move(r));
+    ready_.clear();
+    // Every transfer has a total time limit, so this ends.
+    while (true) {
+        advance(settled_);
+        if (active_.empty()) break;
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, 100, nullptr);
+    }
+}
+
+size_t CurlWeb::inFlight() const { return active_.size() + ready_.size() + settled_.size(); }
 
 }  // namespace eng

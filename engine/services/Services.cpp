@@ -26,7 +26,11 @@ std::unique_ptr<Audio> makeAudio(bool headless, const Files& files) {
     return std::make_unique<SilentAudio>(files);
 }
 
-std::unique_ptr<Web> makeWeb(Engine& engine) { return std::make_unique<CurlWeb>(engine.files()); }
+std::unique_ptr<Web> makeWeb(Engine& engine) {
+    // On the fake clock a reply must land in the same frame in every run, however loaded the machine.
+    return std::make_unique<CurlWeb>(engine.files(), engine.config().headless ? CurlWeb::Delivery::Lockstep
+                                                                              : CurlWeb::Delivery::Live);
+}
 
 std::unique_ptr<WebPopups> makeWebPopups(Engine& engine) { return std::make_unique<PanelWebPopups>(engine); }
 

@@ -94,15 +94,11 @@ protected:
         return out;
     }
 
-    // Steps frames until `done` holds; the deadline only keeps a broken case from hanging.
-    bool stepUntil(const std::function<bool()>& done) {
-        return svc_test::pumpUntil([this] { game_->step(); }, done);
-    }
-    // Steps until no transfer is left, then one frame more for its callback.
+    // Steps frames until `done` holds (a reply lands in the frame after its request).
+    bool stepUntil(const std::function<bool()>& done) { return game_->stepUntil(done); }
+    // Steps until no transfer is left and every reply has been delivered.
     bool settle() {
-        bool ok = stepUntil([this] { return game_->engine().web().inFlight() == 0; });
-        game_->step(2);
-        return ok;
+        return stepUntil([this] { return game_->engine().web().inFlight() == 0; });
     }
 
     svc_test::LoopbackServer server_;

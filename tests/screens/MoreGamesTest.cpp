@@ -93,13 +93,9 @@ protected:
         auto it = screen().entries().find(i);
         return it == screen().entries().end() || !it->second.Pic ? "" : it->second.Pic->path();
     }
-    // Until the catalogue has answered and every download has ended.
+    // Until the catalogue has answered and every download has ended and been delivered.
     bool settle() {
-        const bool ok = svc_test::pumpUntil([this] { g.step(); }, [this] {
-            return !MGU->RequestUnderWay() && g.engine().web().inFlight() == 0;
-        });
-        g.step(2);
-        return ok;
+        return g.stepUntil([this] { return !MGU->RequestUnderWay() && g.engine().web().inFlight() == 0; });
     }
     void tapAt(float x, float y) {
         g.touchDown(x, y);
@@ -249,8 +245,14 @@ TEST_F(MoreGamesTest, MenuButtonShowsForACompleteCatalogueWithTheBadgeForNews) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.empty) store({}, {});
-        else store({record("a.png"), record("b.png", c.pendingPicture)}, {"a.png", "b.png"});
+        // The server lists what is stored, so the refresh of the more-games screen brings no news.
+        if (c.empty) {
+            store({}, {});
+            answer("");
+        } else {
+            store({record("a.png"), record("b.png", c.pendingPicture)}, {"a.png", "b.png"});
+            answer(line("a.png") + line("b.png"));
+        }
         MainSettings.set("MoreGamesWasSeen", c.seen);
         go("MainMenu");
         ASSERT_NE(menu().btnMoreGames, nullptr);

@@ -3,13 +3,10 @@
 // the posted-scores files, and answers that come after the visit.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -48,8 +45,6 @@ struct ServerScript {
     std::string facebook = "!ok!";
     std::string twitter = "!ok!";
     enum Page { ToOk, ToError, Quiet } page = ToOk;
-    // The route whose answer waits until the test lets it go.
-    std::string hold;
 };
 
 class ScoreSendTest : public ::testing::Test {
@@ -63,10 +58,7 @@ protected:
         // A first start holds the easy setting; the cases below use the hard one's file.
         MainSettings.set("EasyMode", false);
     }
-    void TearDown() override {
-        released_ = true;
-        server_.stop();
-    }
+    void TearDown() override { server_.stop(); }
 
     void answer(const httplib::Request& req, httplib::Response& res) {
         const std::string route = req.has_param("r") ? req.get_param_value("r") : req.path;
@@ -80,10 +72,6 @@ protected:
                 routes_.push_back(route);
                 sentAtRequest_.push_back(g.readFile("ScoresSent.cfg"));
             }
-        }
-        if (route == s.hold) {
-            held_ = true;
-            for (int i = 0; i < 20000 && !released_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::string body;
         if (route == "score/getPlace") body = s.position;
@@ -121,10 +109,8 @@ protected:
         g.step();
         ASSERT_EQ(g.state(), "ScoreSend");
     }
-    // Steps frames until `done` holds; the deadline only keeps a broken case from hanging.
-    bool stepUntil(const std::function<bool()>& done) {
-        return svc_test::pumpUntil([this] { g.step(); }, done);
-    }
+    // Steps frames until `done` holds (a reply lands in the frame after its request).
+    bool stepUntil(const std::function<bool()>& done) { return g.stepUntil(done); }
     // Until the screen waits for the player (buttons up) or has gone back to the menu.
     bool settle() {
         return stepUntil([this] { return g.state() != "ScoreSend" || screen().buttonsShown(); });
@@ -143,7 +129,6 @@ protected:
     ServerScript script_;
     std::vector<std::string> routes_;
     std::vector<std::string> sentAtRequest_;
-    std::atomic<bool> held_{false}, released_{false};
 };
 
 Value records2100() { return Value::table({{1, WonRecord(1500, 600)}}); }
@@ -416,27 +401,28 @@ TEST_F(ScoreSendTest, BackKeyReleasedOnAnOpenPageClosesItAsAFailedPost) {
 }
 
 TEST_F(ScoreSendTest, AnswersAfterTheVisitAreDropped) {
-    for (const char* held : {"score/getPlace", "score/checkFacebook"}) {
-        SCOPED_TRACE(held);
-        ServerScript s;
-        s.hold = held;
-        script(s);
-        held_ = false;
-        released_ = false;
+    struct Case {
+        const char* awaited;  // the route whose answer lands after the visit
+        const char* state;    // the screen's state while it waits for that answer
+    };
+    for (const Case& c : {Case{"score/getPlace", ""}, Case{"score/checkFacebook", "TryingFacebook"}}) {
+        SCOPED_TRACE(c.awaited);
         const size_t before = routes().size();
         enter(records2100());
-        ASSERT_TRUE(stepUntil([this] { return held_.load(); }));
-        // The menu key ends the visit while the answer is on its way.
-        g.key("menu");
-        ASSERT_TRUE(g.stepUntilState("MainMenu"));
+        if (*c.state) {
+            ASSERT_TRUE(stepUntil([&] { return screen().state == c.state; }));
+        }
+        // Keys come first in a frame and web replies last: the menu key ends the visit in
+        // the very frame in which the awaited answer lands.
         const std::string stateAtLeave = screen().state;
-        released_ = true;
-        ASSERT_TRUE(stepUntil([this] { return g.engine().web().inFlight() == 0; }));
+        g.key("menu");
+        EXPECT_EQ(g.state(), "MainMenu");
+        EXPECT_EQ(g.engine().web().inFlight(), 0u);
         g.stepMs(500);
         EXPECT_EQ(g.state(), "MainMenu");
         EXPECT_EQ(screen().state, stateAtLeave);
-        EXPECT_EQ(routes().back(), held);
-        EXPECT_LE(routes().size(), before + 2);
+        EXPECT_EQ(routes().back(), c.awaited);
+        EXPECT_EQ(routes().size(), before + (*c.state ? 2 : 1));
         EXPECT_EQ(g.load("ScoresSent.cfg")["facebook"].asNumber(), 0);
     }
 }

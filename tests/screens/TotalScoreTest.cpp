@@ -165,16 +165,7 @@ protected:
         g.step();
     }
     NoAdverts noAdverts_;  // before the game boots
-    // Frames until `done` holds; the real-time limit only keeps a broken case from hanging.
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            g.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool stepUntil(const std::function<bool()>& done) { return g.stepUntil(done); }
     GameHarness g;
 };
 

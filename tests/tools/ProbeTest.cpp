@@ -49,7 +49,6 @@ protected:
                 std::lock_guard<std::mutex> lock(m_);
                 seen_.push_back(req.matches[1]);
             }
-            if (req.matches[1] == "slow") server_.hang();
             --concurrent_;
             res.set_content("body of " + std::string(req.matches[1]), "text/plain");
         });
@@ -57,17 +56,20 @@ protected:
         LoadBuildSettingsFromText("gameServer=" + server_.url("/"));
     }
     void TearDown() override {
-        server_.release();
         tools::unload();
         tools::Game::setInst(nullptr);
         LoadBuildSettingsFromText("");
     }
 
     size_t inFlight() { return h_.engine().web().inFlight(); }
-    // Frames at the same clock reading until every reply has come in.
-    bool settle() {
-        return svc_test::pumpUntil([this] { h_.engine().stepFrameAt(h_.nowMs()); }, [this] { return inFlight() == 0; });
+    // Frames at the same clock reading until `done` holds. The headless engine waits for the
+    // transfers in flight before each frame, so replies land in the next one.
+    bool stepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i) h_.engine().stepFrameAt(h_.nowMs());
+        return done();
     }
+    // Until every reply has come in.
+    bool settle() { return stepUntil([this] { return inFlight() == 0; }); }
     std::vector<std::string> seen() {
         std::lock_guard<std::mutex> lock(m_);
         return seen_;
@@ -183,7 +185,7 @@ TEST_F(ProbeTest, OnlineRequestsRunOneAtATimeInOrder) {
     EXPECT_EQ(inFlight(), 1u);
     EXPECT_EQ(tools::requests_to_run.size(), 3u);
     EXPECT_TRUE(tools::request_is_loading);
-    ASSERT_TRUE(svc_test::pumpUntil([this] { h_.engine().stepFrameAt(h_.nowMs()); }, [&] { return bodies.size() == 3; }));
+    ASSERT_TRUE(stepUntil([&] { return bodies.size() == 3; }));
     EXPECT_EQ(bodies, (std::vector<std::string>{"body of a", "body of b", "body of c"}));
     EXPECT_EQ(seen(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(maxConcurrent_, 1);
@@ -193,23 +195,22 @@ TEST_F(ProbeTest, OnlineRequestsRunOneAtATimeInOrder) {
 TEST_F(ProbeTest, GoingOfflineMidQueueFinishesTheRestAtOnceNewestFirst) {
     ASSERT_TRUE(tools::checkInetConnectionImmediatelly("", true));
     std::vector<int> order;
-    tools::safeRequest(server_.url("/q/slow"), "GET", [&](const eng::WebReply&) { order.push_back(1); });
+    tools::safeRequest(server_.url("/q/first"), "GET", [&](const eng::WebReply&) { order.push_back(1); });
     tools::safeRequest(server_.url("/q/two"), "GET", [&](const eng::WebReply&) { order.push_back(2); });
     tools::safeRequest(server_.url("/q/three"), "GET", [&](const eng::WebReply&) { order.push_back(3); });
-    ASSERT_TRUE(svc_test::pumpUntil([this] { h_.engine().stepFrameAt(h_.nowMs()); }, [&] { return !seen().empty(); }));
+    // Offline while the first is on its way; its reply lands in the next frame.
     ASSERT_FALSE(tools::checkInetConnectionImmediatelly("127.0.0.1:" + std::to_string(closedPort()), true));
-    server_.release();
-    ASSERT_TRUE(svc_test::pumpUntil([this] { h_.engine().stepFrameAt(h_.nowMs()); }, [&] { return order.size() == 3; }));
+    h_.engine().stepFrameAt(h_.nowMs());
     // Each completion starts the next before its own callback runs.
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
-    EXPECT_EQ(seen(), std::vector<std::string>{"slow"});
+    EXPECT_EQ(seen(), std::vector<std::string>{"first"});
 }
 
 TEST_F(ProbeTest, DownloadsAndRefusedMethods) {
     ASSERT_TRUE(tools::checkInetConnectionImmediatelly("", true));
     std::optional<eng::WebReply> got;
     tools::safeRequest(server_.url("/q/file"), "GET", [&](const eng::WebReply& r) { got = r; }, {}, "got.txt");
-    ASSERT_TRUE(svc_test::pumpUntil([this] { h_.engine().stepFrameAt(h_.nowMs()); }, [&] { return got.has_value(); }));
+    ASSERT_TRUE(stepUntil([&] { return got.has_value(); }));
     EXPECT_FALSE(got->isError) << got->error;
     EXPECT_EQ(h_.readDocument("got.txt").value_or("-"), "body of file");
 
@@ -223,7 +224,7 @@ TEST_F(ProbeTest, DownloadsAndRefusedMethods) {
     // A download name outside the documents folder fails in the web service; the queue moves on.
     got.reset();
     tools::safeRequest(server_.url("/q/file"), "GET", [&](const eng::WebReply& r) { got = r; }, {}, "../out.txt");
-    ASSERT_TRUE(svc_test::pumpUntil([this] { h_.engine().stepFrameAt(h_.nowMs()); }, [&] { return got.has_value(); }));
+    ASSERT_TRUE(stepUntil([&] { return got.has_value(); }));
     EXPECT_TRUE(got->isError);
     EXPECT_FALSE(tools::request_is_loading);
 }

@@ -1,7 +1,10 @@
 // The services as the engine makes them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -86,10 +89,45 @@ TEST(Services, WebRepliesAndDownloadsArriveInTheEnginesFrames) {
     std::optional<eng::WebReply> reply, file;
     h.engine().web().get(server.url("/catalogue"), [&](const eng::WebReply& r) { reply = r; });
     h.engine().web().download(server.url("/catalogue"), "a.png", [&](const eng::WebReply& r) { file = r; });
-    ASSERT_TRUE(svc_test::pumpUntil([&] { h.step(); }, [&] { return reply && file; }));
+    h.step();
+    ASSERT_TRUE(reply && file);
     EXPECT_EQ(reply->status, 200);
     EXPECT_FALSE(file->isError);
     EXPECT_EQ(h.readDocument("a.png").value_or(""), reply->body);
+}
+
+}  // namespace
+
+namespace {
+
+// On the fake clock a reply lands in the frame after its request however long the server
+// takes, so that a run repeats exactly on a loaded machine.
+TEST(Services, HeadlessRepliesLandInTheNextFrameWhateverTheServersDelay) {
+    svc_test::LoopbackServer server;
+    server.server().Get(R"(/after/(\d+))", [](const httplib::Request& req, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.matches[1])));
+        r.set_content("late", "text/plain");
+    });
+    server.start();
+    EngineHarness h;
+    for (int delayMs : {0, 40, 150}) {
+        SCOPED_TRACE(delayMs);
+        const long sentIn = h.engine().frameCount();
+        long gotIn = -1, fileIn = -1;
+        const std::string url = server.url("/after/" + std::to_string(delayMs));
+        h.engine().web().get(url, [&](const eng::WebReply&) { gotIn = h.engine().frameCount(); });
+        h.engine().web().download(url, "late.txt", [&](const eng::WebReply&) { fileIn = h.engine().frameCount(); });
+        h.step();
+        EXPECT_EQ(gotIn, sentIn + 1);
+        EXPECT_EQ(fileIn, sentIn + 1);
+        EXPECT_EQ(h.engine().web().inFlight(), 0u);
+    }
+    // A refused request fails in the next frame as well, never during the call.
+    bool failed = false;
+    h.engine().web().download(server.url("/after/0"), "../out.txt", [&](const eng::WebReply& r) { failed = r.isError; });
+    EXPECT_FALSE(failed);
+    h.step();
+    EXPECT_TRUE(failed);
 }
 
 }  // namespace

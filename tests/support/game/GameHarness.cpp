@@ -158,6 +158,14 @@ bool GameHarness::stepUntilState(const std::string& name, int maxFrames) {
     return state() == name;
 }
 
+bool GameHarness::stepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine_->stepFrame();
+    }
+    return done();
+}
+
 void GameHarness::touchDown(float x, float y) { engine_->queueTouchAt(eng::TouchEvent::Phase::Began, x, y); }
 void GameHarness::touchMove(float x, float y) { engine_->queueTouchAt(eng::TouchEvent::Phase::Moved, x, y); }
 void GameHarness::touchUp(float x, float y) { engine_->queueTouchAt(eng::TouchEvent::Phase::Ended, x, y); }

@@ -11,6 +11,7 @@
 //   g.tap(240, 160);               // down and up, then one frame
 //   g.key("back");                 // down and up, then one frame
 //   Value s = g.load("MainSettings.cfg");
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     void stepMs(double ms);
     // Steps until the named state is current; false after maxFrames.
     bool stepUntilState(const std::string& name, int maxFrames = 600);
+    // Steps until `done` holds; false after maxFrames. The headless engine waits for every
+    // transfer in flight before each frame, so a reply lands in the frame after its request
+    // however loaded the machine is: a bound in frames holds as exactly as the clock does.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames = 600);
 
     // Input, delivered in the next frame; tap and key step one frame themselves.
     void touchDown(float x, float y);
