@@ -186,6 +186,10 @@ LocalTime Engine::localTime() const {
 
 Audio& Engine::audio() { return *audio_; }
 Web& Engine::web() { return *web_; }
+std::unique_ptr<Web> Engine::swapWeb(std::unique_ptr<Web> web) {
+    web_.swap(web);
+    return web;
+}
 WebPopups& Engine::popups() { return *popups_; }
 Ads& Engine::ads() { return *ads_; }
 Analytics& Engine::analytics() { return *analytics_; }

@@ -75,6 +75,9 @@ public:
 
     Audio& audio();
     Web& web();
+    // Puts another web service in place and hands back the one it replaces (tests wrap the
+    // real one to see what is asked of it).
+    std::unique_ptr<Web> swapWeb(std::unique_ptr<Web> web);
     WebPopups& popups();
     Ads& ads();
     Analytics& analytics();

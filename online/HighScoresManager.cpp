@@ -1,5 +1,6 @@
 #include "online/HighScoresManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -25,10 +26,13 @@ constexpr const char* kPageError = "ostrel:error";
 constexpr size_t kMaxDeviceIdLength = 256;
 constexpr double kPageOkReportMs = 100;
 
-// The server's answers are a marker and a number; anything large is not one of them.
+// The server's answers are a marker and a number: anything large is not one of them, and
+// one that has not come in 10 s is not worth the player's wait on "Connecting".
 eng::WebOptions answerOptions() {
     eng::WebOptions o;
     o.maxBytes = 64 * 1024;
+    o.totalTimeoutMs = kAnswerTimeoutMs;
+    o.connectTimeoutMs = std::min(o.connectTimeoutMs, kAnswerTimeoutMs);
     return o;
 }
 

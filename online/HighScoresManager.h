@@ -14,6 +14,8 @@
 namespace HighScoresManager {
 
 inline constexpr const char* kDeviceIdFile = "uid.dat";
+// The longest a request waits for the score server's answer (a few bytes), in ms.
+inline constexpr long kAnswerTimeoutMs = 10000;
 
 // Asks for the world position of `score`; the answer arrives as screen.positionFound,
 // with screen.pos set before a true one. `anyWay` is the high-score screen's flag.

@@ -2,10 +2,14 @@
 // silent posts, the posting page, and the device identifier in "uid.dat".
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Lifetime.h"
+#include "engine/Web.h"
 #include "engine/WebPopups.h"
 #include "frame/Globals.h"
 #include "online/HighScoresManager.h"
@@ -166,6 +170,46 @@ TEST_F(HighScoresTest, AnswersForAnEndedVisitAreDropped) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(asked().size(), 2u);
     EXPECT_TRUE(screen_.calls.empty());
+}
+
+// The real web service, with the limits of every request written down.
+class WatchingWeb : public eng::Web {
+public:
+    explicit WatchingWeb(std::unique_ptr<eng::Web> real) : real_(std::move(real)) {}
+    void get(const std::string& url, std::function<void(const eng::WebReply&)> onReply, eng::WebOptions o) override {
+        limits.push_back(o);
+        real_->get(url, std::move(onReply), o);
+    }
+    void download(const std::string& url, const std::string& name, std::function<void(const eng::WebReply&)> onDone,
+                  eng::WebOptions o) override {
+        limits.push_back(o);
+        real_->download(url, name, std::move(onDone), o);
+    }
+    void pump() override { real_->pump(); }
+    void settle() override { real_->settle(); }
+    size_t inFlight() const override { return real_->inFlight(); }
+    std::vector<eng::WebOptions> limits;
+
+private:
+    std::unique_ptr<eng::Web> real_;
+};
+
+// A server that does not answer keeps the player on "Connecting" for the request's whole
+// time limit: for answers of a few bytes, a limit a player can bear.
+TEST_F(HighScoresTest, ScoreServerRequestsGiveUpWithinTenSeconds) {
+    answerWith("!position!=4");
+    eng::Engine& engine = game_->engine();
+    auto* watch = new WatchingWeb(engine.swapWeb(nullptr));
+    engine.swapWeb(std::unique_ptr<eng::Web>(watch));
+    HSM::getPosition(100, screen_, true);
+    HSM::PostScore(100, 4, ScoreNetwork::Facebook, screen_, false);
+    ASSERT_TRUE(waitForCalls(2));
+    ASSERT_EQ(watch->limits.size(), 2u);
+    for (const auto& o : watch->limits) {
+        EXPECT_LE(o.totalTimeoutMs, 10000);
+        EXPECT_GT(o.totalTimeoutMs, 0);
+        EXPECT_LE(o.connectTimeoutMs, o.totalTimeoutMs);
+    }
 }
 
 TEST_F(HighScoresTest, SilentPostIsDoneOnlyWhenTheAnswerHoldsOk) {
