@@ -202,6 +202,17 @@ bool MoreGamesUploader::Merge(const std::vector<Value>& records, bool keepVanish
 }
 
 void MoreGamesUploader::onAnswer(const std::string* body) {
+    std::vector<Value> records;
+    if (body) {
+        records = ParseAnswer(*body);
+        // Text without a single usable record is no catalogue (garbage, a page of the wrong
+        // server): read as an empty one it would empty the stored list.
+        if (records.empty() && body->find_first_not_of(" \t\r\n") != std::string::npos) {
+            print("more games: the catalogue answer holds no usable record; the stored list is kept",
+                  PrintTypes::warning);
+            body = nullptr;
+        }
+    }
     if (!body) {
         saveList();
         underWay_ = false;
@@ -209,7 +220,7 @@ void MoreGamesUploader::onAnswer(const std::string* body) {
         return;
     }
     const bool onScreen = gsMgr && gsMgr->GetCurrentStateName() == "MoreGames";
-    if (Merge(ParseAnswer(*body), onScreen)) {
+    if (Merge(records, onScreen)) {
         MainSettings.set("MoreGamesWasSeen", false);
         Save(kMainSettingsFile, MainSettings);
     }

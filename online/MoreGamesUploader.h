@@ -25,7 +25,8 @@ public:
     // Start-up: reads the stored list; when it is missing (or unreadable) starts empty and saves.
     void Load();
 
-    // Starts a catalogue request and returns. Dropped while one is under way (the new
+    // Starts a catalogue request and returns. An answer that holds text but no usable record
+    // counts as a failed request, as an error page does. Dropped while one is under way (the new
     // callbacks are not kept) and when the build switch MoreGamesChecking is off. Otherwise
     // the callbacks replace the kept ones, so downloads still running report to the latest caller.
     void UploadData(ListCallback onList, PictureCallback onPicture);

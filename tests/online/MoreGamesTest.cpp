@@ -240,6 +240,35 @@ TEST_F(MoreGamesTest, FailedRequestKeepsTheListAndTheNextOneGoesOut) {
     EXPECT_EQ(names(), (Names{"a.png", "b.png"}));
 }
 
+// Only an answer with nothing in it says the catalogue is empty; one with text but no usable
+// record is garbage, and garbage must not empty the list (the menu would show the button
+// with a news badge that leads to an empty list).
+TEST_F(MoreGamesTest, AnswerWithoutAUsableRecordKeepsTheList) {
+    MainSettings.set("MoreGamesWasSeen", true);
+    serve(line("a.png", "1") + line("b.png", "1") + line("c.png", "1"));
+    refresh();
+    const std::string stored = game_->readFile(MoreGamesUploader::kFileName);
+    for (const std::string& body : {std::string("garbage"), std::string("<html><body>It works!</body></html>\n"),
+                                   std::string("name=a.png,version=1,url=u,pictureUrl=p\n"),
+                                   std::string("filename=../a.png,version=1,url=u,pictureUrl=p\n"),
+                                   std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}) {
+        SCOPED_TRACE(body);
+        MainSettings.set("MoreGamesWasSeen", true);
+        serve(body);
+        refresh();
+        EXPECT_EQ(listAnswers_, std::vector<bool>{false});
+        EXPECT_EQ(names(), (Names{"a.png", "b.png", "c.png"}));
+        EXPECT_TRUE(mgu_.IsComplete());
+        EXPECT_TRUE(MainSettings["MoreGamesWasSeen"].asBool(false));
+        EXPECT_EQ(game_->readFile(MoreGamesUploader::kFileName), stored);
+    }
+    EXPECT_TRUE(game_->logged("holds no usable record; the stored list is kept"));
+    // Blanks alone are an empty answer.
+    serve(" \r\n\n");
+    refresh();
+    EXPECT_TRUE(names().empty());
+}
+
 TEST_F(MoreGamesTest, CallWhileARequestRunsIsDropped) {
     serve(line("a.png", "1"));
     std::vector<bool> second;
