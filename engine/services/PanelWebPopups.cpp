@@ -126,8 +126,10 @@ void PanelWebPopups::navigate(const std::string& url, int hops) {
         return;
     }
     // The hook may close this popup or open another; what it answers then no longer matters.
+    // It runs from a copy: closing drops the options, the hook among them, while it runs.
     std::weak_ptr<void> session = session_.weak();
-    bool load = opts_.urlRequest ? opts_.urlRequest(url) : true;
+    const auto hook = opts_.urlRequest;
+    bool load = hook ? hook(url) : true;
     if (session.expired() || !open_ || !load) return;
 
     const std::string scheme = schemeOf(url);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/WebPopups.h"
@@ -54,8 +56,10 @@ protected:
         };
         popups().show(0, 29, 480, 291, url, std::move(o));
     }
+    // Frames until `done` holds; a reply lands in the frame after its request.
     bool stepUntil(const std::function<bool()>& done) {
-        return svc_test::pumpUntil([this] { h_.step(); }, done);
+        for (int i = 0; i < 100 && !done(); ++i) h_.step();
+        return done();
     }
 
     svc_test::TestFolders folders_;
@@ -84,6 +88,27 @@ TEST_F(WebPopupsTest, TheHookSeesEveryRedirectAndRefreshAndCanCloseThePopup) {
                                                 server_.url("/done?result=ostrel:ok")}));
     EXPECT_FALSE(popups().isOpen());
     EXPECT_EQ(h_.engine().overlay().numChildren(), 0u);  // the panel went with it
+}
+
+// Closing the popup from its hook drops the hook with the rest of its options; the hook must
+// still have what it holds until it returns (the score client reports after closing).
+std::weak_ptr<int> g_held;
+bool g_heldAfterClosing = false;
+
+TEST_F(WebPopupsTest, AHookThatClosesThePopupKeepsWhatItHoldsUntilItReturns) {
+    auto held = std::make_shared<int>(17);
+    g_held = held;
+    eng::WebPopupOptions o;
+    o.urlRequest = [this, held = std::move(held)](const std::string& u) {
+        if (u.find("ostrel:ok") == std::string::npos) return true;
+        popups().hide();
+        g_heldAfterClosing = !g_held.expired();  // read from outside the hook, whatever became of it
+        return false;
+    };
+    popups().show(0, 29, 480, 331, server_.url("/start"), std::move(o));
+    ASSERT_TRUE(stepUntil([&] { return !popups().isOpen(); }));
+    EXPECT_TRUE(g_heldAfterClosing);
+    EXPECT_TRUE(g_held.expired());  // and let go once it returned
 }
 
 TEST_F(WebPopupsTest, ThePanelShowsTheTitleAndFirstLinesAndATapFollowsTheFirstLink) {
