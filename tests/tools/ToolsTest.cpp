@@ -195,6 +195,7 @@ TEST(ToolsTables, Listings) {
     EXPECT_EQ(out.substr(0, out.find("[self]")), "[n] => 1\n");
     EXPECT_NE(out.find("[self] => table: "), std::string::npos);  // listed once, not again
     EXPECT_NE(out.find("[sub] => table\n    (\n       [k] => v\n    )\n"), std::string::npos) << out;
+    loop.set("self", TValue());  // a table that holds itself is never freed
 }
 
 TEST(ToolsFiles, FileExist) {
