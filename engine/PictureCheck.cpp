@@ -96,7 +96,10 @@ SDL_Surface* decodePicture(const std::string& bytes, std::string& why) {
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, header.format == PictureHeader::Format::Png ? "PNG" : "JPG");
+    // The decoder of the format checked and no other: a general load would try every format it
+    // knows on bytes its own JPEG test refuses, the SVG one among them, which reads any size.
+    SDL_Surface* s = header.format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!s) {
         why = IMG_GetError();
         return nullptr;

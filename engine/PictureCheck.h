@@ -26,8 +26,9 @@ struct PictureHeader {
 // false, with `why` saying what is wrong (another format, a broken header, too large).
 bool checkPictureHeader(std::string_view bytes, PictureHeader& header, std::string& why);
 
-// Decodes a picture from its file's bytes once its header has passed the check; nullptr,
-// with `why` set, when it is refused or does not decode. The caller owns the surface.
+// Decodes a picture from its file's bytes once its header has passed the check, with the
+// decoder of that format only; nullptr, with `why` set, when it is refused or does not
+// decode. The caller owns the surface.
 SDL_Surface* decodePicture(const std::string& bytes, std::string& why);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // Pictures are checked by what their header declares before any decoding: a few bytes may
 // declare gigabytes of pixels. Refused pictures are logged and read as missing.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +63,29 @@ TEST(PictureHeader, SizesWithinTheLimitsPassAndOthersAreRefusedBeforeDecoding) {
     EXPECT_EQ(h.format, PictureHeader::Format::Png);
     EXPECT_EQ(h.width, 16);
     EXPECT_EQ(h.height, 8);
+}
+
+// What passes the check is decoded as the format checked and nothing else: bytes with a JPEG
+// header that the JPEG decoder does not take must not fall through to another decoder (the
+// SVG one reads any size from text anywhere in the first bytes).
+TEST(PictureHeader, PassedBytesAreDecodedOnlyAsTheFormatChecked) {
+    // A frame header (320 by 304) whose length runs past the end, then text that the SVG
+    // decoder takes for a picture of the same size (its test stops at the first zero byte).
+    const std::string jpegThenSvg = std::string("\xFF\xD8\xFF\xC0\x50\x50\x08\x01\x30\x01\x40") +
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"304\"></svg>";
+    PictureHeader h;
+    std::string why;
+    ASSERT_TRUE(checkPictureHeader(jpegThenSvg, h, why)) << why;
+    SDL_Surface* s = decodePicture(jpegThenSvg, why);
+    EXPECT_EQ(s, nullptr);
+    if (s) SDL_FreeSurface(s);
+    // A real one of each still decodes.
+    for (bool jpeg : {false, true}) {
+        SDL_Surface* real = decodePicture(picture_test::encoded(64, 48, jpeg), why);
+        ASSERT_NE(real, nullptr) << why;
+        EXPECT_EQ(real->w, 64);
+        SDL_FreeSurface(real);
+    }
 }
 
 // Through the texture cache, from the documents folder: a real picture past the limit is
