@@ -89,12 +89,19 @@ std::vector<Value> MoreGamesUploader::ParseAnswer(const std::string& body) {
         if (!whole) break;
         pos = at;
         Value record = Value::table();
-        bool hasName = false;
+        bool hasName = false, storable = true;
         for (int k = 0; k < 8; k += 2) {
             record.set(Key(parts[k]), Value(parts[k + 1]));
             hasName = hasName || parts[k] == "filename";
+            // The saved list could not hold it: an empty name or a table marker would change
+            // the shape of the whole file when it is read back.
+            storable = storable && !parts[k].empty() && parts[k] != "%endtable%" && parts[k + 1] != "%table%";
         }
         if (!hasName) continue;
+        if (!storable) {
+            print("more games: refused an entry with a pair the saved list cannot hold", PrintTypes::warning);
+            continue;
+        }
         if (!IsSafePictureName(record["filename"].asString())) {
             print("more games: refused the entry named \"" + record["filename"].asString() +
                       "\": not a plain picture file name",

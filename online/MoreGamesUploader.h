@@ -46,7 +46,9 @@ public:
     // Records of an answer: four key=value pairs joined by ",", ended by a line break, each
     // matched as short as possible from where the last one ended (a short line runs on into
     // the next). Keys and values lose the blanks around them. Only records with a
-    // "filename" key count; those whose file name is not a safe picture name are refused.
+    // "filename" key count; those whose file name is not a safe picture name are refused, and
+    // so are those with an empty key, a key "%endtable%" or a value "%table%", which the saved
+    // list could not hold.
     static std::vector<Value> ParseAnswer(const std::string& body);
     // A plain picture file name of the documents folder: letters, digits, ".", "_" and "-",
     // ending in ".png", ".jpg" or ".jpeg", so it cannot leave the folder or replace a saved file.

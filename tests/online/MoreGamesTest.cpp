@@ -130,6 +130,22 @@ TEST_F(MoreGamesTest, HostileEntryIsRefusedAndNothingLeavesTheFolder) {
     EXPECT_TRUE(game_->load("MainSettings.cfg").isTable());  // still the settings, not a picture
 }
 
+// Pairs the saved list cannot hold would change the shape of the file when it is read back
+// (a table that ends early, an entry that turns into text): such a record is refused.
+TEST_F(MoreGamesTest, EntryTheSavedListCannotHoldIsRefused) {
+    serve("filename=a.png,=1,url=u,pictureUrl=p\n"
+          "filename=b.png,%endtable%=1,url=u,pictureUrl=p\n"
+          "filename=c.png,version=%table%,url=u,pictureUrl=p\n" +
+          line("ok.png", "1"));
+    refresh();
+    EXPECT_EQ(names(), Names{"ok.png"});
+    EXPECT_TRUE(game_->logged("refused an entry with a pair the saved list cannot hold"));
+    MoreGamesUploader next;
+    next.Load();
+    ASSERT_EQ(next.MoreGamesSettings.length(), 1u);
+    EXPECT_EQ(next.MoreGamesSettings[1]["filename"].asString(), "ok.png");
+}
+
 TEST_F(MoreGamesTest, NewEntryIsAppendedDownloadedAndMarksTheNews) {
     MainSettings.set("MoreGamesWasSeen", true);
     serve(line("a.png", "1"));
