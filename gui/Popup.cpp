@@ -17,7 +17,8 @@ namespace {
 // One level of overlay: the entry's values replace the prototype's.
 TValue overlay(const TValue& base, const TValue& entry) {
     TValue out = TValue::table();
-    for (const auto& [k, v] : base.items()) out.set(k, v.isTable() ? [&] {
+    // Named in the capture: clang before 16 cannot capture a structured binding.
+    for (const auto& [k, v] : base.items()) out.set(k, v.isTable() ? [&v = v] {
         TValue copy = TValue::table();
         Control::initParams(v, copy);
         return copy;
