@@ -41,8 +41,9 @@ public:
     // Answers how many were removed.
     int removeLeftoverTemporaries() const;
 
-    // More than any file of the game holds (its saved files are a few kilobytes).
-    static constexpr std::size_t kMaxReadBytes = 4u << 20;
+    // Fifty times the largest text file of the game (its saved files are a few kilobytes, its
+    // largest text resource 21 KB); a hostile file this large still reads in well under 50 MB.
+    static constexpr std::size_t kMaxReadBytes = 1u << 20;
 
     // Test hook: every atomic write fails after writing this many bytes (negative: never).
     void failWritesAfter(long bytes) { failAfter_ = bytes; }
