@@ -134,8 +134,8 @@ struct Game {
     }
 };
 
-// Taps the newest creature that is not a fruit every quarter second, else the newest fruit;
-// the finger lifts one frame later.
+// Taps the newest creature that is not a fruit every quarter second, else the newest fruit,
+// away from the buttons; the finger lifts one frame later.
 class Bot {
 public:
     void beforeFrame(Game& g) {
@@ -150,6 +150,8 @@ public:
         const CEnemy* pick = nullptr;
         for (const auto& e : l->wf->objects()) {
             if (e->isDisposed() || e->state == CEnemy::kDying || !e->sprite) continue;
+            // Not over the bar along the top (pause button) or the weapons on the right.
+            if (e->posY < 45 || e->posX > 420) continue;
             if (!pick || !e->isKindOf("CFruit")) pick = e.get();
         }
         if (!pick) return;
@@ -319,6 +321,7 @@ private:
 struct Frame {
     double t;        // game time, ms since the countdown ended
     double game;     // engine step + drawing, ms
+    double draw;     // of which drawing
     double floor;    // the same pictures straight with SDL, ms
     long allocs;     // during the engine step and the drawing
     size_t copies;
@@ -369,7 +372,9 @@ int main(int argc, char** argv) {
             const long a0 = g_allocs.load(std::memory_order_relaxed);
             const auto t0 = Clock::now();
             g.engine->stepFrame();
+            const auto d0 = Clock::now();
             renderer->draw(g.engine->stage(), g.engine->overlay(), g.engine->fonts());
+            const double drawMs = msSince(d0);
             const double gameMs = msSince(t0);
             const long allocs = g_allocs.load(std::memory_order_relaxed) - a0;
             CGameLevel* l = g.level();
@@ -379,12 +384,12 @@ int main(int argc, char** argv) {
             }
             ++levelFrames;
             if (l->isLoading || l->GameIsPaused) {
-                ++countdownFrames;
+                if (playStart < 0) ++countdownFrames;
                 continue;
             }
             if (playStart < 0) playStart = g.engine->runMs();
             const double floorMs = floor.frame(g.engine->stage(), g.engine->overlay());
-            frames.push_back({g.engine->runMs() - playStart, gameMs, floorMs, allocs, floor.copies()});
+            frames.push_back({g.engine->runMs() - playStart, gameMs, drawMs, floorMs, allocs, floor.copies()});
         }
     }
 
@@ -395,15 +400,19 @@ int main(int argc, char** argv) {
         allocs.push_back(double(f.allocs));
     }
     const double end = frames.empty() ? 0 : frames.back().t;
-    double first10 = 0, last10 = 0;
+    double first10 = 0, last10 = 0, drawFirst = 0, drawLast = 0, floorFirst = 0, floorLast = 0;
     size_t copiesFirst = 0, copiesLast = 0;
     for (const Frame& f : frames) {
         if (f.t < 10000) {
             first10 += f.game;
+            drawFirst += f.draw;
+            floorFirst += f.floor;
             copiesFirst = std::max(copiesFirst, f.copies);
         }
         if (f.t > end - 10000) {
             last10 += f.game;
+            drawLast += f.draw;
+            floorLast += f.floor;
             copiesLast = std::max(copiesLast, f.copies);
         }
     }
@@ -416,6 +425,8 @@ int main(int argc, char** argv) {
                 mean(allocs), allocs.empty() ? 0 : *std::max_element(allocs.begin(), allocs.end()));
     std::printf("  first 10 s after the countdown %.1f ms (up to %zu pictures), last 10 s %.1f ms (up to %zu), ratio %.2f\n",
                 first10, copiesFirst, last10, copiesLast, last10 / std::max(1e-9, first10));
+    std::printf("    of which drawing %.1f and %.1f ms; the floor %.1f and %.1f ms, ratio %.2f\n", drawFirst, drawLast,
+                floorFirst, floorLast, floorLast / std::max(1e-9, floorFirst));
 
     // Without drawing, as the tests and the balance bot run it.
     {

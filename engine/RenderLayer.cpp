@@ -26,6 +26,8 @@ void RenderLayer::reset(const Frame& f) {
     drawn_.clear();
     frame_ = f;
     depth_.assign(static_cast<size_t>(f.pixelW) * static_cast<size_t>(f.pixelH), 0);
+    tilesX_ = (f.pixelW + kTile - 1) / kTile;
+    tilesY_ = (f.pixelH + kTile - 1) / kTile;
 }
 
 bool RenderLayer::beginAdd() {
@@ -58,8 +60,8 @@ bool RenderLayer::growTo(size_t n) {
             std::memset(static_cast<std::uint8_t*>(px) + static_cast<std::ptrdiff_t>(y) * pitch, 0,
                         static_cast<size_t>(frame_.pixelW) * 4);
         SDL_UnlockTexture(l.tex);
-        l.x0 = l.y0 = l.x1 = l.y1 = 0;
-        levels_.push_back(l);
+        l.used.assign(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_), 0);
+        levels_.push_back(std::move(l));
     }
     return true;
 }
@@ -100,18 +102,7 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
                 auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(rows[d]) +
                                                              static_cast<std::ptrdiff_t>(y) * pitches[d]);
                 row[x] = px;
-                Level& l = levels_[d];
-                if (l.x1 <= l.x0) {
-                    l.x0 = x0 + x;
-                    l.y0 = y0 + y;
-                    l.x1 = x0 + x + 1;
-                    l.y1 = y0 + y + 1;
-                } else {
-                    l.x0 = std::min(l.x0, x0 + x);
-                    l.y0 = std::min(l.y0, y0 + y);
-                    l.x1 = std::max(l.x1, x0 + x + 1);
-                    l.y1 = std::max(l.y1, y0 + y + 1);
-                }
+                levels_[d].used[static_cast<size_t>((y0 + y) / kTile) * tilesX_ + (x0 + x) / kTile] = 1;
                 ++d;
             }
         }
@@ -125,9 +116,21 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
 
 void RenderLayer::draw() {
     for (const Level& l : levels_) {
-        if (l.x1 <= l.x0) continue;
-        const SDL_Rect box{l.x0, l.y0, l.x1 - l.x0, l.y1 - l.y0};
-        SDL_RenderCopy(r_, l.tex, &box, &box);
+        for (int ty = 0; ty < tilesY_; ++ty) {
+            const std::uint8_t* row = &l.used[static_cast<size_t>(ty) * tilesX_];
+            for (int tx = 0; tx < tilesX_;) {
+                if (!row[tx]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < tilesX_ && row[end]) ++end;
+                const int x = tx * kTile, y = ty * kTile;
+                const SDL_Rect box{x, y, std::min(end * kTile, frame_.pixelW) - x, std::min(kTile, frame_.pixelH - y)};
+                SDL_RenderCopy(r_, l.tex, &box, &box);
+                tx = end;
+            }
+        }
     }
 }
 

@@ -64,9 +64,12 @@ public:
     std::size_t layers() const { return levels_.size(); }
 
 private:
+    // Pixels are tracked by tiles: the layers above the first hold only overlaps, scattered
+    // over the screen, and are drawn tile run by tile run rather than as one large box.
+    static constexpr int kTile = 32;
     struct Level {
         SDL_Texture* tex = nullptr;
-        int x0, y0, x1, y1;  // box of its pixels; empty while x1 <= x0
+        std::vector<std::uint8_t> used;  // per tile
     };
     bool beginAdd();
     bool endAdd(const Picture& p, int x0, int y0, int x1, int y1);
@@ -78,6 +81,7 @@ private:
     std::vector<Level> levels_;
     std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
+    int tilesX_ = 0, tilesY_ = 0;
     SDL_Texture* scratch_ = nullptr;
     SDL_Texture* savedTarget_ = nullptr;
 };

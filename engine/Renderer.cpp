@@ -238,7 +238,8 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
         }
         case DisplayObject::Kind::Image: {
             const auto& img = static_cast<const Image&>(obj);
-            if (SDL_Texture* t = textureFor(img.texture())) quad(t, 0, 0, 1, 1, img.localBounds(), m, img.tint, alpha);
+            if (SDL_Texture* t = textureFor(img.texture()))
+                quad(t, 0, 0, 1, 1, img.localBounds(), m, img.tint, alpha, img.texture()->isOpaque());
             break;
         }
         case DisplayObject::Kind::Sprite: {
@@ -298,7 +299,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
 }
 
 bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-                    const Color& c, float alpha) {
+                    const Color& c, float alpha, bool opaque) {
     // The transform as rotation, scale and a left-right mirror, which is what SDL's copy can do
     // (a skew it cannot). The angle comes from the vertical axis, so that a mirrored sprite is
     // a flipped copy rather than a half turn.
@@ -318,7 +319,10 @@ bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, co
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     const double angle = std::atan2(static_cast<double>(sn), static_cast<double>(cs)) * 180.0 / 3.14159265358979323846;
     SDL_SetTextureColorMod(tex, toByte(c.r), toByte(c.g), toByte(c.b));
-    SDL_SetTextureAlphaMod(tex, toByte(c.a * alpha));
+    const Uint8 a = toByte(c.a * alpha);
+    SDL_SetTextureAlphaMod(tex, a);
+    // A full-screen backdrop blended pixel by pixel costs as much as all the rest of a frame.
+    if (opaque) SDL_SetTextureBlendMode(tex, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_RendererFlip flip = sx < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (std::fabs(angle) < 1e-4 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(r_, tex, &src, &dst);
@@ -329,11 +333,12 @@ bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, co
 }
 
 void Renderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-                    const Color& c, float alpha) {
+                    const Color& c, float alpha, bool opaque) {
     // The software renderer rasterises triangles slowly, but copies (turned or not) quickly.
     if (software_ && tex) {
         flush();
-        if (copy(tex, u0, v0, u1, v1, box, m, c, alpha)) return;
+        if (copy(tex, u0, v0, u1, v1, box, m, c, alpha, opaque)) return;
+        if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     if (tex != batchTex_) {
         flush();

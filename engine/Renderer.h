@@ -62,11 +62,12 @@ private:
     struct ClipBox { float x0, y0, x1, y1; bool any; };
 
     void drawNode(const DisplayObject& obj, const Affine& parent, float alpha, FontCache& fonts);
+    // `opaque`: the picture has no transparent pixel, so at full alpha it needs no blending.
     void quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-              const Color& c, float alpha);
+              const Color& c, float alpha, bool opaque = false);
     // One picture as an SDL copy (software renderer); false when the transform skews it.
     bool copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-              const Color& c, float alpha);
+              const Color& c, float alpha, bool opaque);
     void segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha);
     void flush();
     void applyClip();

@@ -28,6 +28,8 @@ public:
     SDL_Surface* surface() const { return surface_; }
     void releasePixels();
     std::uint64_t serial() const { return serial_; }
+    // Every pixel is opaque (the file had no alpha): drawn at full alpha it is a plain copy.
+    bool isOpaque() const { return opaqueFile_; }
     std::size_t bytes() const;
     // The box of the pixels that are not fully transparent, centred like an image's box
     // (origin at the picture's centre); nothing when the picture is fully transparent or its
@@ -40,6 +42,7 @@ private:
     SDL_Surface* surface_;
     int w_ = 0, h_ = 0;
     std::uint64_t serial_;
+    bool opaqueFile_ = false;
     mutable std::optional<std::optional<Bounds>> opaque_;  // worked out once
 };
 

@@ -66,6 +66,7 @@ std::optional<Bounds> TextureCache::opaqueBounds(const std::string& path, Base b
 
 std::shared_ptr<Texture> TextureCache::adopt(const std::string& name, SDL_Surface* surface) {
     if (!surface) return nullptr;
+    const bool opaque = !surface->format->Amask && !SDL_HasColorKey(surface) && !surface->format->palette;
     SDL_Surface* rgba = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -74,7 +75,9 @@ std::shared_ptr<Texture> TextureCache::adopt(const std::string& name, SDL_Surfac
     }
     SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_BLEND);
     const std::string shown = name.rfind("res:", 0) == 0 || name.rfind("doc:", 0) == 0 ? name.substr(4) : name;
-    return std::make_shared<Texture>(shown, rgba);
+    auto tex = std::make_shared<Texture>(shown, rgba);
+    tex->opaqueFile_ = opaque;
+    return tex;
 }
 
 std::shared_ptr<Texture> TextureCache::fromPixels(const std::string& name, int w, int h, const std::uint32_t* argb) {
