@@ -110,7 +110,10 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         std::fputs(helpText().c_str(), stdout);
         return 0;
     }
-    resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr);
+    if (!resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr, error)) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
     if (!std::filesystem::is_directory(opts.documentsDir)) {
