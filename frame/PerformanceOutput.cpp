@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
 #endif
 
 #include "engine/Engine.h"
+#include "engine/HeapMemory.h"
 #include "frame/Globals.h"
 #include "frame/Startup.h"
 
@@ -27,14 +27,7 @@ std::string format(const char* fmt, double v) {
 
 }  // namespace
 
-std::size_t PerformanceOutput::HeapBytesInUse() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    const struct mallinfo2 mi = mallinfo2();
-    return mi.uordblks + mi.hblkhd;
-#else
-    return 0;
-#endif
-}
+std::size_t PerformanceOutput::HeapBytesInUse() { return eng::heapBytesInUse(); }
 
 PerformanceOutput& PerformanceOutput::New() {
     if (!instance()) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
 #endif
 
 #include "engine/Engine.h"
+#include "engine/HeapMemory.h"
 #include "frame/Startup.h"
 
 namespace tools {
@@ -29,15 +29,6 @@ std::string format(const char* fmt, double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, v);
     return buf;
-}
-
-double heapBytesInUse() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd);
-#else
-    return 0;
-#endif
 }
 
 }  // namespace
@@ -122,7 +113,7 @@ void PerformanceOutput::refreshTexts(double nowMs, int rate) {
                        std::to_string(largest()) + ")(av: " + std::to_string(average_) + ")");
     const double textureBytes = eng::Engine::exists() ? double(eng::engine().textureMemoryBytes()) : 0.0;
     vRAM->setText(format("vRAM: %.4f mb;", textureBytes / 1048576.0));
-    RAM->setText(format("RAM: %.4f kb", heapBytesInUse() / 1024.0));
+    RAM->setText(format("RAM: %.4f kb", double(eng::heapBytesInUse()) / 1024.0));
 }
 
 }  // namespace tools
