@@ -20,7 +20,9 @@
 
 #include "devtools/balance/LevelRun.h"
 #include "devtools/balance/Profile.h"
+#include "devtools/balance/Reachability.h"
 #include "devtools/balance/Table.h"
+#include "gameplay/LevelData.h"
 
 namespace {
 
@@ -247,6 +249,11 @@ int main(int argc, char** argv) {
                  "averaged over the runs of the background's normal-mode levels.\n\n"
               << balance::FormatCurve(shown, runs) << "\n## Aims\n\n";
     bool allMet = true;
+    for (const balance::Shortfall& s : balance::CheckTable(getLevelData()))
+        if (std::find(o.levels.begin(), o.levels.end(), s.level) != o.levels.end()) {
+            std::cout << "- out of reach: " << balance::Describe(s) << "\n";
+            allMet = false;
+        }
     for (const balance::Check& c : balance::Checks(shown, runs)) {
         std::cout << "- " << (c.met ? "met" : "MISSED") << ": " << c.what << (c.detail.empty() ? "" : ":")
                   << c.detail << "\n";
