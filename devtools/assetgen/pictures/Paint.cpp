@@ -16,12 +16,6 @@
 
 namespace pic {
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void setColor(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
 void setVGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb low, double a) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, a);
@@ -38,25 +32,6 @@ void setRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer
     cairo_pattern_destroy(p);
 }
 
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void fillAndOutline(cairo_t* cr, double width) {
     cairo_fill_preserve(cr);
     strokeOutline(cr, width);
@@ -68,6 +43,13 @@ void strokeOutline(cairo_t* cr, double width) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+}
+
+void strokeBorder(cairo_t* cr, Rgb c, double width, double outline) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+    strokeOutline(cr, outline);
 }
 
 void dropShadow(cairo_t* cr, double dx, double dy, double alpha) {
@@ -142,6 +124,15 @@ double fitSize(cairo_t* cr, std::string_view text, double w, double h, double wa
     double byW = w / widest * 100;
     double byH = h / (1.0 + (lines.size() - 1) * lineGap);
     return std::max(1.0, std::min({wanted, byW, byH}));
+}
+
+Letter inkLetter(double size) {
+    Letter st;
+    st.size = size;
+    st.fill = col::ink;
+    st.outlined = false;
+    st.shadow = false;
+    return st;
 }
 
 void letter(cairo_t* cr, std::string_view text, double x, double y, double w, double h, const Letter& st) {
