@@ -14,7 +14,6 @@
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
-#include "frame/SoundData.h"
 #include "frame/Startup.h"
 #include "gameplay/CBulletMng.h"
 #include "gameplay/CCurve.h"
@@ -44,10 +43,6 @@ CGameLevel* gl = nullptr;
 namespace {
 
 std::string text(const char* key) { return g_langM ? g_langM->getValue(key) : std::string(); }
-
-void playSound(const char* name) {
-    if (g_AudioManager) g_AudioManager->playSound(SoundData[name]);
-}
 
 eng::Timers& timers() { return eng::engine().timers(); }
 
@@ -196,7 +191,7 @@ void CGameLevel::OnStartGameplay() {
             }
         }
     } else {
-        playSound("StartLevel");
+        playSoundNamed("StartLevel");
     }
     showLeadboltBanner();
     if (adManager) adManager->showAd("banner");
@@ -291,7 +286,7 @@ void CGameLevel::ShowHelpPopup(const std::string& name) {
     if (HelpPopup->needDelete) {
         disposePopup();
         ResumeApp();
-        playSound("StartLevel");
+        playSoundNamed("StartLevel");
     }
 }
 
@@ -299,7 +294,7 @@ void CGameLevel::onHelpPopup(const Value& nextPopup) {
     disposePopup();
     ResumeApp();
     if (nextPopup.isString() && !nextPopup.asString().empty()) ShowHelpPopup(nextPopup.asString());
-    else playSound("StartLevel");
+    else playSoundNamed("StartLevel");
 }
 
 void CGameLevel::InitNewEnemies() {
@@ -483,7 +478,7 @@ void CGameLevel::LevelLose() {
     finished_ = true;
     if (timeLeft < 0) timeLeft = 0;
     CalcTotalScore();
-    playSound("Lose");
+    playSoundNamed("Lose");
     endParams = endScreenParams(false, timeLeft == 0 ? 1 : 2);
     if (gsMgr) gsMgr->SetState("GameOver", endParams);
 }
@@ -507,7 +502,7 @@ void CGameLevel::LevelComplete() {
     if (timeLeft <= 0) timeLeft = 0;
     LevelRecord::MarkWon(recordsTable, timeLeft);
     storeRecord();
-    playSound("Win");
+    playSoundNamed("Win");
     endParams = endScreenParams(true, 0);
     if (gsMgr) gsMgr->SetState("LevelWin", endParams);
 }
