@@ -106,6 +106,5 @@ void CScrew::onETransform1() {
 bool CScrew::isTouched(const TapEvent& e) const {
     if (e.radius || !sprite) return CEnemy::isTouched(e);
     // A thin target: a little slack at the sides, more above and below.
-    const eng::Bounds b = sprite->contentBounds();
-    return b.xMin - 5 < e.x && e.x < b.xMax + 5 && b.yMin - 15 < e.y && e.y < b.yMax + 15;
+    return isSpriteCollided(e.x, e.y, *sprite, 5, 15);
 }
