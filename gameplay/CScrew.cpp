@@ -9,7 +9,7 @@
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/MathRandom.h"
 
-CScrew::CScrew(const EnemyArgs& a) : CEnemy(a), facesLeft_(a.flip.isBool() && a.flip.asBool()) {}
+CScrew::CScrew(const EnemyArgs& a) : CEnemy(a) {}
 
 // The worm's steps out of the fruit follow its depth on the screen, at either picture scale.
 
@@ -21,7 +21,7 @@ void CScrew::init() {
     soundDeath = SoundData["WormDie"];
     soundEnemySpawn = Value::list({SoundData["FlySpawn"], SoundData["MeenWormSpawn"]});
     canMove = false;
-    spriteDir = facesLeft_ ? -1 : 1;
+    faceAsMade();
     setAnim("Spawn");
     state = kAppear;
     updateScale();
