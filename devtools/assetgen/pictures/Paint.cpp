@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #ifndef POMVALE_PICTURE_FONT
@@ -203,6 +204,23 @@ double Rng::next() {
     s_ ^= s_ >> 17;
     s_ ^= s_ << 5;
     return (s_ & 0xFFFFFF) / double(0x1000000);
+}
+
+std::string writePng(const std::string& out, int w, int h, double scale, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, scale, scale);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const std::string tmp = out + ".tmp";
+    const cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) return out + ": " + cairo_status_to_string(st);
+    std::error_code ec;
+    std::filesystem::rename(tmp, out, ec);
+    if (ec) return out + ": " + ec.message();
+    return "";
 }
 
 }  // namespace pic

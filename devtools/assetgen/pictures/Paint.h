@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ void useFont(cairo_t* cr);
 // Lays the font on the context and answers the size at which `text` fits the box.
 double fitSize(cairo_t* cr, std::string_view text, double w, double h, double wanted,
                double lineGap = 1.12);
+
+// Paints `draw` on a transparent picture of w x h pixels, its context scaled by `scale`, and
+// writes it as a PNG at `out` through a temporary file, so that a failed write leaves no
+// broken picture behind. Answers an empty text, or what went wrong.
+std::string writePng(const std::string& out, int w, int h, double scale, const std::function<void(cairo_t*)>& draw);
 
 // Deterministic small random generator for scenery (same picture on every build).
 class Rng {
