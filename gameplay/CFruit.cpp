@@ -150,5 +150,5 @@ void CFruit::onEScrew() {
     screwTimer = 0;
     state = kNormal;
     setAnim(defaultAnimation);
-    enemyClassToSpawn.clear();
+    setEnemyClassToSpawn("");
 }
