@@ -206,7 +206,7 @@ CEnemyFactory::SpawnSetting CEnemyFactory::makeSetting(const Value& entry) const
     s.animSpeed = entry["animSpeed"].isNil() ? Value(animSpeed) : entry["animSpeed"];
     s.Params = entry["Params"].isTable() ? entry["Params"].copy(true) : Value::table();
     if (easyMode()) slowForEasyMode(s);
-    s.spawn = spawnTimerOf(s.Params["Spawn"]);
+    s.SpawnTime = spawnTimerOf(s.Params["Spawn"]);
     chooseClassAndLooks(s, entry["nameOfClass"].asString(), entry);
     return s;
 }
@@ -232,7 +232,7 @@ void CEnemyFactory::Update(double dt) {
 // waits, not renewed, until the key may have one made by the spawner.
 void CEnemyFactory::runSpawnTimers(double dt) {
     for (auto& [key, s] : enemiesSettings) {
-        SpawnTimer& t = s.spawn;
+        SpawnTimer& t = s.SpawnTime;
         if (t.minTime == 0) continue;
         if (s.quCurrent >= s.quMax || getQuEnemiesByTypeOnScreen(key) >= s.quOnScreen) continue;
         t.current -= dt;
@@ -320,9 +320,9 @@ bool CEnemyFactory::CanAddEnemy(const std::string& key, const std::string& sourc
     auto it = enemiesSettings.find(key);
     if (it == enemiesSettings.end()) return false;
     const SpawnSetting& s = it->second;
-    if (s.spawn.onlyFromFruits && (source == "indep" || source == "screw")) return false;
-    if (s.spawn.onlyIndep && (source == "fruit" || source == "screw")) return false;
-    if (s.spawn.onlyScrew && (source == "indep" || source == "fruit")) return false;
+    if (s.SpawnTime.onlyFromFruits && (source == "indep" || source == "screw")) return false;
+    if (s.SpawnTime.onlyIndep && (source == "fruit" || source == "screw")) return false;
+    if (s.SpawnTime.onlyScrew && (source == "indep" || source == "fruit")) return false;
     return s.quMax > s.quCurrent && s.quOnScreen > getQuEnemiesByTypeOnScreen(key);
 }
 

@@ -42,7 +42,7 @@ public:
         Value speed;       // a number, or a table from sprite set to number
         Value animSpeed;
         Value Params;      // the factory's own deep copy of the entry's
-        SpawnTimer spawn;
+        SpawnTimer SpawnTime;
         std::string className;  // the class made for the key; empty: quotas only
         std::string animName;   // its one look, or
         std::vector<std::string> animNames;  // the looks one is picked from at each creation
