@@ -28,6 +28,7 @@ CEnemy::CEnemy(const EnemyArgs& a)
         objType = params["objType"].asInt(0);
     }
     if (objType == 1) alphaDir = -1;
+    madeFacing_ = spriteDir;
 }
 
 CEnemy::~CEnemy() = default;
@@ -69,7 +70,7 @@ void CEnemy::setPos(float x, float y) {
     const float s = float(depthScale());
     if (shadow) {
         shadow->x = x;
-        shadow->y = y + 70 * s;
+        shadow->y = y + kShadowDrop * s;
         shadow->xScale = shadow->yScale = s;
     }
     if (lifeBar) {
@@ -188,8 +189,15 @@ void CEnemy::setDefObjType() {
     ObjectWasClicked = true;
 }
 
+void CEnemy::setEnemyClassToSpawn(const std::string& key) {
+    if (worm_fact) worm_fact->uncountOnScreen(*this);
+    enemyClassToSpawn = key;
+    if (worm_fact && !disposed_ && state != kDying) worm_fact->countOnScreen(*this);
+}
+
 void CEnemy::onSDeath() {
     state = kDying;
+    if (worm_fact) worm_fact->uncountOnScreen(*this);
     removeEventListeners();
     if (sprite) {
         setAnim("Death");
@@ -256,6 +264,7 @@ void CEnemy::removeEventListeners() { removeSpriteListeners(); }
 void CEnemy::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    if (worm_fact) worm_fact->uncountOnScreen(*this);
     removeEventListeners();
     CAnimObject::dispose();
     if (moveCtrl) moveCtrl->dispose();

@@ -10,6 +10,7 @@
 #include "engine/Display.h"
 #include "engine/Events.h"
 #include "engine/Lifetime.h"
+#include "engine/TextureCache.h"
 #include "frame/CCheatMode.h"
 #include "frame/CYesNoPopup.h"
 #include "frame/Value.h"
@@ -110,6 +111,13 @@ public:
     CYesNoPopupPtr noChargesPopup;
 
 private:
+    // Steps of the level's set-up: the loading cover with its countdown text, made at once;
+    // the in-level display, made with the second stage; the level's music.
+    void makeLoadingCover();
+    void makeDisplay();
+    void playLevelMusic();
+    // The score text, remade only when the total has changed.
+    void showTotal();
     void disposePopup();
     void tick(int n);
     void storeRecord();
@@ -126,6 +134,8 @@ private:
     static constexpr float kScoreTextMaxWidth = 94;
     float scoresTextScale_ = 1;
     eng::Lifetime life_;
+    // Every picture and sheet the level loads stays decoded until the level goes.
+    std::shared_ptr<eng::TextureCache::Hold> pictures_;
 };
 
 // The level in play, or nullptr.
