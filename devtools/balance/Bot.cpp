@@ -23,6 +23,12 @@ bool isLampCue(const Thing& t) {
            t.sequence.compare(t.sequence.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Scenery that pays a bonus for a tap while it shows this (the robin singing, the
+// lighthouse flashing).
+bool isBonusCue(const Thing& t) {
+    return t.kind == Kind::Scenery && (t.sequence == "aoORrobinSing" || t.sequence == "aoEMlighthouseAction");
+}
+
 float dist(eng::Point a, eng::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
@@ -108,6 +114,7 @@ void Bot::startLook(const Sight& sight, double now) {
     plan_.clear();
     for (const Thing& t : sight.things)
         if (t.tappable && isLampCue(t)) plan_.push_back({t.id, t.centre(), false});
+    cueInPlan_ = !plan_.empty();
     if (plan_.empty() && p_.usesWeapons) planWeapon(sight);
     if (plan_.empty()) {
         // Strikers first, then worms, then fruits; the longest seen first within each.
@@ -115,10 +122,18 @@ void Bot::startLook(const Sight& sight, double now) {
         for (const Thing& t : sight.things) {
             if (!t.tappable || !seen_.count(t.id)) continue;
             if (t.kind == Kind::Fruit && now - seen_[t.id].firstSeen < p_.fruitStandMs) continue;
-            if (t.kind == Kind::Scenery) continue;
+            if (t.kind == Kind::Scenery && !isBonusCue(t)) continue;
             pool.push_back(&t);
         }
-        auto rank = [](const Thing* t) { return t->strikes() ? 0 : t->kind == Kind::Worm ? 1 : 2; };
+        // A counter that reads 0 has its goal met: what it counts comes last, save strikers.
+        const bool fruitsDone = sight.fruitCounter == 0, creaturesDone = sight.creatureCounter == 0;
+        auto rank = [&](const Thing* t) {
+            if (t->strikes()) return 0;
+            if (t->kind == Kind::Scenery) return 2;
+            const bool worm = t->kind == Kind::Worm;
+            if (worm ? creaturesDone && !fruitsDone : fruitsDone && !creaturesDone) return 3;
+            return worm ? 1 : 2;
+        };
         std::stable_sort(pool.begin(), pool.end(), [&](const Thing* a, const Thing* b) {
             if (rank(a) != rank(b)) return rank(a) < rank(b);
             return seen_[a->id].firstSeen < seen_[b->id].firstSeen;
@@ -164,7 +179,10 @@ std::vector<Bot::Tap> Bot::frame(const Sight& sight, double now) {
     }
     cardSince_.reset();
     if (!p_.plays) return out;
-    if (plan_.empty()) startLook(sight, now);
+    // A lamp that starts to flicker catches the eye: the look starts over from it.
+    const bool cue = std::any_of(sight.things.begin(), sight.things.end(),
+                                 [](const Thing& t) { return t.tappable && isLampCue(t); });
+    if (plan_.empty() || (cue && !cueInPlan_)) startLook(sight, now);
     while (!plan_.empty() && now >= tapFrom_ && now - lastTap_ >= p_.tapGapMs) {
         const Aim aim = plan_.front();
         plan_.erase(plan_.begin());

@@ -60,6 +60,7 @@ private:
     std::map<const eng::DisplayObject*, Seen> seen_;
     std::vector<Aim> plan_;
     double tapFrom_ = 0;  // the current look's first tap is due then
+    bool cueInPlan_ = false;
     double lastTap_ = -1e9;
     std::optional<double> cardSince_;
     int taps_ = 0;

@@ -20,7 +20,8 @@ struct Key {
     int quMax = 0;
     double spawnMean = 0;  // ms between the timer's spawns; 0: the timer never spawns it
     bool fromFruitsOnly = false, fromWormsOnly = false;
-    int kills = 1;         // kills per creation, counting the copies a split leaves
+    double kills = 1;      // kills per creation, counting the copies a split leaves
+    double lives = 1;      // taps to squash one
     bool fruit() const { return name.find("CFruit") != std::string::npos; }
     bool worm() const { return name == "CScrew"; }
     bool striker() const { return name == "CFly" || name.find("CMeenScrew") != std::string::npos; }
@@ -45,11 +46,12 @@ std::vector<Key> keysOf(const Value& entries, bool easy, bool filter) {
         if (mn > 0) k.spawnMean = (mn + mx) / 2 * (easy ? 2 : 1);
         k.fromFruitsOnly = spawn["onlyFromFruits"].asNumber(0) == 1;
         k.fromWormsOnly = spawn["onlyScrew"].asNumber(0) == 1;
+        k.lives = std::max(1.0, e["Params"]["lifebar"]["life"].asNumber(1));
         const Value second = e["Params"]["secondMode"];
         if (second.isTable()) {
             const int m = std::min(second["quMax"].asInt(0), k.quMax);
             const int copies = k.fruit() ? 2 : second["spawnObjCount"].asInt(2);
-            if (k.quMax > 0) k.kills = 1 + copies * m / k.quMax;
+            if (k.quMax > 0) k.kills = 1 + double(copies) * m / k.quMax;
         }
         if (!byName.count(k.name)) order.push_back(k.name);
         byName[k.name] = k;
@@ -74,7 +76,7 @@ void checkNormal(const Value& level, const std::vector<Key>& keys, double clock,
         out.push_back(s);
     };
     const int fruits = level["endFruits"].asInt(0), creatures = level["endEnemies"].asInt(0);
-    int fruitSupply = 0, creatureSupply = 0;
+    double fruitSupply = 0, creatureSupply = 0;
     double fruitRate = 0, creatureRate = 0;
     bool fieldLasts = false;
     for (const Key& k : keys) {
@@ -89,12 +91,12 @@ void checkNormal(const Value& level, const std::vector<Key>& keys, double clock,
         }
     }
     if (fruitSupply < fruits)
-        shortfall("fruits", std::to_string(fruitSupply) + " fruits can come for " + std::to_string(fruits) + " wanted");
+        shortfall("fruits", std::to_string(int(fruitSupply)) + " fruits can come for " + std::to_string(fruits) + " wanted");
     else if (fruits > 0 && fruits / fruitRate > kPaceShare * clock)
         shortfall("fruits", std::to_string(fruits) + " fruits take " + secs(fruits / fruitRate) + " of a " + secs(clock) +
                                 " clock");
     if (creatureSupply < creatures)
-        shortfall("creatures", std::to_string(creatureSupply) + " creatures come on their own for " +
+        shortfall("creatures", std::to_string(int(creatureSupply)) + " creatures come on their own for " +
                                    std::to_string(creatures) + " wanted");
     else if (creatures > 0 && creatures / creatureRate > kPaceShare * clock)
         shortfall("creatures", std::to_string(creatures) + " creatures take " + secs(creatures / creatureRate) +
@@ -144,6 +146,25 @@ std::vector<Shortfall> CheckTable(const Value& levels) {
             out.insert(out.end(), s.begin(), s.end());
         }
     return out;
+}
+
+double TapsPerSecond(const Value& level, bool easy) {
+    if (level["gameMode"].asInt(0) != 0) return 0;
+    const double clock = level["timeLimit"].asNumber(60) * 1000 * (easy ? 2 : 1);
+    double perMs = level["endFruits"].asNumber(0) / clock;
+    for (const Key& k : keysOf(level["enemies"], easy, true))
+        if (k.creature()) perMs += k.rate() * k.kills * k.lives;
+    return perMs * 1000;
+}
+
+double CreatureClockShare(const Value& level, bool easy) {
+    const int creatures = level["endEnemies"].asInt(0);
+    if (level["gameMode"].asInt(0) != 0 || creatures == 0) return 0;
+    const double clock = level["timeLimit"].asNumber(60) * 1000 * (easy ? 2 : 1);
+    double perMs = 0;
+    for (const Key& k : keysOf(level["enemies"], easy, true))
+        if (k.creature()) perMs += k.rate() * k.kills;
+    return perMs > 0 ? creatures / perMs / clock : 1;
 }
 
 std::string Describe(const Shortfall& s) {

@@ -28,4 +28,12 @@ std::vector<Shortfall> CheckTable(const Value& levels);
 
 std::string Describe(const Shortfall& s);
 
+// The taps a second a normal level asks for at the spawner's own pace: every creature that
+// comes on its own squashed (a tap a life, copies of splits included) and the fruit target
+// spread over the clock. 0 for a survival level.
+double TapsPerSecond(const Value& level, bool easy);
+// The share of the clock a normal level's creature target takes at that pace (the reach
+// check asks for at most 0.6). 0 for a survival level or one without a creature target.
+double CreatureClockShare(const Value& level, bool easy);
+
 }  // namespace balance

@@ -51,7 +51,7 @@ Kind KindOfLook(const std::string& look) {
 Sight See(eng::Group& stage) {
     Sight s;
     bool dialog = false;
-    std::optional<eng::Point> dialogNo;
+    std::optional<eng::Point> dialogNo, pauseContinue;
     walk(&stage, [&](eng::DisplayObject* o) {
         if (o->name == "sg_enemy" && o->kind() == eng::DisplayObject::Kind::Group) {
             for (const auto& c : static_cast<eng::Group*>(o)->children()) {
@@ -72,11 +72,20 @@ Sight See(eng::Group& stage) {
             }
             return;
         }
+        if (o->kind() == eng::DisplayObject::Kind::Text && (o->name == "fruitCounter" || o->name == "creatureCounter")) {
+            const std::string& t = static_cast<eng::Text*>(o)->text();
+            if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos)
+                (o->name == "fruitCounter" ? s.fruitCounter : s.creatureCounter) = std::stoi(t);
+            return;
+        }
         if (o->kind() != eng::DisplayObject::Kind::Image || !o->isOnStage()) return;
         const std::string& path = static_cast<eng::Image*>(o)->path();
         const eng::Bounds b = o->contentBounds();
         if (endsWith(path, "MenuCommon/close_pressed.png")) {
             s.closeButton = eng::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+        } else if (endsWith(path, "Gui/Continue.png")) {
+            // The pause menu, opened by a tap that landed on the pause button: play on.
+            pauseContinue = eng::Point{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
         } else if (endsWith(path, "no_power.png") || endsWith(path, "free_power.png")) {
             dialog = true;
         } else if (path.find("GS_MainMenu/") != std::string::npos) {
@@ -92,6 +101,7 @@ Sight See(eng::Group& stage) {
         }
     });
     if (dialog && dialogNo && !s.closeButton) s.closeButton = dialogNo;
+    if (pauseContinue && !s.closeButton) s.closeButton = pauseContinue;
     return s;
 }
 

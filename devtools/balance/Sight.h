@@ -35,13 +35,15 @@ struct WeaponButton {
 
 struct Sight {
     std::vector<Thing> things;
-    // The button that closes what covers the level: a help card's close button or the
-    // no-charges dialog's no button.
+    // The button that closes what covers the level: a help card's close button, the
+    // no-charges dialog's no button or the pause menu's continue button.
     std::optional<eng::Point> closeButton;
     std::vector<WeaponButton> weapons;
     double healthShare = 1;  // the life bar's length as a share of its full length
     bool shieldOn = false;   // the shield's time bar shows
     bool dark = false;       // the lamp's darkness covers the screen
+    // The target counters as they read (in a normal level: what is left to squash).
+    std::optional<int> fruitCounter, creatureCounter;
 };
 
 // Reads the display tree under `stage`.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "devtools/balance/Profile.h"
+#include "devtools/balance/Reachability.h"
 #include "gameplay/LevelData.h"
 
 namespace balance {
@@ -94,7 +95,8 @@ std::vector<LevelInfo> ShippedLevels() {
     std::vector<LevelInfo> out;
     const Value all = getLevelData();
     for (size_t i = 1; i <= all.length(); ++i)
-        out.push_back({int(i), all[int(i)]["bg"].asString(), all[int(i)]["gameMode"].asInt(0)});
+        out.push_back({int(i), all[int(i)]["bg"].asString(), all[int(i)]["gameMode"].asInt(0),
+                       TapsPerSecond(all[int(i)], false), CreatureClockShare(all[int(i)], false)});
     return out;
 }
 
@@ -108,8 +110,8 @@ double Strain(const RunResult& r) {
 std::string FormatRuns(const std::vector<LevelInfo>& levels, const std::vector<RunResult>& runs) {
     std::ostringstream o;
     o << "| level | background | mode | setting | profile | runs | won | time left s | health left | stars "
-         "| score | lost on time | lost on health | fruits open | creatures open |\n"
-      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+         "| score | lost on time | lost on health | fruits open | creatures open | challenge |\n"
+      << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelInfo& l : levels)
         for (bool easy : settingsIn(runs))
             for (const std::string& p : profilesIn(runs)) {
@@ -117,7 +119,9 @@ std::string FormatRuns(const std::vector<LevelInfo>& levels, const std::vector<R
                 if (rs.empty()) continue;
                 std::vector<double> time, health, stars, score;
                 int onTime = 0, onHealth = 0, fruits = 0, creatures = 0;
+                double strain = 0;
                 for (const RunResult* r : rs) {
+                    strain += Strain(*r) / double(rs.size());
                     if (r->won()) {
                         time.push_back(r->timeLeftS);
                         health.push_back(r->healthFull > 0 ? 100 * r->healthLeft / r->healthFull : NAN);
@@ -134,7 +138,8 @@ std::string FormatRuns(const std::vector<LevelInfo>& levels, const std::vector<R
                   << " | " << p << " | " << rs.size() << " | " << fmt("%.0f%%", 100 * winRate(rs)) << " | "
                   << orDash(median(time), "%.1f") << " | " << orDash(median(health), "%.0f%%") << " | "
                   << orDash(median(stars), "%.1f") << " | " << orDash(median(score), "%.0f") << " | " << onTime
-                  << " | " << onHealth << " | " << fruits << " | " << creatures << " |\n";
+                  << " | " << onHealth << " | " << fruits << " | " << creatures << " | "
+                  << (l.mode == 0 ? fmt("%.0f", 100 * strain) : "–") << " |\n";
             }
     return o.str();
 }
@@ -142,8 +147,8 @@ std::string FormatRuns(const std::vector<LevelInfo>& levels, const std::vector<R
 std::string FormatSummary(const std::vector<LevelInfo>& levels, const std::vector<RunResult>& runs) {
     std::ostringstream o;
     std::ostringstream rule;
-    o << "| level | background | mode |";
-    rule << "|---|---|---|";
+    o << "| level | background | mode | taps/s asked | clock share |";
+    rule << "|---|---|---|---|---|";
     for (bool easy : settingsIn(runs))
         for (const std::string& p : profilesIn(runs)) {
             o << ' ' << p << ' ' << setting(easy) << " |";
@@ -151,7 +156,9 @@ std::string FormatSummary(const std::vector<LevelInfo>& levels, const std::vecto
         }
     o << '\n' << rule.str() << '\n';
     for (const LevelInfo& l : levels) {
-        o << "| " << l.number << " | " << l.bg << " | " << modeName(l.mode) << " |";
+        o << "| " << l.number << " | " << l.bg << " | " << modeName(l.mode) << " | "
+          << (l.mode == 0 ? fmt("%.2f", l.tapsPerSecond) : "–") << " | "
+          << (l.mode == 0 ? fmt("%.2f", l.clockShare) : "–") << " |";
         for (bool easy : settingsIn(runs))
             for (const std::string& p : profilesIn(runs)) {
                 const double w = winRate(select(runs, l.number, easy, p));

@@ -13,6 +13,8 @@ struct LevelInfo {
     int number = 0;
     std::string bg;
     int mode = 0;
+    double tapsPerSecond = 0;  // on the hard setting (Reachability.h)
+    double clockShare = 0;     // of the creature target, on the hard setting
 };
 std::vector<LevelInfo> ShippedLevels();
 
