@@ -1,9 +1,11 @@
-// The reachability check of the level table: what it flags in small hand-made levels.
+// The reachability check of the level table: what it flags in small hand-made levels, and
+// that the shipped table has nothing to flag.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "devtools/balance/Reachability.h"
+#include "gameplay/LevelData.h"
 
 namespace {
 
@@ -81,6 +83,10 @@ TEST(Reachability, AHealthLevelNeedsStrikersThatKeepComing) {
     EXPECT_EQ(goals(CheckLevel(level, 1, false)), "");
     level["damages"].set("CFly", Value());  // flies that do no harm never end it
     EXPECT_EQ(goals(CheckLevel(level, 1, false)), "threat");
+}
+
+TEST(Reachability, EveryShippedGoalCanBeMet) {
+    for (const Shortfall& s : balance::CheckTable(getLevelData())) ADD_FAILURE() << balance::Describe(s);
 }
 
 }  // namespace
