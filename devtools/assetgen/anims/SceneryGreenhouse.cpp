@@ -1,8 +1,8 @@
 // The greenhouse's scenery, the set aoGreenhouse: a grow lamp hanging from the roof on its
-// chain, aoGHLamp (box 70x110, its chain's top at (0, -55)), with the street lamp's
-// sequences: Start (lit), Flicker (the tap window: the light sputters), Fix (tapped: a
-// bright flare), Finish (the light gone out).
+// chain, aoGHLamp (box 70x110, its chain's top at (0, -55)), with a lamp's sequences
+// (Lamp.h).
 #include "Art.h"
+#include "Lamp.h"
 #include "SetDef.h"
 
 #include <cmath>
@@ -72,19 +72,7 @@ void growLamp(cairo_t* cr, double glow, double flare)
 
 void addGreenhouseScenery(std::vector<SetDef>& out)
 {
-    std::vector<SeqDef> lamp = {
-        {"aoGHLampFinish", 1, "finish", [](cairo_t* cr, const Frame&) { growLamp(cr, 0, 0); }, {}, {}},
-        {"aoGHLampFix", 8, "fix",
-         [](cairo_t* cr, const Frame& f) { growLamp(cr, 1, std::sin(pi() * f.t) * (1 - 0.4 * f.t)); }, {}, {}},
-        {"aoGHLampFlicker", 10, "flicker",
-         [](cairo_t* cr, const Frame& f) {
-             static const double on[] = {1, 0.2, 0.9, 0, 0.7, 0.1, 0.8, 0, 0.4, 0};
-             growLamp(cr, on[f.i % 10], 0);
-         },
-         {}, {}},
-        {"aoGHLampStart", 8, "start",
-         [](cairo_t* cr, const Frame& f) { growLamp(cr, 0.85 + 0.15 * std::sin(f.loopT * 2 * pi()), 0); }, {}, {}},
-    };
+    std::vector<SeqDef> lamp = lampSeqs("aoGHLamp", growLamp);
     out.push_back(doubledSet("aoGreenhouse", {512, 512}, {70, 110}, std::move(lamp)));
 }
 

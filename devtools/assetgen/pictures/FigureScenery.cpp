@@ -1,9 +1,10 @@
-// Scenery as the help cards show it: the orchard's robin, the town's cart and the night
-// garden's lamp, drawn as their sprite sets draw them.
+// Scenery as the help cards show it: the orchard's robin (drawn by the sprite set's own
+// code), the town's cart and the night garden's lamp, drawn as their sprite sets draw them.
 #include <cmath>
 
 #include "FigureParts.h"
 #include "Figures.h"
+#include "Robin.h"
 
 namespace pic {
 
@@ -21,81 +22,11 @@ void shape(cairo_t* cr, Path path, double line) {
 }  // namespace
 
 void drawRobin(cairo_t* cr, double cx, double cy, double r, bool singing) {
-    // Drawn in the sprite set's units (a body 30 across) and scaled to r, half its width.
-    const double s = r / 20;
+    // The sprite set's robin is 20 across its body's half width.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_scale(cr, s, s);
-    const double line = 2.2;
-    const Rgb back = hex(0x8D6E63), backDark = hex(0x5D4037), breast = hex(0xFF7043), breastDark = hex(0xD84315);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (double x : {-3.0, 4.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, 14);
-        cairo_line_to(cr, x, 21);
-        cairo_line_to(cr, x - 3, 22);
-        cairo_set_line_width(cr, 1.8);
-        setColor(cr, hex(0x6D4C41));
-        cairo_stroke(cr);
-    }
-    shape(cr, [&] {
-        cairo_move_to(cr, 10, 4);
-        cairo_line_to(cr, 27, -4);
-        cairo_line_to(cr, 27, 4);
-        cairo_line_to(cr, 12, 11);
-        cairo_close_path(cr);
-        setVGradient(cr, -4, 11, back, backDark);
-    }, line);
-    shape(cr, [&] {
-        ellipse(cr, 0, 5, 15, 12);
-        setRadial(cr, -4, -2, 18, hex(0xA1887F), backDark);
-    }, line);
-    cairo_save(cr);
-    ellipse(cr, 0, 5, 15, 12);
-    cairo_clip(cr);
-    ellipse(cr, -9, 8, 11, 10);
-    setRadial(cr, -12, 4, 12, breast, breastDark);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    shape(cr, [&] {
-        ellipse(cr, -10, -8, 9, 9);
-        setRadial(cr, -13, -11, 11, hex(0xA1887F), backDark);
-    }, line);
-    cairo_save(cr);
-    ellipse(cr, -10, -8, 9, 9);
-    cairo_clip(cr);
-    ellipse(cr, -15, -4, 7, 7);
-    setColor(cr, breast);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    const double open = singing ? 1 : 0;
-    for (int half : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -18, -8 + half * 0.2);
-        cairo_line_to(cr, -25, -8 + half * open * 3.5);
-        cairo_line_to(cr, -18, -8 + half * 2.5);
-        cairo_close_path(cr);
-        setVGradient(cr, -11, -5, hex(0xFFE082), hex(0xFFB300));
-        fillAndOutline(cr, 1.3);
-    }
-    ellipse(cr, -12, -11, 2.8, 2.8);
-    setColor(cr, col::white);
-    cairo_fill_preserve(cr);
-    strokeOutline(cr, 1.1);
-    ellipse(cr, -13, -11, 1.5, 1.6);
-    setColor(cr, col::outline);
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 3, 2);
-    cairo_rotate(cr, -0.15);
-    shape(cr, [&] {
-        cairo_move_to(cr, -7, -2);
-        cairo_curve_to(cr, -2, -9, 12, -7, 16, 2);
-        cairo_curve_to(cr, 10, 6, -2, 6, -7, -2);
-        cairo_close_path(cr);
-        setVGradient(cr, -8, 6, back, backDark);
-    }, 1.8);
-    cairo_restore(cr);
+    cairo_scale(cr, r / 20, r / 20);
+    robin(cr, singing ? 1 : 0, 0, false, true);
     cairo_restore(cr);
 }
 

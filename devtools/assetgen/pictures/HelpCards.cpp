@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Figures.h"
+#include "Robin.h"
 #include "Picture.h"
 #include "Widgets.h"
 
@@ -154,29 +155,13 @@ void lifeBar(cairo_t* cr, double cx, double y, double w, int cells, int left) {
     cairo_stroke(cr);
 }
 
-// A note of music.
-void note(cairo_t* cr, double x, double y, double size) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -0.35);
-    ellipse(cr, 0, 0, size * 0.55, size * 0.4);
-    cairo_restore(cr);
-    setColor(cr, col::outline);
-    cairo_fill(cr);
-    cairo_move_to(cr, x + size * 0.45, y - size * 0.1);
-    cairo_line_to(cr, x + size * 0.45, y - size * 1.6);
-    cairo_curve_to(cr, x + size * 1.1, y - size * 1.3, x + size * 1.2, y - size * 0.9, x + size * 0.9, y - size * 0.6);
-    cairo_set_line_width(cr, size * 0.22);
-    cairo_stroke(cr);
-}
-
 // The robin on the fence sings: a tap now pays a bonus.
 void birdCard(cairo_t* cr, const Window& win) {
     const double cx = win.cx, cy = win.cy;
     drawFence(cr, win.ix, win.ix + win.iw, cy + 34, 34, col::wood);
     drawRobin(cr, cx - 14, cy + 2, 30, true);
-    note(cr, cx - 58, cy - 22, 9);
-    note(cr, cx - 74, cy - 46, 7);
+    musicNote(cr, cx - 58, cy - 22, 9);
+    musicNote(cr, cx - 74, cy - 46, 7);
     tapRings(cr, cx + 8, cy + 2, 2);
     drawThumb(cr, cx + 42, cy + 30, 18);
     drawStar(cr, cx + 56, win.iy + 30, 16, true);
@@ -208,7 +193,11 @@ void split2Card(cairo_t* cr, const Window& win) {
     const double cx = win.cx, cy = win.cy;
     speedLines(cr, cx - 6, cy + 6, cx - 60, cy + 10);
     speedLines(cr, cx + 6, cy + 6, cx + 60, cy + 10);
-    drawWorm(cr, cx - 66, cy + 14, 20);
+    cairo_save(cr);  // the left half crawls off to the left
+    cairo_translate(cr, cx - 62, cy + 14);
+    cairo_scale(cr, -1, 1);
+    drawWorm(cr, 0, 0, 20);
+    cairo_restore(cr);
     drawWorm(cr, cx + 62, cy + 14, 20);
     tapRings(cr, cx, cy + 2, 2);
     drawThumb(cr, cx + 20, cy + 32, 17);
