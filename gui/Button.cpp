@@ -7,7 +7,7 @@
 
 namespace gui {
 
-eng::Base baseDirOf(const TValue& d) {
+eng::Base baseDirOf(const Value& d) {
     return d.asString() == "documents" ? eng::Base::Documents : eng::Base::Resource;
 }
 
@@ -33,14 +33,14 @@ HitBox buttonBox(eng::RefPoint ref, bool topLeftRow, float w, float h, float sx,
     return b;
 }
 
-void Button::initialize(const TValue& description) {
+void Button::initialize(const Value& description) {
     Control::initialize(description);
-    const TValue d = description.isTable() ? description : TValue::table();
+    const Value d = description.isTable() ? description : Value::table();
     params = d;
     state = prevState = ButtonState::Default;
     inputAccept = true;
     flip = d["flip"].asString();
-    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : TValue([](Control&) {});
+    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : Value([](Control&) {});
     img.clear();
     base_dir = baseDirOf(d["base_dir"]);
     const std::string image = d["image"].asString();
@@ -125,7 +125,7 @@ bool Button::isHit(float sx, float sy) const {
 void Button::dispose(Function callback) {
     for (auto& [s, pic] : img) pic->removeSelf();
     img.clear();
-    onPressed = TValue();
+    onPressed = Value();
     (void)callback;  // the base closes without a callback
     Control::dispose();
 }

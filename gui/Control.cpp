@@ -17,7 +17,7 @@ namespace {
 int g_nextControlId = 1;
 std::weak_ptr<Control> g_focused;
 
-eng::Color toColor(const TValue& c, double defaultAlpha) {
+eng::Color toColor(const Value& c, double defaultAlpha) {
     return {float(c["r"].asNumber() / 255.0), float(c["g"].asNumber() / 255.0), float(c["b"].asNumber() / 255.0),
             float(c["a"].asNumber(defaultAlpha) / 255.0)};
 }
@@ -49,7 +49,7 @@ void pinReference(eng::DisplayObject& obj, eng::RefPoint where) {
 
 Control::~Control() = default;
 
-std::optional<Control::Trans> Control::readTrans(const TValue& d, double defaultTime) {
+std::optional<Control::Trans> Control::readTrans(const Value& d, double defaultTime) {
     if (!d.isTable()) return std::nullopt;
     // Missing values are filled into the description too, as the fields it became.
     if (!d.has("time")) d.set("time", defaultTime);
@@ -63,13 +63,13 @@ std::optional<Control::Trans> Control::readTrans(const TValue& d, double default
     return t;
 }
 
-void Control::initParams(const TValue& source, const TValue& target) {
+void Control::initParams(const Value& source, const Value& target) {
     if (!source.isTable() || !target.isTable()) return;
     for (const auto& [key, value] : source.items()) {
         if (value.isTable()) {
-            TValue into = target.get(key);
+            Value into = target.get(key);
             if (!into.isTable()) {
-                into = TValue::table();
+                into = Value::table();
                 target.set(key, into);
             }
             initParams(value, into);
@@ -79,12 +79,12 @@ void Control::initParams(const TValue& source, const TValue& target) {
     }
 }
 
-void Control::initialize(const TValue& description) {
+void Control::initialize(const Value& description) {
     id = g_nextControlId++;
-    const TValue d = description.isTable() ? description : TValue::table();
+    const Value d = description.isTable() ? description : Value::table();
     name = d["name"].isString() ? d["name"].asString() : "control_" + std::to_string(id);
 
-    fields = TValue::table({{"name", name},
+    fields = Value::table({{"name", name},
                             {"width", 10},
                             {"height", 10},
                             {"x", 0},
@@ -119,7 +119,7 @@ void Control::initialize(const TValue& description) {
         rect->setFillColor(toColor(fields["bg_color"], 255));
         placeByRef(*rect, 0, 0);
     }
-    const TValue mask = fields["mask"];
+    const Value mask = fields["mask"];
     if (mask.isTable()) {
         mask_dp = eng::display::newGroup(display_group.get());
         // The mask picture is laid over the control's box; its opaque part clips.
@@ -328,7 +328,7 @@ void Control::endClose() {
     callHook("afterCloseCallback");
 }
 
-void Control::setBgColor(const TValue& color) {
+void Control::setBgColor(const Value& color) {
     if (rect) rect->setFillColor(toColor(color, 0));
 }
 

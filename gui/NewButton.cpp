@@ -7,9 +7,9 @@
 
 namespace gui {
 
-void NewButton::initialize(const TValue& description) {
+void NewButton::initialize(const Value& description) {
     Control::initialize(description);
-    const TValue d = params;
+    const Value d = params;
     width = float(d["width"].asNumber(150));
     height = float(d["height"].asNumber(32));
     checked = false;
@@ -18,35 +18,35 @@ void NewButton::initialize(const TValue& description) {
     img_color = d["img_color"].asString("green");
     const std::string NEW_BUTTONS = tools::Game::guiPath().NEW_BUTTONS;
     const double h = height;
-    TValue defIcon = TValue::table({{"image", NEW_BUTTONS + "icons/close.png"},
+    Value defIcon = Value::table({{"image", NEW_BUTTONS + "icons/close.png"},
                                     {"width", h * 12 / 7},
                                     {"height", h * 32 / 28},
-                                    {"position", TValue::list({"right", "center"})},
-                                    {"padding", TValue::list({2, 0})}});
+                                    {"position", Value::list({"right", "center"})},
+                                    {"padding", Value::list({2, 0})}});
     fields.set("width", width);
     fields.set("height", height);
     fields.set("img_color", img_color);
-    fields.set("label", TValue::table({{"text", "sample text"},
+    fields.set("label", Value::table({{"text", "sample text"},
                                        {"font_size", 16},
-                                       {"color", TValue::list({255, 255, 255})},
-                                       {"padding", TValue::list({0, 0})},
+                                       {"color", Value::list({255, 255, 255})},
+                                       {"padding", Value::list({0, 0})},
                                        {"font_name", "Sierra Madre"}}));
     fields.set("checkbox",
-               TValue::table(
-                   {{"status", false}, {"icon", tools::deepcopy(defIcon)}, {"label", TValue::table({{"text", ""}})}}));
+               Value::table(
+                   {{"status", false}, {"icon", tools::deepcopy(defIcon)}, {"label", Value::table({{"text", ""}})}}));
     fields.set("icon", defIcon);
     const std::string bg = NEW_BUTTONS + "bg/" + img_color;
     fields.set("background",
-               TValue::table(
+               Value::table(
                    {{"images",
-                     TValue::table({{"left", TValue::table({{"image", bg + "_left.png"},
+                     Value::table({{"left", Value::table({{"image", bg + "_left.png"},
                                                             {"width", 13},
                                                             {"height", h - 3},
-                                                            {"position", TValue::list({"left", "center"})}})},
-                                    {"center", TValue::table({{"image", bg + "_center.png"},
+                                                            {"position", Value::list({"left", "center"})}})},
+                                    {"center", Value::table({{"image", bg + "_center.png"},
                                                               {"width", 1},
                                                               {"height", h - 3},
-                                                              {"position", TValue::list({"center", "center"})}})}})}}));
+                                                              {"position", Value::list({"center", "center"})}})}})}}));
     initParams(d, fields);
     label = fields["label"];
     icon = fields["icon"];
@@ -55,7 +55,7 @@ void NewButton::initialize(const TValue& description) {
     onPressed = d["onPressed"];
     proceed_hold_touch = d["proceed_hold_touch"].isTrue();
 
-    const TValue slices = background["images"];
+    const Value slices = background["images"];
     const float leftW = float(slices["left"]["width"].asNumber(0));
     for (const auto& [key, entry] : slices.items()) {
         if (!entry.isTable() || !display_group) continue;
@@ -90,7 +90,7 @@ void NewButton::initialize(const TValue& description) {
             size = t->fontSize.value_or(15);
         }
         text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
-        const TValue c = label["color"];
+        const Value c = label["color"];
         text->setTextColor({float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255),
                             float(c[3].asNumber(255) / 255), 1});
         text->setReferencePoint(eng::RefPoint::Center);
@@ -99,7 +99,7 @@ void NewButton::initialize(const TValue& description) {
     }
 }
 
-void NewButton::setIcon(const TValue& ic) {
+void NewButton::setIcon(const Value& ic) {
     if (auto old = images["icon"]) old->removeSelf();
     images.erase("icon");
     if (!display_group || !ic.isTable()) return;
@@ -107,7 +107,7 @@ void NewButton::setIcon(const TValue& ic) {
     auto pic = eng::display::newImageRect(display_group.get(), ic["image"].asString(), w, h);
     if (!pic) return;
     pic->setReferencePoint(eng::RefPoint::TopLeft);
-    const TValue pos = ic["position"];
+    const Value pos = ic["position"];
     pic->x = (pos[1].asString() == "right" ? width - w : 0) + float(ic["padding"][1].asNumber(0));
     pic->y = (pos[2].asString() == "center" ? (height - h) / 2 : 0) + float(ic["padding"][2].asNumber(0));
     images["icon"] = pic;
@@ -172,7 +172,7 @@ void NewButton::dispose(Function) {
     for (auto& [k, pic] : images) pic->removeSelf();
     images.clear();
     text.reset();
-    onPressed = TValue();
+    onPressed = Value();
     Control::dispose();
 }
 

@@ -15,10 +15,10 @@ namespace gui {
 namespace {
 
 // One level of overlay: the entry's values replace the prototype's.
-TValue overlay(const TValue& base, const TValue& entry) {
-    TValue out = TValue::table();
+Value overlay(const Value& base, const Value& entry) {
+    Value out = Value::table();
     for (const auto& [k, v] : base.items()) out.set(k, v.isTable() ? [&] {
-        TValue copy = TValue::table();
+        Value copy = Value::table();
         Control::initParams(v, copy);
         return copy;
     }() : v);
@@ -28,8 +28,8 @@ TValue overlay(const TValue& base, const TValue& entry) {
 
 }  // namespace
 
-TValue Popup::prototypes() {
-    return TValue::table({{"button", TValue::table({{"newButton", true},
+Value Popup::prototypes() {
+    return Value::table({{"button", Value::table({{"newButton", true},
                                                     {"show", true},
                                                     {"x", 0},
                                                     {"y", 0},
@@ -38,7 +38,7 @@ TValue Popup::prototypes() {
                                                     {"referencePoint", eng::RefPoint::Center}})}});
 }
 
-std::shared_ptr<Popup> Popup::create(const TValue& description, const ControlPtr& holder) {
+std::shared_ptr<Popup> Popup::create(const Value& description, const ControlPtr& holder) {
     auto p = std::shared_ptr<Popup>(new Popup());
     if (!holder) {
         print(Value("POPUP ERROR Need GUI object"), PrintTypes::error);
@@ -48,8 +48,8 @@ std::shared_ptr<Popup> Popup::create(const TValue& description, const ControlPtr
     return p;
 }
 
-void Popup::build(const TValue& description, const ControlPtr& holder) {
-    const TValue d = description.isTable() ? description : TValue::table();
+void Popup::build(const Value& description, const ControlPtr& holder) {
+    const Value d = description.isTable() ? description : Value::table();
     width = float(d["width"].asNumber(300));
     height = float(d["height"].asNumber(200));
     shiftX = float(d["x"].asNumber(0));
@@ -59,51 +59,51 @@ void Popup::build(const TValue& description, const ControlPtr& holder) {
     const bool black = !d["without_black"].isTrue();
     const double w = width, h = height;
     const tools::GuiPaths& paths = tools::Game::guiPath();
-    const TValue mask = TValue::table({{"name", paths.MASKS + "mask2.png"}, {"width", 904}, {"height", 528}});
+    const Value mask = Value::table({{"name", paths.MASKS + "mask2.png"}, {"width", 904}, {"height", 528}});
     auto maskCopy = [&] {
-        TValue m = TValue::table();
+        Value m = Value::table();
         Control::initParams(mask, m);
         return m;
     };
     std::weak_ptr<Popup> self = weak_from_this();
 
-    parts = TValue::table();
-    parts.set("wrap", TValue::table({{"name", name},
+    parts = Value::table();
+    parts.set("wrap", Value::table({{"name", name},
                                      {"x", 0},
                                      {"y", 0},
                                      {"width", 480},
                                      {"height", 320},
                                      {"isVisible", true},
                                      {"inputAccept", black},
-                                     {"bg_color", TValue::rgba(0, 0, 0, black ? 200 : 0)}}));
-    parts.set("background_out", TValue::table({{"name", bg_name + "_bg_out"},
+                                     {"bg_color", Value::rgba(0, 0, 0, black ? 200 : 0)}}));
+    parts.set("background_out", Value::table({{"name", bg_name + "_bg_out"},
                                                {"x", 240 - w / 2 + shiftX},
                                                {"y", (320 - h) / 2 + shiftY},
                                                {"width", w},
                                                {"height", h},
-                                               {"openTrans", TValue::table()},
-                                               {"closeTrans", TValue::table()}}));
-    parts.set("background", TValue::table({{"name", bg_name},
+                                               {"openTrans", Value::table()},
+                                               {"closeTrans", Value::table()}}));
+    parts.set("background", Value::table({{"name", bg_name},
                                            {"x", 0},
                                            {"y", 0},
                                            {"width", w},
                                            {"height", h},
-                                           {"bg_color", TValue::rgba(35, 102, 126)},
+                                           {"bg_color", Value::rgba(35, 102, 126)},
                                            {"mask", maskCopy()},
                                            {"top_image", paths.MASKS + "mask_in.png"}}));
-    parts.set("background_in", TValue::table({{"x", 10},
+    parts.set("background_in", Value::table({{"x", 10},
                                               {"y", 10},
                                               {"width", w - 20},
                                               {"height", h - 20},
-                                              {"bg_color", TValue::rgba(255, 255, 255)},
+                                              {"bg_color", Value::rgba(255, 255, 255)},
                                               {"mask", maskCopy()},
                                               {"top_image", paths.MASKS + "mask_in.png"}}));
-    parts.set("label", TValue::table({{"x", w / 2},
+    parts.set("label", Value::table({{"x", w / 2},
                                       {"y", h / 2 - 40},
                                       {"font_size", 15},
-                                      {"color", TValue::rgba(53, 66, 66)},
+                                      {"color", Value::rgba(53, 66, 66)},
                                       {"referencePoint", eng::RefPoint::TopCenter}}));
-    parts.set("header", TValue::table({{"name", name},
+    parts.set("header", Value::table({{"name", name},
                                        {"src", paths.PICS + "red_ribbon_popup.png"},
                                        {"x", w / 2 + 10},
                                        {"y", -(3 + std::ceil(380 / h))},
@@ -112,10 +112,10 @@ void Popup::build(const TValue& description, const ControlPtr& holder) {
                                        {"isVisible", true},
                                        {"inputAccept", black},
                                        {"referencePoint", eng::RefPoint::TopCenter}}));
-    parts.set("title", TValue::table({{"x", -4},
+    parts.set("title", Value::table({{"x", -4},
                                       {"y", -1.5},
                                       {"font_size", 26},
-                                      {"color", TValue::rgba(255, 255, 255)},
+                                      {"color", Value::rgba(255, 255, 255)},
                                       {"referencePoint", eng::RefPoint::TopCenter},
                                       {"text", ""}}));
     auto closeHandler = [self](Control& button) {
@@ -126,8 +126,8 @@ void Popup::build(const TValue& description, const ControlPtr& holder) {
             if (auto* host = tools::Game::inst()) host->resumePlay();
     };
     parts.set("buttons",
-              TValue::table(
-                  {{"close", TValue::table({{"newButton", false},
+              Value::table(
+                  {{"close", Value::table({{"newButton", false},
                                             {"show", true},
                                             {"should_unpause", false},
                                             {"x", w - 5},
@@ -136,22 +136,22 @@ void Popup::build(const TValue& description, const ControlPtr& holder) {
                                             {"height", 26},
                                             {"image", paths.PICS + "close_button.png"},
                                             {"onPressed", closeHandler}})},
-                   {"ok", TValue::table({{"name", "ok"},
+                   {"ok", Value::table({{"name", "ok"},
                                          {"show", false},
                                          {"x", w / 2 + w / 4},
                                          {"y", h + 15},
                                          {"width", 90},
                                          {"img_color", "green"},
-                                         {"icon", TValue::table({{"image", paths.NEW_BUTTONS + "icons/use.png"}})},
-                                         {"label", TValue::table({{"text", "YES"}, {"font_size", 14}})}})},
-                   {"no", TValue::table({{"name", "no"},
+                                         {"icon", Value::table({{"image", paths.NEW_BUTTONS + "icons/use.png"}})},
+                                         {"label", Value::table({{"text", "YES"}, {"font_size", 14}})}})},
+                   {"no", Value::table({{"name", "no"},
                                          {"show", false},
                                          {"x", w / 2 - w / 4},
                                          {"y", h + 15},
                                          {"width", 90},
                                          {"img_color", "red"},
-                                         {"icon", TValue::table({{"image", paths.NEW_BUTTONS + "icons/close.png"}})},
-                                         {"label", TValue::table({{"text", "NO"}, {"font_size", 14}})}})}}));
+                                         {"icon", Value::table({{"image", paths.NEW_BUTTONS + "icons/close.png"}})},
+                                         {"label", Value::table({{"text", "NO"}, {"font_size", 14}})}})}}));
     Control::initParams(d, parts);
 
     gui = holder;
@@ -165,16 +165,16 @@ void Popup::build(const TValue& description, const ControlPtr& holder) {
         lbl = Control::create<Label>(parts["label"]);
         frame->add(lbl);
     }
-    const TValue title = parts["title"];
+    const Value title = parts["title"];
     if (!title["text"].isNil() && title["text"].asString() != "" && parts["header"].isTable()) {
         auto ribbon = Control::create<Image>(parts["header"]);
         ribbon->add(Control::create<Label>(title));
         box->add(ribbon);
     }
-    const TValue proto = prototypes()["button"];
+    const Value proto = prototypes()["button"];
     for (const auto& [key, entry] : parts["buttons"].items()) {
         if (!entry.isTable() || entry["show"].isFalse()) continue;
-        const TValue bd = overlay(proto, entry);
+        const Value bd = overlay(proto, entry);
         ControlPtr b;
         if (bd["newButton"].isTrue())
             b = Control::create<NewButton>(bd);

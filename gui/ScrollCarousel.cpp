@@ -15,7 +15,7 @@ namespace {
 double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 }  // namespace
 
-void ScrollCarousel::initialize(const TValue& description) {
+void ScrollCarousel::initialize(const Value& description) {
     // The list's own construction (its first layout) is not run.
     Control::initialize(description);
     items.clear();

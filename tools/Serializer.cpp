@@ -96,7 +96,7 @@ public:
     std::string out;
 
     // name: nothing for the root entry.
-    void entry(const std::optional<Key>& name, const TValue& value) {
+    void entry(const std::optional<Key>& name, const Value& value) {
         if (value.isNil() || value.isFunction()) return;
         if (auto obj = value.asObject(); obj && !obj->canBeSerialized()) {
             print("Warning: trying to save Object " + obj->toString() + " " + obj->objectName());
@@ -127,7 +127,7 @@ private:
         out += '\n';
     }
 
-    void valueOf(const TValue& value) {
+    void valueOf(const Value& value) {
         if (auto stack = value.as<Stack>()) {
             line(kStack);
             for (size_t i = 1; i <= stack->sizeOf(); ++i) entry(Key("noindex"), stack->at(i));
@@ -165,8 +165,8 @@ class Reader {
 public:
     explicit Reader(const std::string& text) : text_(text) {}
 
-    TValue block(Block kind, int depth) {
-        TValue result;
+    Value block(Block kind, int depth) {
+        Value result;
         int n = 0;
         for (;; ++n) {
             auto name = next();
@@ -201,7 +201,7 @@ private:
         return std::nullopt;
     }
 
-    TValue valueOf(std::string_view line, int depth) {
+    Value valueOf(std::string_view line, int depth) {
         if (auto kind = opens(line); kind && depth < Serializer::kMaxDepth) return block(*kind, depth + 1);
         if (line == "false") return false;
         if (line == "true") return true;
@@ -210,14 +210,14 @@ private:
         return text;
     }
 
-    static void store(Block kind, TValue& result, std::string_view nameLine, TValue value) {
+    static void store(Block kind, Value& result, std::string_view nameLine, Value value) {
         if (nameLine.empty()) {
             result = std::move(value);
             return;
         }
         switch (kind) {
             case Block::Table: {
-                if (!result.isTable()) result = TValue::table();
+                if (!result.isTable()) result = Value::table();
                 std::string name = unescapeLines(nameLine);
                 if (auto num = readNumber(name)) result.set(Key(*num), std::move(value));
                 else result.set(Key(std::move(name)), std::move(value));
@@ -258,9 +258,9 @@ private:
 
 std::string keyText(const Key& k) { return k.toString(); }
 
-void printEntry(const std::string& name, const TValue& value, const std::string& indent) {
+void printEntry(const std::string& name, const Value& value, const std::string& indent) {
     print(indent + "name = " + name);
-    std::vector<std::pair<std::string, TValue>> items;
+    std::vector<std::pair<std::string, Value>> items;
     bool listed = true;
     if (auto stack = value.as<Stack>()) {
         for (size_t i = 1; i <= stack->sizeOf(); ++i) items.emplace_back(std::to_string(i), stack->at(i));
@@ -286,18 +286,18 @@ void printEntry(const std::string& name, const TValue& value, const std::string&
 
 }  // namespace
 
-std::string Serializer::toText(const TValue& value) {
+std::string Serializer::toText(const Value& value) {
     Writer w;
     w.entry(std::nullopt, value);
     return w.out;
 }
 
-TValue Serializer::fromText(const std::string& text) {
+Value Serializer::fromText(const std::string& text) {
     Reader r(text);
     return r.block(Block::Table, 0);
 }
 
-bool Serializer::Save(const std::string& name, const TValue& value) {
+bool Serializer::Save(const std::string& name, const Value& value) {
     if (!eng::Engine::exists()) return false;
     if (!eng::isSafeRelativePath(name) || name.empty()) {
         print("Toolkit file \"" + name + "\" refused: only names inside the documents folder", PrintTypes::warning);
@@ -312,7 +312,7 @@ bool Serializer::Save(const std::string& name, const TValue& value) {
     return eng::engine().files().writeAtomic(name, text);
 }
 
-TValue Serializer::Load(const std::string& name) {
+Value Serializer::Load(const std::string& name) {
     if (!eng::Engine::exists()) return {};
     if (!eng::isSafeRelativePath(name) || name.empty()) {
         print("Toolkit file \"" + name + "\" refused: only names inside the documents folder", PrintTypes::warning);
@@ -323,6 +323,6 @@ TValue Serializer::Load(const std::string& name) {
     return fromText(*text);
 }
 
-void Serializer::Print(const TValue& /*ignored*/, const TValue& value) { printEntry("nil", value, ""); }
+void Serializer::Print(const Value& /*ignored*/, const Value& value) { printEntry("nil", value, ""); }
 
 }  // namespace tools

@@ -2,7 +2,7 @@
 
 namespace tools {
 
-void UnorderedArray::add(TValue value) {
+void UnorderedArray::add(Value value) {
     if (!value.isNil()) values_.push_back(std::move(value));
 }
 
@@ -13,8 +13,8 @@ void UnorderedArray::remove(long position) {
     values_.pop_back();
 }
 
-TValue UnorderedArray::at(size_t position) const {
-    return position >= 1 && position <= values_.size() ? values_[position - 1] : TValue{};
+Value UnorderedArray::at(size_t position) const {
+    return position >= 1 && position <= values_.size() ? values_[position - 1] : Value{};
 }
 
 }  // namespace tools

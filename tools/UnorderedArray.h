@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "tools/Object.h"
-#include "tools/TValue.h"
+#include "frame/Object.h"
+#include "frame/Value.h"
 
 namespace tools {
 
@@ -15,16 +15,16 @@ public:
     bool canBeSerialized() const override { return true; }
 
     // Appends; nil is not stored.
-    void add(TValue value);
+    void add(Value value);
     // Removes the value at a position from 1 to length(); any other position changes nothing.
     void remove(long position);
 
     size_t length() const { return values_.size(); }
     // The value at a position from 1 to length(); nil elsewhere.
-    TValue at(size_t position) const;
+    Value at(size_t position) const;
 
 private:
-    std::vector<TValue> values_;
+    std::vector<Value> values_;
 };
 
 }  // namespace tools
