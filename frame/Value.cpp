@@ -6,12 +6,6 @@
 
 #include "engine/Display.h"
 
-std::string numberToString(double n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14g", n);
-    return buf;
-}
-
 namespace {
 std::string withAddress(const char* kind, const void* p) {
     char buf[64];

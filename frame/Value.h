@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/Object.h"
+#include "frame/SavedText.h"
 
 namespace eng {
 enum class RefPoint;
@@ -213,6 +214,3 @@ private:
     std::unordered_map<Key, size_t, KeyHash> index_;
     size_t holes_ = 0;
 };
-
-// Saved-file number form: at most 14 significant digits ("%.14g").
-std::string numberToString(double n);

@@ -1,12 +1,12 @@
 #include "tools/Serializer.h"
 
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "frame/Log.h"
+#include "frame/SavedText.h"
 #include "tools/Queue.h"
 #include "tools/Stack.h"
 #include "tools/UnorderedArray.h"
@@ -50,38 +50,6 @@ std::string unescapeLines(std::string_view s) {
         }
     }
     return out;
-}
-
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// A text that is a number as a whole: decimal with sign, fraction and exponent, or
-// hexadecimal after 0x; blanks around it allowed. Not "inf" or "nan".
-std::optional<double> readNumber(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    if (s.empty()) return std::nullopt;
-    bool neg = false;
-    if (s.front() == '+' || s.front() == '-') {
-        neg = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        double v = 0;
-        for (char c : s.substr(2)) {
-            int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
-                                                                : -1;
-            if (d < 0) return std::nullopt;
-            v = v * 16 + d;
-        }
-        return neg ? -v : v;
-    }
-    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return std::nullopt;
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return neg ? -v : v;
 }
 
 // Internal names (two underscores and a letter) are never written.
@@ -163,7 +131,7 @@ private:
 
 class Reader {
 public:
-    explicit Reader(const std::string& text) : text_(text) {}
+    explicit Reader(const std::string& text) : lines_(text) {}
 
     Value block(Block kind, int depth) {
         Value result;
@@ -184,14 +152,7 @@ public:
     }
 
 private:
-    std::optional<std::string_view> next() {
-        if (pos_ >= text_.size()) return std::nullopt;
-        size_t nl = text_.find('\n', pos_);
-        if (nl == std::string::npos) nl = text_.size();
-        std::string_view line = std::string_view(text_).substr(pos_, nl - pos_);
-        pos_ = nl + 1;
-        return line;
-    }
+    std::optional<std::string_view> next() { return lines_.next(); }
 
     static std::optional<Block> opens(std::string_view line) {
         if (line == kTable) return Block::Table;
@@ -252,8 +213,7 @@ private:
         }
     }
 
-    const std::string& text_;
-    size_t pos_ = 0;
+    LineReader lines_;
 };
 
 std::string keyText(const Key& k) { return k.toString(); }
