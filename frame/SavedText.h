@@ -5,11 +5,15 @@
 #include <string>
 #include <string_view>
 
-// At most 14 significant digits, no trailing zeros: 20, 0.5, 1000000, 1e+14, 1e-05.
+// At most 14 significant digits, no trailing zeros: 20, 0.5, 1000000, 1e+14, 1e-05. The
+// files write only finite numbers: they leave out an entry with any other number, and take
+// a line that reads as one as missing, so its key keeps its default.
 std::string numberToString(double n);
 
 // A line that is entirely a number: decimal with optional sign, fraction and exponent, or
-// hexadecimal after 0x; blanks around it allowed. Nothing for any other text.
+// hexadecimal after 0x; blanks around it allowed. Nothing for any other text. A number too
+// large for a double, and the words inf, infinity and nan (any case, signed), give a number
+// that is not finite.
 std::optional<double> readNumber(std::string_view line);
 // The same without the hexadecimal form, for numbers in servers' answers.
 std::optional<double> readDecimal(std::string_view text);

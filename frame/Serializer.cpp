@@ -1,5 +1,6 @@
 #include "frame/Serializer.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,8 @@ Value readLevel(LineReader& in, int depth) {
         std::optional<double> keyNum = readNumber(*keyLine);
         auto valueLine = in.next();
         Value value;
+        // A number that is not finite was never written: the entry counts as missing.
+        bool missing = keyNum && !std::isfinite(*keyNum);
         if (valueLine) {
             if (*valueLine == kTableOpen && depth < kMaxDepth) {
                 value = readLevel(in, depth + 1);
@@ -30,13 +33,16 @@ Value readLevel(LineReader& in, int depth) {
             } else if (*valueLine == "true") {
                 value = true;
             } else if (auto num = readNumber(*valueLine)) {
-                value = *num;
+                if (std::isfinite(*num)) value = *num;
+                else missing = true;
             } else {
                 value = std::string(*valueLine);
             }
         }
         if (!keyNum && keyLine->empty()) {
             result = value;
+        } else if (missing) {
+            // as if the entry were not there
         } else if (keyNum) {
             result.set(Key(*keyNum), value);
         } else {
@@ -54,31 +60,44 @@ Value readLevel(LineReader& in, int depth) {
     return result;
 }
 
+// What the writer had to change or leave out, for one warning per file.
+struct WriteNotes {
+    bool lineBreaks = false;
+    bool notFinite = false;
+};
+
 // A line break inside a text would split it into two entries and shift every line after it.
-std::string oneLine(const std::string& s, bool& changed) {
+std::string oneLine(const std::string& s, WriteNotes& notes) {
     if (s.find_first_of("\r\n") == std::string::npos) return s;
-    changed = true;
+    notes.lineBreaks = true;
     std::string out = s;
     for (char& c : out)
         if (c == '\n' || c == '\r') c = ' ';
     return out;
 }
 
-void writeValue(std::string& out, const Value& v, bool& changed) {
+bool isNotFinite(const Value& v) { return v.isNumber() && !std::isfinite(v.asNumber()); }
+bool isNotFinite(const Key& k) { return k.isNumber() && !std::isfinite(k.number()); }
+
+void writeValue(std::string& out, const Value& v, WriteNotes& notes) {
     switch (v.type()) {
         case Value::Type::Table:
             out += kTableOpen;
             out += '\n';
             v.tablePtr()->forEach([&](const Key& k, const Value& item) {
-                out += k.isNumber() ? numberToString(k.number()) : oneLine(k.text(), changed);
+                if (isNotFinite(k) || isNotFinite(item)) {
+                    notes.notFinite = true;
+                    return;
+                }
+                out += k.isNumber() ? numberToString(k.number()) : oneLine(k.text(), notes);
                 out += '\n';
-                writeValue(out, item, changed);
+                writeValue(out, item, notes);
             });
             out += kTableClose;
             out += '\n';
             break;
         case Value::Type::String:
-            out += oneLine(v.asString(), changed);
+            out += oneLine(v.asString(), notes);
             out += '\n';
             break;
         default:
@@ -105,9 +124,11 @@ void printValue(const Value& v, const std::string& indent) {
 
 std::string SerializeToText(const Value& value) {
     std::string out = "\n";
-    bool changed = false;
-    writeValue(out, value, changed);
-    if (changed) print("Line breaks in saved texts were replaced by blanks", PrintTypes::warning, 1);
+    WriteNotes notes;
+    if (isNotFinite(value)) notes.notFinite = true;
+    else writeValue(out, value, notes);
+    if (notes.lineBreaks) print("Line breaks in saved texts were replaced by blanks", PrintTypes::warning, 1);
+    if (notes.notFinite) print("Numbers that are not finite were left out of a saved file", PrintTypes::warning, 1);
     return out;
 }
 
@@ -117,7 +138,7 @@ Value DeserializeFromText(const std::string& text) {
 }
 
 bool Save(const std::string& name, const Value& value) {
-    if (value.isNil()) {
+    if (value.isNil() || isNotFinite(value)) {
         // Writing nothing over a file would lose what it holds.
         print("Nothing to save in " + name, PrintTypes::warning, 1);
         return false;

@@ -1,6 +1,7 @@
 #include "tools/Serializer.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -66,6 +67,12 @@ public:
     // name: nothing for the root entry.
     void entry(const std::optional<Key>& name, const Value& value) {
         if (value.isNil() || value.isFunction()) return;
+        // Only finite numbers are written (see numberToString), as names or as values.
+        if ((value.isNumber() && !std::isfinite(value.asNumber())) ||
+            (name && name->isNumber() && !std::isfinite(name->number()))) {
+            print("Toolkit file: a number that is not finite cannot be written, entry left out", PrintTypes::warning);
+            return;
+        }
         if (auto obj = value.asObject(); obj && !obj->canBeSerialized()) {
             print("Warning: trying to save Object " + obj->toString() + " " + obj->objectName());
             return;
@@ -147,7 +154,13 @@ public:
             }
             auto valueLine = next();
             if (!valueLine) return result;  // a name cut off from its value is no entry
-            store(kind, result, *name, valueOf(*valueLine, depth));
+            std::optional<Value> value = valueOf(*valueLine, depth);
+            if (!value || (kind == Block::Table && isNotFiniteName(*name))) {
+                // A number that is not finite was never written: the entry counts as missing.
+                if (name->empty()) result = Value();
+                continue;
+            }
+            store(kind, result, *name, std::move(*value));
         }
     }
 
@@ -162,13 +175,23 @@ private:
         return std::nullopt;
     }
 
-    Value valueOf(std::string_view line, int depth) {
+    // Nothing for a number that is not finite.
+    std::optional<Value> valueOf(std::string_view line, int depth) {
         if (auto kind = opens(line); kind && depth < Serializer::kMaxDepth) return block(*kind, depth + 1);
         if (line == "false") return false;
         if (line == "true") return true;
         std::string text = unescapeLines(line);
-        if (auto num = readNumber(text)) return *num;
+        if (auto num = readNumber(text)) {
+            if (!std::isfinite(*num)) return std::nullopt;
+            return *num;
+        }
         return text;
+    }
+
+    // Only a table's names are keys; the other blocks ignore theirs.
+    static bool isNotFiniteName(std::string_view nameLine) {
+        const std::optional<double> number = readNumber(unescapeLines(nameLine));
+        return number && !std::isfinite(*number);
     }
 
     static void store(Block kind, Value& result, std::string_view nameLine, Value value) {

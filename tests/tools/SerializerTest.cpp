@@ -2,6 +2,7 @@
 // in the documents folder only.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,22 @@ TEST(ToolkitSerializer, WhatIsLeftOut) {
     int objectWarnings = 0;
     for (const auto& line : log.lines) objectWarnings += line.rfind("Warning: trying to save Object", 0) == 0;
     EXPECT_EQ(objectWarnings, 2);
+}
+
+// The toolkit's form shares the game's number rule: numbers that are not finite are left
+// out when writing, and read as missing.
+TEST(ToolkitSerializer, NumbersThatAreNotFiniteAreLeftOut) {
+    const double inf = std::numeric_limits<double>::infinity();
+    auto stack = std::make_shared<tools::Stack>();
+    stack->push(inf);
+    stack->push(2);
+    const Value t = Value::table({{"a", -inf}, {"s", stack}, {inf, "x"}, {"k", 1}});
+    EXPECT_EQ(Serializer::toText(t), "\n%table%\ns\n%Stack%\nnoindex\n2\n%endStack%\nk\n1\n%endtable%\n");
+    const Value back = Serializer::fromText("\n%table%\na\n1e999\nb\nnan\ninf\nx\nk\n1\nk\n-inf\n%endtable%\n");
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : back.items()) keys.push_back(k.toString());
+    EXPECT_EQ(keys, std::vector<std::string>{"k"});
+    EXPECT_TRUE(back["k"].same(1));
 }
 
 TEST(ToolkitSerializer, BadInputReadsAsFarAsItMakesSense) {
