@@ -1,7 +1,7 @@
 #include "screens/CGS_Info.h"
 
 #include "frame/CGameStateManager.h"
-#include "screens/ScreenPictures.h"
+#include "frame/Pictures.h"
 
 namespace {
 
@@ -21,23 +21,23 @@ constexpr float kUpMargin = 10, kDownMargin = 100;
 
 void CGS_Info::Enter(const Value&) {
     visit_.reset();
-    top_ = NewSpriteAt(*sg_topBg, "GS_Info/Top.png", kPaperX, kTopY, kPaperW, kTopH);
-    down_ = NewSpriteAt(*sg_topBg, "GS_Info/down.png", kPaperX, kDownY, kPaperW, kDownH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                            "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                            [this] { BackPressed(); });
+    top_ = placeSprite(sg_topBg.get(), "GS_Info/Top.png", kPaperW, kTopH, kPaperX, kTopY);
+    down_ = placeSprite(sg_topBg.get(), "GS_Info/down.png", kPaperW, kDownH, kPaperX, kDownY);
+    backdrop_ = placeSprite(sg_bottomBg.get(), "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
+    paper_ = placeSprite(sg_bottomBg.get(), "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
+    btnBack = makeButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
+                         "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
+                         [this] { BackPressed(); });
     MakeText("InfoText", kTextTop, kUpMargin, kDownMargin);
 }
 
 void CGS_Info::Leave() {
     visit_.reset();
-    RemovePicture(top_);
-    RemovePicture(down_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack);
+    removeDisplay(top_);
+    removeDisplay(down_);
+    removeDisplay(backdrop_);
+    removeDisplay(paper_);
+    disposeButton(btnBack);
     DisposeText();
 }
 

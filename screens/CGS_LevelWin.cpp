@@ -12,10 +12,10 @@
 #include "frame/CGameStateManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/MathRandom.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -96,14 +96,14 @@ void CGS_LevelWin::Enter(const Value& params) {
     auto add = [this](std::shared_ptr<eng::DisplayObject> obj) {
         if (obj) pictures_.push_back(std::move(obj));
     };
-    add(NewPictureAt(bg, params["bg"].asString(), 0, 0, eng::kScreenW, eng::kScreenH));
-    add(NewSpriteAt(bg, kFolder + "plank.png", 51, 0, 378, 320));
+    add(placeImage(&bg, params["bg"].asString(), eng::kScreenW, eng::kScreenH, 0, 0));
+    add(placeSprite(&bg, kFolder + "plank.png", 378, 320, 51, 0));
 
     // The header for the result.
     switch (params["result"].asInt(-1)) {
-        case 0: add(NewSpriteAt(bg, kFolder + "Congratulation.png", 181, 20, 118, 26)); break;
-        case 1: add(NewSpriteAt(bg, kFolder + "time_is_up.png", 200.5f, 20, 79, 25)); break;
-        case 2: add(NewSpriteAt(bg, kFolder + "too_much_damage.png", 170, 20, 140, 24)); break;
+        case 0: add(placeSprite(&bg, kFolder + "Congratulation.png", 118, 26, 181, 20)); break;
+        case 1: add(placeSprite(&bg, kFolder + "time_is_up.png", 79, 25, 200.5f, 20)); break;
+        case 2: add(placeSprite(&bg, kFolder + "too_much_damage.png", 140, 24, 170, 20)); break;
         default: break;
     }
 
@@ -114,8 +114,8 @@ void CGS_LevelWin::Enter(const Value& params) {
     const float rowW = kReplay.w + kButtonGap + kMMenu.w + (nextEnable ? kButtonGap + kNext.w : 0);
     float x = kBoardCentreX - rowW / 2;
     auto rowButton = [&](const ButtonLook& look, std::function<void()> onPress) {
-        auto b = NewMenuButton(bg, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
-                               kFolder + look.pressed, look.pw, look.ph, visit_, std::move(onPress));
+        auto b = makeButton(bg, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
+                            kFolder + look.pressed, look.pw, look.ph, visit_, std::move(onPress));
         x += look.w + kButtonGap;
         return b;
     };
@@ -151,10 +151,10 @@ void CGS_LevelWin::Enter(const Value& params) {
 
     // Share buttons.
     const std::string share = "GS_Options2/";
-    btnTwitter_ = NewMenuButton(bg, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16, visit_,
-                                [this] { twitterPressed(); });
-    btnFacebook_ = NewMenuButton(bg, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16, visit_,
-                                 [this] { facebookPressed(); });
+    btnTwitter_ = makeButton(bg, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16, visit_,
+                             [this] { twitterPressed(); });
+    btnFacebook_ = makeButton(bg, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16, visit_,
+                              [this] { facebookPressed(); });
 
     blockKeys = kBlockKeysMs;
     if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
@@ -182,13 +182,13 @@ void CGS_LevelWin::addText(const std::string& text, float x, float y, float size
 
 void CGS_LevelWin::Leave() {
     visit_.reset();
-    for (auto& obj : pictures_) RemovePicture(obj);
+    for (auto& obj : pictures_) removeDisplay(obj);
     pictures_.clear();
-    DisposeButton(btnReplay_);
-    DisposeButton(btnMMenu_);
-    DisposeButton(btnNext_);
-    DisposeButton(btnTwitter_);
-    DisposeButton(btnFacebook_);
+    disposeButton(btnReplay_);
+    disposeButton(btnMMenu_);
+    disposeButton(btnNext_);
+    disposeButton(btnTwitter_);
+    disposeButton(btnFacebook_);
     closePopup();
 }
 

@@ -7,11 +7,11 @@
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "online/MoreGamesUploader.h"
 #include "online/admanager.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ void CGS_MainMenu::Enter(const Value&) {
     auto add = [this](std::shared_ptr<eng::Image> img) {
         if (img) pictures_.push_back(std::move(img));
     };
-    add(NewSpriteAt(bg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH));
-    add(NewSpriteAt(bg, kFolder + "paper.png", kPaperX, kPaperY, kPaperW, kPaperH));
-    add(NewSpriteAt(bg, kFolder + "main-menu.png", kTitleX, kTitleY, kTitleW, kTitleH));
+    add(placeSprite(&bg, "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0));
+    add(placeSprite(&bg, kFolder + "paper.png", kPaperW, kPaperH, kPaperX, kPaperY));
+    add(placeSprite(&bg, kFolder + "main-menu.png", kTitleW, kTitleH, kTitleX, kTitleY));
 
     struct Entry {
         const char* stem;
@@ -61,27 +61,27 @@ void CGS_MainMenu::Enter(const Value&) {
         {"credits", &CGS_MainMenu::InformationPressed},
         {"options", &CGS_MainMenu::OptionsPressed},
     };
-    add(NewSpriteAt(bg, kFolder + "line.png", kLineX, kButtonTop - kLineH - 4, kLineW, kLineH));
+    add(placeSprite(&bg, kFolder + "line.png", kLineW, kLineH, kLineX, kButtonTop - kLineH - 4));
     float y = kButtonTop;
     for (const Entry& e : column) {
         const std::string stem = kFolder + e.stem;
-        buttons_.push_back(NewMenuButton(bg, kButtonX, y, stem + ".png", kButtonW, kButtonH, stem + " _press.png",
-                                         kPressedW, kPressedH, visit_, [this, press = e.press] { (this->*press)(); }));
-        add(NewSpriteAt(bg, kFolder + "line.png", kLineX, y + kButtonH + 3, kLineW, kLineH));
+        buttons_.push_back(makeButton(bg, kButtonX, y, stem + ".png", kButtonW, kButtonH, stem + " _press.png",
+                                      kPressedW, kPressedH, visit_, [this, press = e.press] { (this->*press)(); }));
+        add(placeSprite(&bg, kFolder + "line.png", kLineW, kLineH, kLineX, y + kButtonH + 3));
         y += kButtonPitch;
     }
 
-    btnMoreGames = NewMenuButton(bg, kMoreX, kMoreY, kFolder + "more_games.png", kMoreSize, kMoreSize,
-                                 kFolder + "more_games_press.png", kMorePressedSize, kMorePressedSize, visit_,
-                                 [this] { MoreGamesPressed(); });
+    btnMoreGames = makeButton(bg, kMoreX, kMoreY, kFolder + "more_games.png", kMoreSize, kMoreSize,
+                              kFolder + "more_games_press.png", kMorePressedSize, kMorePressedSize, visit_,
+                              [this] { MoreGamesPressed(); });
     btnMoreGames->Hide();
-    btnMoreGames2 = NewSpriteAt(bg, kFolder + "one_game.png", kBadgeX, kBadgeY, kBadgeSize, kBadgeSize);
+    btnMoreGames2 = placeSprite(&bg, kFolder + "one_game.png", kBadgeSize, kBadgeSize, kBadgeX, kBadgeY);
     if (btnMoreGames2) btnMoreGames2->isVisible = false;
 
-    add(NewSpriteAt(bg, kFolder + "left-fruits.png", 0, eng::kScreenH - kFruitsH, kFruitsW, kFruitsH));
-    add(NewSpriteAt(bg, kFolder + "right-fruits.png", eng::kScreenW - kFruitsW, eng::kScreenH - kFruitsH, kFruitsW,
-                    kFruitsH));
-    add(NewSpriteAt(bg, kFolder + "Bush.png", 0, eng::kScreenH - kBushH, eng::kScreenW, kBushH));
+    add(placeSprite(&bg, kFolder + "left-fruits.png", kFruitsW, kFruitsH, 0, eng::kScreenH - kFruitsH));
+    add(placeSprite(&bg, kFolder + "right-fruits.png", kFruitsW, kFruitsH, eng::kScreenW - kFruitsW,
+                    eng::kScreenH - kFruitsH));
+    add(placeSprite(&bg, kFolder + "Bush.png", eng::kScreenW, kBushH, 0, eng::kScreenH - kBushH));
 
     if (MainConfig.timeMultiplierEasyMode != 0 && MainSettings["EasyMode"].isNil())
         openQuestion(kDifficultyQuestion, "PopUpplease.png", "PopUpexpert", "PopUpbeginner", &CGS_MainMenu::gameModePopup);
@@ -108,12 +108,12 @@ void CGS_MainMenu::ApplyMoreGamesRule() {
 
 void CGS_MainMenu::Leave() {
     visit_.reset();
-    for (auto& img : pictures_) RemovePicture(img);
+    for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
-    for (auto& btn : buttons_) DisposeButton(btn);
+    for (auto& btn : buttons_) disposeButton(btn);
     buttons_.clear();
-    DisposeButton(btnMoreGames);
-    RemovePicture(btnMoreGames2);
+    disposeButton(btnMoreGames);
+    removeDisplay(btnMoreGames2);
     closePopup();
     showPopupOnUpdate = hidePopupOnUpdate = false;
 }

@@ -9,10 +9,10 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "online/MoreGamesUploader.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ bool CGS_MoreGames::Place(int i, bool placeholder) {
     if (!file.empty() && MoreGamesUploader::IsSafePictureName(file) &&
         eng::engine().files().exists(eng::Base::Documents, file)) {
         pic = newImageRectx2fullParam(sg_listItem.get(), file, eng::Base::Documents, kPictureW, kPictureH);
-        if (pic) PlaceTopLeft(*pic, kPictureX, top);
+        if (pic) placeTopLeft(*pic, kPictureX, top);
     }
     if (!pic && !placeholder) return false;
-    if (!pic) pic = NewSpriteAt(*sg_listItem, "GS_MoreGames/loading.png", kPictureX, top, kPictureW, kPictureH);
+    if (!pic) pic = placeSprite(sg_listItem.get(), "GS_MoreGames/loading.png", kPictureW, kPictureH, kPictureX, top);
     Entry& entry = guiLvlList[i];
-    RemovePicture(entry.Pic);
+    removeDisplay(entry.Pic);
     entry.Pic = std::move(pic);
     return true;
 }
@@ -92,13 +92,13 @@ void CGS_MoreGames::NewDataLoaded(bool) {
 
 void CGS_MoreGames::Enter(const Value&) {
     visit_.reset();
-    topFrame_ = NewSpriteAt(*sg_topBg, "GS_MoreGames/more-games.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
-    bottomFrame_ = NewSpriteAt(*sg_topBg, "GS_Info/down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                             [this] { BackPressed(); });
+    topFrame_ = placeSprite(sg_topBg.get(), "GS_MoreGames/more-games.png", kPaperW, kTopFrameH, kPaperX, kTopFrameY);
+    bottomFrame_ = placeSprite(sg_topBg.get(), "GS_Info/down.png", kPaperW, kBottomFrameH, kPaperX, kBottomFrameY);
+    backdrop_ = placeSprite(sg_bottomBg.get(), "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
+    paper_ = placeSprite(sg_bottomBg.get(), "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
+    btnBack_ = makeButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
+                          "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
+                          [this] { BackPressed(); });
 
     removeEntries();
     if (MGU)
@@ -117,17 +117,17 @@ void CGS_MoreGames::Enter(const Value&) {
 }
 
 void CGS_MoreGames::removeEntries() {
-    for (auto& [i, entry] : guiLvlList) RemovePicture(entry.Pic);
+    for (auto& [i, entry] : guiLvlList) removeDisplay(entry.Pic);
     guiLvlList.clear();
 }
 
 void CGS_MoreGames::Leave() {
     visit_.reset();
-    RemovePicture(topFrame_);
-    RemovePicture(bottomFrame_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack_);
+    removeDisplay(topFrame_);
+    removeDisplay(bottomFrame_);
+    removeDisplay(backdrop_);
+    removeDisplay(paper_);
+    disposeButton(btnBack_);
     removeEntries();
 }
 

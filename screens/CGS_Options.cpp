@@ -5,9 +5,9 @@
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -130,14 +130,14 @@ void CGS_Options::Enter(const Value&) {
 
     // 3. Back in the top-right corner, reset in the top-left one.
     auto& bg = *sg_background;
-    btnBack = NewMenuButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png",
-                            kTagPressedW, kTagPressedH, visit_, [this] { BackPressed(); });
-    btnReset = NewMenuButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
-                             kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
+    btnBack = makeButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png",
+                         kTagPressedW, kTagPressedH, visit_, [this] { BackPressed(); });
+    btnReset = makeButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
+                          kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
 }
 
 void CGS_Options::addPicture(const std::string& file, float x, float y, float w, float h) {
-    if (auto img = NewSpriteAt(*sg_background, file, x, y, w, h)) pictures_.push_back(std::move(img));
+    if (auto img = placeSprite(sg_background.get(), file, w, h, x, y)) pictures_.push_back(std::move(img));
 }
 
 CCheckBoxPtr CGS_Options::newBox(float x, float y, float w, float h, const char* checkedLook,
@@ -160,15 +160,15 @@ CCheckBoxPtr CGS_Options::newBox(float x, float y, float w, float h, const char*
 void CGS_Options::Leave() {
     visit_.reset();
     closePopup();
-    for (auto& img : pictures_) RemovePicture(img);
+    for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
     for (CCheckBoxPtr* box : {&cBoxSound_on, &cBoxSound_off, &cBoxMusic_on, &cBoxMusic_off, &cBoxHardcor_on,
                               &cBoxHardcor_off, &cBoxResolution_on, &cBoxResolution_off, &cBox_twit, &cBox_fb}) {
         if (*box) (*box)->dispose();
         box->reset();
     }
-    DisposeButton(btnBack);
-    DisposeButton(btnReset);
+    disposeButton(btnBack);
+    disposeButton(btnReset);
 }
 
 std::vector<CButtonPtr> CGS_Options::touchOrder() const {

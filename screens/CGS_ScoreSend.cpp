@@ -13,11 +13,11 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "online/HighScoresManager.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 #include "screens/SumLevels.h"
 
 namespace {
@@ -129,14 +129,14 @@ void CGS_ScoreSend::Enter(const Value& params) {
     }
 
     auto& bg = *sg_background;
-    background_ = NewSpriteAt(bg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(bg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    title_ = NewSpriteAt(bg, kFolder + "world_rank.png", kTitleX, kTitleY, kTitleW, kTitleH);
+    background_ = placeSprite(&bg, "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
+    paper_ = placeSprite(&bg, "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
+    title_ = placeSprite(&bg, kFolder + "world_rank.png", kTitleW, kTitleH, kTitleX, kTitleY);
 
-    yesButton_ = NewMenuButton(bg, 140, 260, "Gui/login.png", 50, 26, "Gui/login_press.png", 44, 23, visit_,
-                               [this] { YesButton(); });
-    noButton_ = NewMenuButton(bg, 260, 260, "Gui/not_now.png", 70, 22, "Gui/not_now_press.png", 62, 20, visit_,
-                              [this] { NoButton(); });
+    yesButton_ = makeButton(bg, 140, 260, "Gui/login.png", 50, 26, "Gui/login_press.png", 44, 23, visit_,
+                            [this] { YesButton(); });
+    noButton_ = makeButton(bg, 260, 260, "Gui/not_now.png", 70, 22, "Gui/not_now_press.png", 62, 20, visit_,
+                           [this] { NoButton(); });
     HideButtons();
 
     connecting_ = std::make_shared<CAnimObject>("aoSSendConnecting", g_af.get(), kConnectingX, kConnectingY,
@@ -166,14 +166,14 @@ void CGS_ScoreSend::Leave() {
     visit_.reset();
     visitOpen_ = false;
     showCancelMess = false;
-    for (auto& t : lines_) RemovePicture(t);
-    RemovePicture(title_);
-    RemovePicture(background_);
-    RemovePicture(paper_);
+    for (auto& t : lines_) removeDisplay(t);
+    removeDisplay(title_);
+    removeDisplay(background_);
+    removeDisplay(paper_);
     if (connecting_) connecting_->dispose();
     connecting_.reset();
-    DisposeButton(yesButton_);
-    DisposeButton(noButton_);
+    disposeButton(yesButton_);
+    disposeButton(noButton_);
     RemoveCloseButton();
     // Left by the menu key while a page is open: the page must not stay over the menu.
     if (pageWasOpen && engineUp()) eng::engine().popups().hide();
@@ -369,8 +369,8 @@ void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
     const bool fb = look == ScoreNetwork::Facebook;
     const std::string normal = lang(fb ? "SSendFHeaderDisabled.png" : "SSendTHeaderDisabled.png");
     const std::string pressed = lang(fb ? "SSendFHeaderEnabled.png" : "SSendTHeaderEnabled.png");
-    closeButton = NewMenuButton(*sg_background, 0, 0, kFolder + normal, kHeaderW, kHeaderH, kFolder + pressed, kHeaderW,
-                                kHeaderH, visit_, [this] { CloseButtonClick(); });
+    closeButton = makeButton(*sg_background, 0, 0, kFolder + normal, kHeaderW, kHeaderH, kFolder + pressed, kHeaderW,
+                             kHeaderH, visit_, [this] { CloseButtonClick(); });
     closeButton->SetClicableArea(0, 0, kHeaderW, kHeaderH);
     // The page's backdrop below the header, line by line, on the stage above every group.
     const std::string strip = spritesPath + kFolder + (fb ? "FHeader.png" : "THeader.png");
@@ -378,14 +378,14 @@ void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
     for (int i = 1; i <= kStrips; ++i) {
         auto img = newImageRectx2(strip, kHeaderW, 1);
         if (!img) break;  // missing picture: logged once is enough
-        PlaceTopLeft(*img, 0, kStripTop + float(i));
+        placeTopLeft(*img, 0, kStripTop + float(i));
         closePics.push_back(std::move(img));
     }
 }
 
 void CGS_ScoreSend::RemoveCloseButton() {
-    DisposeButton(closeButton);
-    for (auto& img : closePics) RemovePicture(img);
+    disposeButton(closeButton);
+    for (auto& img : closePics) removeDisplay(img);
     closePics.clear();
 }
 

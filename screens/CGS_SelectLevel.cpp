@@ -9,9 +9,9 @@
 #include "frame/CLanguageManager.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "gameplay/LevelData.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -67,13 +67,13 @@ void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
     const std::string frames = "GS_SelectLevel/";
-    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
-    bottomFrame_ = NewSpriteAt(*sg_topBg, frames + "down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                             [this] { BackPressed(); });
+    topFrame_ = placeSprite(sg_topBg.get(), frames + "top.png", kPaperW, kTopFrameH, kPaperX, kTopFrameY);
+    bottomFrame_ = placeSprite(sg_topBg.get(), frames + "down.png", kPaperW, kBottomFrameH, kPaperX, kBottomFrameY);
+    backdrop_ = placeSprite(sg_bottomBg.get(), "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
+    paper_ = placeSprite(sg_bottomBg.get(), "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
+    btnBack_ = makeButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
+                          "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
+                          [this] { BackPressed(); });
 
     drag_->Reset(0);
     const int n = int(levelsData.length());
@@ -86,20 +86,20 @@ void CGS_SelectLevel::Enter(const Value&) {
         row.enabled = i == 1 || levelsDetailed[i - 1].isTable() || levelsOpen;
         const bool passed = record["Passed"].asBool(false);
         const std::string bg = level["bg"].asString();
-        row.LvlIcon = NewSpriteAt(*sg_listItem, "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png"),
-                                  kIconX, t + kIconDY, kIconSize, kIconSize);
-        row.LvlText = NewSpriteAt(*sg_listItem,
-                                  lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png"),
-                                  kWordX, t + kWordDY, kWordW, kWordH);
+        const std::string icon = "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png");
+        row.LvlIcon = placeSprite(sg_listItem.get(), icon, kIconSize, kIconSize, kIconX, t + kIconDY);
+        const std::string word = lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png");
+        row.LvlText = placeSprite(sg_listItem.get(), word, kWordW, kWordH, kWordX, t + kWordDY);
         row.LvlNum = NewNumber(i, t, row.enabled);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
-        row.Stars = NewSpriteAt(*sg_listItem, "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsX,
-                                t + kStarsDY, kStarsW, kStarsH);
+        row.Stars = placeSprite(sg_listItem.get(), "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsW,
+                                kStarsH, kStarsX, t + kStarsDY);
         if (row.enabled) highestOpen = i;
         guiLvlList[i] = std::move(row);
     }
 
-    selection = NewSpriteAt(*sg_selection, "GS_SelectLevel/selection.png", kSelectionX, 0, kSelectionW, kSelectionH);
+    selection =
+        placeSprite(sg_selection.get(), "GS_SelectLevel/selection.png", kSelectionW, kSelectionH, kSelectionX, 0);
     if (selection) selection->isVisible = false;
 
     drag_->SetLimits(kListTop, kListTop - kRowPitch * float(n) + kRowPitch * kVisibleRows);
@@ -136,22 +136,22 @@ float CGS_SelectLevel::StartOffset(int highestOpen, int levels) {
 
 void CGS_SelectLevel::removeRows() {
     for (auto& [i, row] : guiLvlList) {
-        RemovePicture(row.LvlIcon);
-        RemovePicture(row.LvlText);
-        RemovePicture(row.LvlNum);
-        RemovePicture(row.Stars);
+        removeDisplay(row.LvlIcon);
+        removeDisplay(row.LvlText);
+        removeDisplay(row.LvlNum);
+        removeDisplay(row.Stars);
     }
     guiLvlList.clear();
 }
 
 void CGS_SelectLevel::Leave() {
     visit_.reset();
-    RemovePicture(topFrame_);
-    RemovePicture(bottomFrame_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack_);
-    RemovePicture(selection);
+    removeDisplay(topFrame_);
+    removeDisplay(bottomFrame_);
+    removeDisplay(backdrop_);
+    removeDisplay(paper_);
+    disposeButton(btnBack_);
+    removeDisplay(selection);
     removeRows();
     highlighted_ = 0;
 }

@@ -4,11 +4,11 @@
 #include "frame/BaseLib.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "frame/Settings.h"
 #include "online/HighScoresManager.h"
 #include "screens/LevelScore.h"
 #include "screens/MenuQuestion.h"
-#include "screens/ScreenPictures.h"
 #include "screens/SumLevels.h"
 
 namespace {
@@ -54,14 +54,14 @@ void CGS_TotalScore::Enter(const Value&) {
 
     // 4. Back and reset lie above the screen's group; the share buttons in it.
     const std::string tags = "GS_Options2/";
-    btnBack_ = NewMenuButton(*sg_def, 420, 0, tags + "back.png", 63, 78, tags + "back_press.png", 57, 70, visit_,
-                             [this] { BackPressed(); });
-    btnReset_ = NewMenuButton(*sg_def, 200, 275, kFolder + "reset.png", 26, 24, kFolder + "reset down.png", 23, 22,
-                              visit_, [this] { NewGamePressed(); });
-    btnFacebook_ = NewMenuButton(*sg_background, 325, 275, kFolder + "face-b.png", 26, 24, kFolder + "face-b.png", 26,
-                                 24, visit_, [this] { facebookPressed(); });
-    btnTwitter_ = NewMenuButton(*sg_background, 357, 275, kFolder + "tweet-b.png", 26, 24, kFolder + "tweet-b.png",
-                                26, 24, visit_, [this] { twitterPressed(); });
+    btnBack_ = makeButton(*sg_def, 420, 0, tags + "back.png", 63, 78, tags + "back_press.png", 57, 70, visit_,
+                          [this] { BackPressed(); });
+    btnReset_ = makeButton(*sg_def, 200, 275, kFolder + "reset.png", 26, 24, kFolder + "reset down.png", 23, 22,
+                           visit_, [this] { NewGamePressed(); });
+    btnFacebook_ = makeButton(*sg_background, 325, 275, kFolder + "face-b.png", 26, 24, kFolder + "face-b.png", 26,
+                              24, visit_, [this] { facebookPressed(); });
+    btnTwitter_ = makeButton(*sg_background, 357, 275, kFolder + "tweet-b.png", 26, 24, kFolder + "tweet-b.png",
+                             26, 24, visit_, [this] { twitterPressed(); });
 
     // 5. The figures, each kept inside its column: the left ones end before the icons of
     // the right column, the others at the paper's edge.
@@ -76,7 +76,7 @@ void CGS_TotalScore::Enter(const Value&) {
 }
 
 void CGS_TotalScore::addPicture(const std::string& file, float x, float y, float w, float h) {
-    if (auto img = NewSpriteAt(*sg_background, file, x, y, w, h)) pictures_.push_back(std::move(img));
+    if (auto img = placeSprite(sg_background.get(), file, w, h, x, y)) pictures_.push_back(std::move(img));
 }
 
 void CGS_TotalScore::addText(const std::string& text, float x, float y, float size, const eng::Color& color,
@@ -100,9 +100,9 @@ void CGS_TotalScore::addText(const std::string& text, float x, float y, float si
 void CGS_TotalScore::Leave() {
     visit_.reset();
     closePopup();
-    for (auto& obj : pictures_) RemovePicture(obj);
+    for (auto& obj : pictures_) removeDisplay(obj);
     pictures_.clear();
-    for (CButtonPtr* b : {&btnBack_, &btnReset_, &btnFacebook_, &btnTwitter_}) DisposeButton(*b);
+    for (CButtonPtr* b : {&btnBack_, &btnReset_, &btnFacebook_, &btnTwitter_}) disposeButton(*b);
 }
 
 void CGS_TotalScore::onTouch(const eng::TouchEvent& e) {

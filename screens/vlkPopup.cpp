@@ -2,7 +2,7 @@
 
 #include "frame/BaseLib.h"
 #include "frame/Globals.h"
-#include "screens/ScreenPictures.h"
+#include "frame/Pictures.h"
 
 namespace {
 // The area in the middle of the picture that acts as the get-it button (edges outside).
@@ -25,7 +25,7 @@ vlkPopup::~vlkPopup() { dispose(); }
 
 void vlkPopup::init() {
     auto& group = *sg_popup;
-    picture = NewSpriteAt(group, "GS_MainMenu2/vlk_plank.png", 23, -12, 434, 358);
+    picture = placeSprite(&group, "GS_MainMenu2/vlk_plank.png", 434, 358, 23, -12);
     // Buttons call back through a weak self so a popup disposed meanwhile is not touched.
     std::weak_ptr<vlkPopup> self = weak_from_this();
     auto make = [&](float x, float y, const std::string& normal, const std::string& pressedPic, float w, float h,
@@ -51,7 +51,7 @@ void vlkPopup::init() {
 }
 
 void vlkPopup::dispose() {
-    RemovePicture(picture);
+    removeDisplay(picture);
     if (btnGetIt) btnGetIt->dispose();
     if (btnClose) btnClose->dispose();
     btnGetIt.reset();
