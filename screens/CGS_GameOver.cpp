@@ -20,7 +20,7 @@ void CGS_GameOver::Enter(const Value& params) {
     crack_ = eng::display::newImage(sg_enemy.get(), spritesPath + "SceneCrack.png");
     if (crack_) placeTopLeft(*crack_, 0, 0);
 
-    const std::string banner = g_langM ? g_langM->getValue("GameOver.png") : std::string("GameOver.png");
+    const std::string banner = LangValue("GameOver.png");
     gOvrSprite_ = newImageRectx2(spritesPath + banner, eng::kScreenW, eng::kScreenH);
     if (gOvrSprite_) {
         sg_enemy->insert(gOvrSprite_);

@@ -36,8 +36,6 @@ constexpr float kPopupX = 30, kPopupY = 50, kPopupW = 413, kPopupH = 245;
 constexpr QuestionLayout kExitQuestion{75, 50, 262, 110, 140, 170, 34, 28, 240, 173, 25, 22};
 constexpr QuestionLayout kDifficultyQuestion{64, 55, 285, 74, 80, 160, 100, 30, 233, 160, 100, 30};
 
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
-
 }  // namespace
 
 void CGS_MainMenu::Enter(const Value&) {
@@ -229,8 +227,8 @@ void CGS_MainMenu::OptionsPressed() { requestState("Options"); }
 void CGS_MainMenu::MoreGamesPressed() { requestState("MoreGames"); }
 
 void CGS_MainMenu::ExitPressed() {
-    openQuestion(kExitQuestion, lang("MainPopUpExit_Text.png"), lang("MainPopUpExit_yes"), lang("MainPopUpExit_no"),
-                 &CGS_MainMenu::ExitPopup);
+    openQuestion(kExitQuestion, LangValue("MainPopUpExit_Text.png"), LangValue("MainPopUpExit_yes"),
+                 LangValue("MainPopUpExit_no"), &CGS_MainMenu::ExitPopup);
 }
 
 void CGS_MainMenu::ExitPopup(const Value& answer) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frame/CGameStateManager.h"
+#include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"

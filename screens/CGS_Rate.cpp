@@ -29,8 +29,6 @@ constexpr float kLaterX = 195, kLaterY = 262;
 // points below where it starts.
 constexpr float kUpMargin = 50, kDownMargin = 120;
 
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
-
 }  // namespace
 
 void CGS_Rate::Enter(const Value&) {
@@ -57,9 +55,9 @@ void CGS_Rate::Enter(const Value&) {
     add(placeSprite(sg_topBg.get(), kFolder + "Title.png", kTitleW, kTitleH, kTitleX, kTitleY));
 
     auto button = [this](float x, float y, const char* normal, const char* pressed, void (CGS_Rate::*answer)()) {
-        return makeButton(*sg_topBg, x, y, kFolder + lang(normal), kButtonW, kButtonH, kFolder + lang(pressed),
-                          kPressedW, kPressedH, visit_, [this, answer] {
-                          if (takeAnswer()) (this->*answer)();
+        return makeButton(*sg_topBg, x, y, kFolder + LangValue(normal), kButtonW, kButtonH,
+                          kFolder + LangValue(pressed), kPressedW, kPressedH, visit_, [this, answer] {
+                              if (takeAnswer()) (this->*answer)();
                           });
     };
     btnNo = button(kNoX, kAnswersY, "no_disabled.png", "no_enabled.png", &CGS_Rate::NoPressed);

@@ -73,8 +73,6 @@ const std::map<std::string, std::pair<const char*, const char*>>& outcomes() {
     return table;
 }
 
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
-
 bool engineUp() { return eng::Engine::exists(); }
 
 }  // namespace
@@ -367,8 +365,8 @@ void CGS_ScoreSend::ClosePage() {
 void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
     RemoveCloseButton();
     const bool fb = look == ScoreNetwork::Facebook;
-    const std::string normal = lang(fb ? "SSendFHeaderDisabled.png" : "SSendTHeaderDisabled.png");
-    const std::string pressed = lang(fb ? "SSendFHeaderEnabled.png" : "SSendTHeaderEnabled.png");
+    const std::string normal = LangValue(fb ? "SSendFHeaderDisabled.png" : "SSendTHeaderDisabled.png");
+    const std::string pressed = LangValue(fb ? "SSendFHeaderEnabled.png" : "SSendTHeaderEnabled.png");
     closeButton = makeButton(*sg_background, 0, 0, kFolder + normal, kHeaderW, kHeaderH, kFolder + pressed, kHeaderW,
                              kHeaderH, visit_, [this] { CloseButtonClick(); });
     closeButton->SetClicableArea(0, 0, kHeaderW, kHeaderH);

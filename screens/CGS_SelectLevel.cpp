@@ -38,8 +38,6 @@ constexpr float kGameFontBaseline = 0.855f;
 constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
 constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
 
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
-
 }  // namespace
 
 void CGS_SelectLevel::init() {
@@ -88,7 +86,8 @@ void CGS_SelectLevel::Enter(const Value&) {
         const std::string bg = level["bg"].asString();
         const std::string icon = "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png");
         row.LvlIcon = placeSprite(sg_listItem.get(), icon, kIconSize, kIconSize, kIconX, t + kIconDY);
-        const std::string word = lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png");
+        const std::string word =
+            LangValue(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png");
         row.LvlText = placeSprite(sg_listItem.get(), word, kWordW, kWordH, kWordX, t + kWordDY);
         row.LvlNum = NewNumber(i, t, row.enabled);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;

@@ -10,8 +10,6 @@ constexpr float kYesX = 140, kYesY = 170, kYesW = 34, kYesH = 28;
 constexpr float kNoX = 240, kNoY = 170, kNoW = 25, kNoH = 22;
 }  // namespace
 
-std::string LangValue(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
-
 CYesNoPopupPtr NewMenuQuestion(const MenuQuestion& q, const eng::Lifetime& owner,
                                std::function<void(const Value&)> answer) {
     CYesNoPopup::Params p;

@@ -21,6 +21,3 @@ CYesNoPopupPtr NewMenuQuestion(const MenuQuestion& q, const eng::Lifetime& owner
 // The reset question as both screens ask it: the in-game panel, the question and the exit
 // question's answers, named through the text manager.
 MenuQuestion ResetQuestion();
-
-// The text manager's value of a key, or the key itself when there is no text manager.
-std::string LangValue(const std::string& key);
