@@ -13,6 +13,7 @@
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/Pictures.h"
+#include "frame/TextFit.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/MathRandom.h"
 #include "screens/LevelScore.h"
@@ -36,8 +37,6 @@ constexpr Columns kColumns;
 constexpr float kFigureGap = 4;
 // Baselines of the board's words "Score:", "Best:", "Total:" and "Level".
 constexpr float kScoreLine = 68, kTotalLine = 104, kLevelLine = 220;
-// The game font's baseline below the top of its line, per point of size.
-constexpr float kGameFontBaseline = 0.855f;
 
 struct ButtonLook {
     const char* normal;
@@ -166,15 +165,9 @@ void CGS_LevelWin::addText(const std::string& text, float x, float y, float size
     if (!t) return;
     t->setTextColor(warning ? kWarningColor : kTextColor);
     // In the game font the figure's baseline goes on its label's line.
-    const bool gameFont = g_font == "rolina";
-    if (line && gameFont) t->y = *line - kGameFontBaseline * size;
+    if (line && g_font == "rolina") t->y = *line - kGameFontBaseline * size;
     // A figure too long for its column shrinks towards its left end, on its own baseline.
-    const float maxWidth = right - x, width = t->measuredWidth() * t->xScale;
-    if (width > maxWidth && maxWidth > 0) {
-        const float factor = maxWidth / width;
-        t->scale(factor, factor);
-        t->y += (gameFont ? kGameFontBaseline * size : t->measuredHeight() * t->yScale / factor / 2) * (1 - factor);
-    }
+    shrinkToWidth(*t, size, right - x, FitLine::Baseline);
     // Inserting keeps the text's own position: it is already top-left where it belongs.
     sg_background->insert(t);
     pictures_.push_back(std::move(t));

@@ -16,6 +16,7 @@
 #include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
+#include "frame/TextFit.h"
 #include "online/HighScoresManager.h"
 #include "screens/LevelScore.h"
 #include "screens/SumLevels.h"
@@ -316,21 +317,12 @@ void CGS_ScoreSend::ShowQuestion(const std::string& key, bool timeout) {
     param = timeout;
 }
 
-float CGS_ScoreSend::FittingTextSize() const {
+float CGS_ScoreSend::FittingTextSize() {
     // One size for every question, so the screen does not change its type from one to the next.
-    const float scale = float(g_scale > 0 ? g_scale : 1);
-    const float size = kTextSize * scale;
-    auto probe = lines_[0];
-    if (!probe) return size;
-    float widest = 0;
-    for (const auto& [key, text] : questions())
-        for (const char* line : text) {
-            probe->setText(line);
-            probe->setSize(size);
-            widest = std::max(widest, probe->measuredWidth() / scale);
-        }
-    probe->setText("");
-    return widest > kMaxLineWidth ? size * kMaxLineWidth / widest : size;
+    std::vector<std::string> all;
+    for (const auto& [key, text] : questions()) all.insert(all.end(), text.begin(), text.end());
+    const int scale = g_scale > 0 ? g_scale : 1;
+    return fitSize(all, g_font, kTextSize, kMaxLineWidth, scale) * float(scale);
 }
 
 void CGS_ScoreSend::YesButton() {

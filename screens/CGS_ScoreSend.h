@@ -77,7 +77,7 @@ private:
     void EnterState();
     void ShowQuestion(const std::string& key, bool timeout);
     // The type size at which the longest line of any question fits the paper.
-    float FittingTextSize() const;
+    static float FittingTextSize();
     void OpenPage(ScoreNetwork network);
     void Record(const char* network);
     void HideButtons();

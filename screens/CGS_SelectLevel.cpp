@@ -10,6 +10,7 @@
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
 #include "frame/Pictures.h"
+#include "frame/TextFit.h"
 #include "gameplay/LevelData.h"
 #include "screens/LevelScore.h"
 
@@ -33,8 +34,6 @@ constexpr float kNumberX = 203, kNumberDY = 31, kNumberSize = 24;
 // The number starts just after the word's last letter and ends a little before the first
 // star of the stars picture.
 constexpr float kFirstStarX = 221, kNumberGap = 2;
-// The game font's baseline below the top of its line, per point of size.
-constexpr float kGameFontBaseline = 0.855f;
 constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
 constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
 
@@ -110,14 +109,8 @@ std::shared_ptr<eng::Text> CGS_SelectLevel::NewNumber(int lvl, float rowTop, boo
     if (!t) return t;
     t->setTextColor(open ? kOpenNumber : kClosedNumber);
     // Two digits are wider than the room before the first star: they shrink towards the
-    // word, on their own baseline (the middle of the line in another font).
-    const float room = kFirstStarX - kNumberGap - kNumberX, width = t->measuredWidth() * t->xScale;
-    if (width > room && room > 0) {
-        const float factor = room / width;
-        const float anchor = g_font == "rolina" ? kGameFontBaseline * kNumberSize : t->measuredHeight() * t->yScale / 2;
-        t->scale(factor, factor);
-        t->y += anchor * (1 - factor);
-    }
+    // word, on their own baseline.
+    shrinkToWidth(*t, kNumberSize, kFirstStarX - kNumberGap - kNumberX, FitLine::Baseline);
     sg_listItem->insert(t);
     return t;
 }

@@ -6,6 +6,7 @@
 #include "frame/Globals.h"
 #include "frame/Pictures.h"
 #include "frame/Settings.h"
+#include "frame/TextFit.h"
 #include "online/HighScoresManager.h"
 #include "screens/LevelScore.h"
 #include "screens/MenuQuestion.h"
@@ -86,12 +87,7 @@ void CGS_TotalScore::addText(const std::string& text, float x, float y, float si
     t->setTextColor(color);
     // Long totals of many levels shrink, on the middle of their line, rather than run into
     // their neighbours.
-    const float width = t->measuredWidth() * t->xScale;
-    if (width > maxWidth && width > 0) {
-        const float factor = maxWidth / width, height = t->measuredHeight() * t->yScale;
-        t->scale(factor, factor);
-        t->y += height * (1 - factor) / 2;
-    }
+    shrinkToWidth(*t, size, maxWidth, FitLine::Middle);
     // Inserting keeps the text where it is: already top-left at (x, y).
     sg_background->insert(t);
     pictures_.push_back(std::move(t));
