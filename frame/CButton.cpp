@@ -140,8 +140,3 @@ CButtonPtr makeButton(eng::Group& group, float x, float y, const std::string& no
     };
     return CButton::create(p);
 }
-
-void disposeButton(CButtonPtr& btn) {
-    if (btn) btn->dispose();
-    btn.reset();
-}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Display.h"
 #include "engine/Events.h"
@@ -85,5 +86,9 @@ bool HasOwner(const std::weak_ptr<void>& w);
 CButtonPtr makeButton(eng::Group& group, float x, float y, const std::string& normal, float w, float h,
                       const std::string& pressed, float pw, float ph, const eng::Lifetime& owner,
                       std::function<void()> onPress);
-// Disposes the button (if any) and clears the slot.
-void disposeButton(CButtonPtr& btn);
+// Disposes a widget held in a slot (a button, a popup), clearing the slot first so that
+// whatever the disposal sets off finds it gone.
+template <class T>
+void disposeHeld(std::shared_ptr<T>& slot) {
+    if (auto held = std::exchange(slot, nullptr)) held->dispose();
+}

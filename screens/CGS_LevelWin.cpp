@@ -6,9 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
 #include "frame/BaseLib.h"
-#include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
@@ -67,7 +65,7 @@ void CGS_LevelWin::ResetPopupsShown() { g_popupsShown = 0; }
 // The state manager makes this screen once at start-up: a new run counts its popups anew.
 void CGS_LevelWin::init() { ResetPopupsShown(); }
 
-void CGS_LevelWin::dispose() { closePopup(); }
+void CGS_LevelWin::dispose() { disposeHeld(popup); }
 
 void CGS_LevelWin::Enter(const Value& params) {
     visit_.reset();
@@ -177,12 +175,12 @@ void CGS_LevelWin::Leave() {
     visit_.reset();
     for (auto& obj : pictures_) removeDisplay(obj);
     pictures_.clear();
-    disposeButton(btnReplay_);
-    disposeButton(btnMMenu_);
-    disposeButton(btnNext_);
-    disposeButton(btnTwitter_);
-    disposeButton(btnFacebook_);
-    closePopup();
+    disposeHeld(btnReplay_);
+    disposeHeld(btnMMenu_);
+    disposeHeld(btnNext_);
+    disposeHeld(btnTwitter_);
+    disposeHeld(btnFacebook_);
+    disposeHeld(popup);
 }
 
 void CGS_LevelWin::Update(double dt) {
@@ -212,12 +210,6 @@ void CGS_LevelWin::onEnded(const eng::TouchEvent& e) {
         if (b) b->onEnded(e);
 }
 
-void CGS_LevelWin::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
-}
 
 void CGS_LevelWin::btnReplayPressed() {
     if (gsMgr) gsMgr->SetState("Loading", Value::table({{"action", "current"}}));
@@ -242,10 +234,8 @@ void CGS_LevelWin::twitterPressed() { requestScoreSend(Value::table({{"facebook"
 void CGS_LevelWin::facebookPressed() { requestScoreSend(Value::table({{"facebook", true}, {"twitter", false}})); }
 
 void CGS_LevelWin::vlkPopupYes(const Value&) {
-    closePopup();
-    if (!eng::Engine::exists()) return;
-    const std::string url = BuildSetting(eng::engine().device().isAndroid() ? "crossPromoUrlAndroid" : "crossPromoUrlOther");
-    if (!url.empty()) eng::engine().openURL(url);
+    disposeHeld(popup);
+    vlkPopup::OpenStorePage();
 }
 
-void CGS_LevelWin::vlkPopupNo(const Value&) { closePopup(); }
+void CGS_LevelWin::vlkPopupNo(const Value&) { disposeHeld(popup); }

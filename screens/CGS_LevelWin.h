@@ -51,7 +51,6 @@ private:
     void addText(const std::string& text, float x, float y, float size, float right,
                  std::optional<float> line = std::nullopt, bool warning = false);
     void requestScoreSend(const Value& params);
-    void closePopup();
 
     std::vector<std::shared_ptr<eng::DisplayObject>> pictures_;
     CButtonPtr btnReplay_, btnMMenu_, btnNext_, btnTwitter_, btnFacebook_;

@@ -1,7 +1,6 @@
 #include "screens/CGS_MainMenu.h"
 
 #include "engine/Engine.h"
-#include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
@@ -12,14 +11,15 @@
 #include "frame/Settings.h"
 #include "online/MoreGamesUploader.h"
 #include "online/admanager.h"
+#include "screens/CMenuFrame.h"
+#include "screens/vlkPopup.h"
 
 namespace {
 
 const std::string kFolder = "GS_MainMenu2/";
 
-// The paper sheet in the middle and the column of buttons on it, each with a separator
-// line below (and one above the first, under the title).
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
+// The column of buttons on the paper, each with a separator line below (and one above the
+// first, under the title).
 constexpr float kTitleX = 110, kTitleY = 16, kTitleW = 260, kTitleH = 56;
 constexpr float kButtonX = 165, kButtonTop = 82, kButtonPitch = 44, kButtonW = 150, kButtonH = 36;
 constexpr float kPressedW = 140, kPressedH = 33;
@@ -29,10 +29,7 @@ constexpr float kFruitsW = 130, kFruitsH = 96, kBushH = 56;
 constexpr float kMoreX = 6, kMoreY = 6, kMoreSize = 56, kMorePressedSize = 52;
 constexpr float kBadgeX = kMoreX + kMoreSize - 17, kBadgeY = kMoreY - 4, kBadgeSize = 22;
 
-// The questions: the in-game panel with the question above two answers side by side, laid
-// out like the other menu questions.
-using QuestionLayout = CGS_MainMenu::QuestionLayout;
-constexpr float kPopupX = 30, kPopupY = 50, kPopupW = 413, kPopupH = 245;
+// The questions: the in-game panel with the question above two answers side by side.
 constexpr QuestionLayout kExitQuestion{75, 50, 262, 110, 140, 170, 34, 28, 240, 173, 25, 22};
 constexpr QuestionLayout kDifficultyQuestion{64, 55, 285, 74, 80, 160, 100, 30, 233, 160, 100, 30};
 
@@ -45,8 +42,7 @@ void CGS_MainMenu::Enter(const Value&) {
     auto add = [this](std::shared_ptr<eng::Image> img) {
         if (img) pictures_.push_back(std::move(img));
     };
-    add(placeSprite(&bg, "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0));
-    add(placeSprite(&bg, kFolder + "paper.png", kPaperW, kPaperH, kPaperX, kPaperY));
+    for (auto& img : placeMenuPaper(&bg)) add(std::move(img));
     add(placeSprite(&bg, kFolder + "main-menu.png", kTitleW, kTitleH, kTitleX, kTitleY));
 
     struct Entry {
@@ -108,11 +104,11 @@ void CGS_MainMenu::Leave() {
     visit_.reset();
     for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
-    for (auto& btn : buttons_) disposeButton(btn);
+    for (auto& btn : buttons_) disposeHeld(btn);
     buttons_.clear();
-    disposeButton(btnMoreGames);
+    disposeHeld(btnMoreGames);
     removeDisplay(btnMoreGames2);
-    closePopup();
+    disposeHeld(popup);
     showPopupOnUpdate = hidePopupOnUpdate = false;
 }
 
@@ -155,43 +151,14 @@ void CGS_MainMenu::onEnded(const eng::TouchEvent& e) {
 
 void CGS_MainMenu::openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,
                                 const std::string& no, void (CGS_MainMenu::*answer)(const Value&)) {
-    closePopup();
+    disposeHeld(popup);
     const std::string folder = spritesPath + "GS_MainMenu/";
-    CYesNoPopup::Params p;
-    p.x = kPopupX;
-    p.y = kPopupY;
-    p.background = spritesPath + "Gui/Pop-up-in-game.png";
-    p.backgroundW = kPopupW;
-    p.backgroundH = kPopupH;
-    p.text = folder + text;
-    p.textX = at.textX;
-    p.textY = at.textY;
-    p.textW = at.textW;
-    p.textH = at.textH;
-    p.yes = folder + yes;
-    p.YesX = at.yesX;
-    p.YesY = at.yesY;
-    p.YesW = at.yesW;
-    p.YesH = at.yesH;
-    p.no = folder + no;
-    p.NoX = at.noX;
-    p.NoY = at.noY;
-    p.NoW = at.noW;
-    p.NoH = at.noH;
-    p.handle = visit_.weak();
-    p.callback = [this, answer](CYesNoPopup&, const Value& v) { (this->*answer)(v); };
-    popup = CYesNoPopup::create(p);
-}
-
-void CGS_MainMenu::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
+    popup = NewMenuQuestion({spritesPath + "Gui/Pop-up-in-game.png", folder + text, folder + yes, folder + no, at},
+                            visit_, [this, answer](const Value& v) { (this->*answer)(v); });
 }
 
 void CGS_MainMenu::gameModePopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     const bool expert = answer.isBool() && answer.asBool();
     MainSettings.set("EasyMode", !expert);
     Save(kMainSettingsFile, MainSettings);
@@ -199,16 +166,14 @@ void CGS_MainMenu::gameModePopup(const Value& answer) {
 }
 
 void CGS_MainMenu::vlkPopupYes(const Value&) {
-    closePopup();
-    const bool android = eng::Engine::exists() && eng::engine().device().isAndroid();
-    const std::string url = BuildSetting(android ? "crossPromoUrlAndroid" : "crossPromoUrlOther");
-    if (!url.empty() && eng::Engine::exists()) eng::engine().openURL(url);
+    disposeHeld(popup);
+    vlkPopup::OpenStorePage();
 }
 
-void CGS_MainMenu::vlkPopupNo(const Value&) { closePopup(); }
+void CGS_MainMenu::vlkPopupNo(const Value&) { disposeHeld(popup); }
 
 void CGS_MainMenu::ResetLevelsPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (answer.isBool() && answer.asBool()) {
         ResetAllLevels();
         requestState("SelectLevel");
@@ -232,7 +197,7 @@ void CGS_MainMenu::ExitPressed() {
 }
 
 void CGS_MainMenu::ExitPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (!(answer.isBool() && answer.asBool())) return;
     if (g_rateMgr) g_rateMgr->CorrectExit();
     // The engine ends the run after this frame, on every platform.

@@ -10,6 +10,7 @@
 #include "frame/CGameState.h"
 #include "frame/CYesNoPopup.h"
 #include "frame/Value.h"
+#include "screens/MenuQuestion.h"
 
 class CGS_MainMenu : public CGameState {
 public:
@@ -53,17 +54,9 @@ public:
     bool showPopupOnUpdate = false;
     bool hidePopupOnUpdate = false;
 
-    // Where a question's parts lie inside its panel.
-    struct QuestionLayout {
-        float textX, textY, textW, textH;
-        float yesX, yesY, yesW, yesH;
-        float noX, noY, noW, noH;
-    };
-
 private:
     void openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,
                       const std::string& no, void (CGS_MainMenu::*answer)(const Value&));
-    void closePopup();
     void requestState(const char* name);
 
     std::vector<std::shared_ptr<eng::Image>> pictures_;

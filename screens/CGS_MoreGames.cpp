@@ -13,15 +13,9 @@
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "online/MoreGamesUploader.h"
+#include "screens/CMenuFrame.h"
 
 namespace {
-
-// The paper of every menu screen with its frames across the top (from the screen's edge, so
-// pictures scrolled up stay hidden) and the bottom, and the back button in the corner.
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
-constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
-constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 Value catalogue() { return MGU ? MGU->MoreGamesSettings : Value(); }
 
@@ -92,13 +86,8 @@ void CGS_MoreGames::NewDataLoaded(bool) {
 
 void CGS_MoreGames::Enter(const Value&) {
     visit_.reset();
-    topFrame_ = placeSprite(sg_topBg.get(), "GS_MoreGames/more-games.png", kPaperW, kTopFrameH, kPaperX, kTopFrameY);
-    bottomFrame_ = placeSprite(sg_topBg.get(), "GS_Info/down.png", kPaperW, kBottomFrameH, kPaperX, kBottomFrameY);
-    backdrop_ = placeSprite(sg_bottomBg.get(), "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
-    paper_ = placeSprite(sg_bottomBg.get(), "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
-    btnBack_ = makeButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                          "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                          [this] { BackPressed(); });
+    frame_.show(*sg_bottomBg, *sg_topBg, "GS_MoreGames/more-games.png", "GS_Info/down.png", visit_,
+                [this] { BackPressed(); });
 
     removeEntries();
     if (MGU)
@@ -123,11 +112,7 @@ void CGS_MoreGames::removeEntries() {
 
 void CGS_MoreGames::Leave() {
     visit_.reset();
-    removeDisplay(topFrame_);
-    removeDisplay(bottomFrame_);
-    removeDisplay(backdrop_);
-    removeDisplay(paper_);
-    disposeButton(btnBack_);
+    frame_.remove();
     removeEntries();
 }
 
@@ -137,7 +122,7 @@ bool CGS_MoreGames::InBand(int i, float x, float y) const {
 }
 
 void CGS_MoreGames::onTouch(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onTouch(e);
+    frame_.onTouch(e);
     drag_->onTouch(e);
 }
 
@@ -147,10 +132,7 @@ void CGS_MoreGames::onMove(const eng::TouchEvent& e) {
 }
 
 void CGS_MoreGames::onEnded(const eng::TouchEvent& e) {
-    if (btnBack_) {
-        auto back = btnBack_;
-        back->onEnded(e);
-    }
+    frame_.onEnded(e);
     isMoved = false;
     if (drag_->onEnded(e) != CDragList::Release::Tap) return;
     if (!eng::Engine::exists()) return;

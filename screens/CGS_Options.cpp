@@ -9,6 +9,7 @@
 #include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
+#include "screens/CMenuFrame.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr float kIconDx = 9, kIconDy = 4, kIconW = 16, kIconH = 16;
 constexpr float kTickDx = 37, kTickDy = 1, kTickW = 22, kTickH = 22;
 
 constexpr float kTitleX = 140, kTitleY = 14, kTitleW = 200, kTitleH = 50;
-constexpr float kTagW = 63, kTagH = 78, kTagPressedW = 57, kTagPressedH = 70;
+// The tags hang from the top corners, further out than on the framed list screens.
 constexpr float kBackX = 420, kResetX = -3;
 
 float rowY(int row) { return kFirstRowY + kRowPitch * float(row); }
@@ -52,7 +53,7 @@ bool level1Passed() { return levelsDetailed[1]["Passed"].asBool(false); }
 
 void CGS_Options::Enter(const Value&) {
     visit_.reset();
-    closePopup();
+    disposeHeld(popup);
 
     // 1. The resolution the screen shows, and the scale in use.
     const int chosen = savedScale() ? savedScale() : (g_scale == 1 ? 1 : 2);
@@ -60,8 +61,8 @@ void CGS_Options::Enter(const Value&) {
     resFirstValue = g_scale;
 
     // 2. Backdrop, paper, title, then the rows with their lines.
-    addPicture("LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    addPicture(kMenuFolder + "paper.png", 31, 10, 418, 320);
+    for (auto& img : placeMenuPaper(sg_background.get()))
+        if (img) pictures_.push_back(std::move(img));
     addPicture(kFolder + "options.png", kTitleX, kTitleY, kTitleW, kTitleH);
     for (int line = 0; line < 5; ++line)
         addPicture(kMenuFolder + "line.png", kLineX, rowY(line) + kLineDy, kLineW, kLineH);
@@ -131,8 +132,9 @@ void CGS_Options::Enter(const Value&) {
 
     // 3. Back in the top-right corner, reset in the top-left one.
     auto& bg = *sg_background;
-    btnBack = makeButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png",
-                         kTagPressedW, kTagPressedH, visit_, [this] { BackPressed(); });
+    using menu::kTagW, menu::kTagH, menu::kTagPressedW, menu::kTagPressedH;
+    btnBack = makeButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png", kTagPressedW,
+                         kTagPressedH, visit_, [this] { BackPressed(); });
     btnReset = makeButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
                           kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
 }
@@ -160,7 +162,7 @@ CCheckBoxPtr CGS_Options::newBox(float x, float y, float w, float h, const char*
 
 void CGS_Options::Leave() {
     visit_.reset();
-    closePopup();
+    disposeHeld(popup);
     for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
     for (CCheckBoxPtr* box : {&cBoxSound_on, &cBoxSound_off, &cBoxMusic_on, &cBoxMusic_off, &cBoxHardcor_on,
@@ -168,8 +170,8 @@ void CGS_Options::Leave() {
         if (*box) (*box)->dispose();
         box->reset();
     }
-    disposeButton(btnBack);
-    disposeButton(btnReset);
+    disposeHeld(btnBack);
+    disposeHeld(btnReset);
 }
 
 std::vector<CButtonPtr> CGS_Options::touchOrder() const {
@@ -203,16 +205,10 @@ void CGS_Options::onEnded(const eng::TouchEvent& e) {
 }
 
 void CGS_Options::openQuestion(const MenuQuestion& q, void (CGS_Options::*answer)(const Value&)) {
-    closePopup();
+    disposeHeld(popup);
     popup = NewMenuQuestion(q, visit_, [this, answer](const Value& v) { (this->*answer)(v); });
 }
 
-void CGS_Options::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
-}
 
 void CGS_Options::requestMainMenu() {
     if (gsMgr) gsMgr->SetState("MainMenu");
@@ -299,7 +295,7 @@ void CGS_Options::NewGamePressed() {
 }
 
 void CGS_Options::ResetLevelsPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (answer.isBool() && answer.asBool()) ResetAllLevels();
 }
 
@@ -318,7 +314,7 @@ void CGS_Options::BackPressed() {
 }
 
 void CGS_Options::RestartApp(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (answer.isBool() && answer.asBool()) {
         if (g_rateMgr) g_rateMgr->CorrectExit();
         if (!eng::Engine::exists()) return;

@@ -60,7 +60,6 @@ private:
                         bool checked, bool radio, BoxCallback onChange);
     void addPicture(const std::string& file, float x, float y, float w, float h);
     void openQuestion(const MenuQuestion& q, void (CGS_Options::*answer)(const Value&));
-    void closePopup();
     void requestMainMenu();
     // Boxes and buttons in the order the touches reach them.
     std::vector<CButtonPtr> touchOrder() const;

@@ -72,9 +72,9 @@ void CGS_Rate::Leave() {
     visit_.reset();
     for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
-    disposeButton(btnLater);
-    disposeButton(btnNo);
-    disposeButton(btnYes);
+    disposeHeld(btnLater);
+    disposeHeld(btnNo);
+    disposeHeld(btnYes);
     DisposeText();
     if (characters) characters->dispose();
     characters.reset();

@@ -18,6 +18,7 @@
 #include "frame/Settings.h"
 #include "frame/TextFit.h"
 #include "online/HighScoresManager.h"
+#include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
 #include "screens/SumLevels.h"
 
@@ -32,7 +33,6 @@ constexpr float kLineY[CGS_ScoreSend::kLines] = {110, 135, 165, 195};
 constexpr float kMaxLineWidth = 380;
 
 const std::string kFolder = "GS_SendScore/";
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
 constexpr float kTitleX = 140, kTitleY = 60, kTitleW = 200, kTitleH = 26;
 constexpr float kConnectingX = 240, kConnectingY = 150;
 // The sheet's own pace: at the rate of 0 the indicator would stand still while it waits.
@@ -128,8 +128,9 @@ void CGS_ScoreSend::Enter(const Value& params) {
     }
 
     auto& bg = *sg_background;
-    background_ = placeSprite(&bg, "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
-    paper_ = placeSprite(&bg, "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
+    auto [backdrop, paper] = placeMenuPaper(&bg);
+    background_ = std::move(backdrop);
+    paper_ = std::move(paper);
     title_ = placeSprite(&bg, kFolder + "world_rank.png", kTitleW, kTitleH, kTitleX, kTitleY);
 
     yesButton_ = makeButton(bg, 140, 260, "Gui/login.png", 50, 26, "Gui/login_press.png", 44, 23, visit_,
@@ -171,8 +172,8 @@ void CGS_ScoreSend::Leave() {
     removeDisplay(paper_);
     if (connecting_) connecting_->dispose();
     connecting_.reset();
-    disposeButton(yesButton_);
-    disposeButton(noButton_);
+    disposeHeld(yesButton_);
+    disposeHeld(noButton_);
     RemoveCloseButton();
     // Left by the menu key while a page is open: the page must not stay over the menu.
     if (pageWasOpen && engineUp()) eng::engine().popups().hide();
@@ -374,7 +375,7 @@ void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
 }
 
 void CGS_ScoreSend::RemoveCloseButton() {
-    disposeButton(closeButton);
+    disposeHeld(closeButton);
     for (auto& img : closePics) removeDisplay(img);
     closePics.clear();
 }

@@ -12,20 +12,13 @@
 #include "frame/Pictures.h"
 #include "frame/TextFit.h"
 #include "gameplay/LevelData.h"
+#include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
 
 namespace {
 
 constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
 constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
-
-// The paper of every menu screen, the frames across its top and bottom (the top one from the
-// screen's edge, so rows scrolled up never show above it), and the back button hanging from
-// the top edge in the top-right corner.
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
-constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
-constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 // Row layout, relative to the row's top.
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
@@ -63,14 +56,8 @@ float CGS_SelectLevel::listOffset() const { return sg_listItem ? sg_listItem->y 
 void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
-    const std::string frames = "GS_SelectLevel/";
-    topFrame_ = placeSprite(sg_topBg.get(), frames + "top.png", kPaperW, kTopFrameH, kPaperX, kTopFrameY);
-    bottomFrame_ = placeSprite(sg_topBg.get(), frames + "down.png", kPaperW, kBottomFrameH, kPaperX, kBottomFrameY);
-    backdrop_ = placeSprite(sg_bottomBg.get(), "LvlBackgrounds/Background1.png", eng::kScreenW, eng::kScreenH, 0, 0);
-    paper_ = placeSprite(sg_bottomBg.get(), "GS_MainMenu2/paper.png", kPaperW, kPaperH, kPaperX, kPaperY);
-    btnBack_ = makeButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                          "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                          [this] { BackPressed(); });
+    frame_.show(*sg_bottomBg, *sg_topBg, "GS_SelectLevel/top.png", "GS_SelectLevel/down.png", visit_,
+                [this] { BackPressed(); });
 
     drag_->Reset(0);
     const int n = int(levelsData.length());
@@ -138,11 +125,7 @@ void CGS_SelectLevel::removeRows() {
 
 void CGS_SelectLevel::Leave() {
     visit_.reset();
-    removeDisplay(topFrame_);
-    removeDisplay(bottomFrame_);
-    removeDisplay(backdrop_);
-    removeDisplay(paper_);
-    disposeButton(btnBack_);
+    frame_.remove();
     removeDisplay(selection);
     removeRows();
     highlighted_ = 0;
@@ -160,7 +143,7 @@ int CGS_SelectLevel::OpenRowAt(float x, float y) const {
 }
 
 void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onTouch(e);
+    frame_.onTouch(e);
     if (!drag_->onTouch(e)) return;
     highlighted_ = OpenRowAt(e.x, e.y);
     if (highlighted_ && selection) {
@@ -172,7 +155,7 @@ void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
 void CGS_SelectLevel::onMove(const eng::TouchEvent& e) { drag_->onMove(e); }
 
 void CGS_SelectLevel::onEnded(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onEnded(e);
+    frame_.onEnded(e);
     if (selection) selection->isVisible = false;
     const int shown = highlighted_;
     highlighted_ = 0;
