@@ -7,12 +7,6 @@
 
 namespace gui {
 
-namespace {
-eng::Color rgb(const Value& c) {
-    return {float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255), float(c[3].asNumber(255) / 255), 1};
-}
-}  // namespace
-
 void BonusIndicator::initialize(const Value& description) {
     // The defaults come first, so the description replaces each of them.
     Value d =
@@ -80,7 +74,7 @@ std::shared_ptr<eng::Line> BonusIndicator::drawPoint(double px, double py) {
     if (!display_group) return nullptr;
     auto dot = eng::display::newLine(display_group.get(), float(px), float(py), float(px), float(py + 3));
     dot->lineWidth = 3;
-    dot->setColor(rgb(current_));
+    dot->setColor(colorOf(current_));
     line.push_back(dot);
     return dot;
 }

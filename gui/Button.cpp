@@ -116,10 +116,9 @@ void Button::changeState(ButtonState s) {
 
 bool Button::isHit(float sx, float sy) const {
     if (!display_group) return false;
-    const eng::Point l = display_group->contentToLocal(sx, sy);
     const bool scaleOpen = openTrans && openTrans->type == "scale";
-    const HitBox b = buttonBox(referencePoint, scaleOpen, width, height, display_group->xScale, display_group->yScale);
-    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+    return hitsBox(buttonBox(referencePoint, scaleOpen, width, height, display_group->xScale, display_group->yScale),
+                   sx, sy);
 }
 
 void Button::dispose(Function callback) {

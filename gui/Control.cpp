@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "tools/UnorderedArray.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "tools/Game.h"
@@ -17,12 +18,15 @@ namespace {
 int g_nextControlId = 1;
 std::weak_ptr<Control> g_focused;
 
-eng::Color toColor(const Value& c, double defaultAlpha) {
-    return {float(c["r"].asNumber() / 255.0), float(c["g"].asNumber() / 255.0), float(c["b"].asNumber() / 255.0),
-            float(c["a"].asNumber(defaultAlpha) / 255.0)};
-}
-
 }  // namespace
+
+eng::Color colorOf(const Value& c, double alphaDefault) {
+    auto component = [&](const char* name, int position, double def) {
+        const Value v = c.has(name) ? c[name] : c[position];
+        return float(v.asNumber(def) / 255.0);
+    };
+    return {component("r", 1, 0), component("g", 2, 0), component("b", 3, 0), component("a", 4, alphaDefault)};
+}
 
 HitBox boxByRef(eng::RefPoint ref, float w, float h) {
     using R = eng::RefPoint;
@@ -116,7 +120,7 @@ void Control::initialize(const Value& description) {
 
     if (fields["bg_color"].isTable()) {
         rect = eng::display::newRect(display_group.get(), 0, 0, width, height);
-        rect->setFillColor(toColor(fields["bg_color"], 255));
+        rect->setFillColor(colorOf(fields["bg_color"]));
         placeByRef(*rect, 0, 0);
     }
     const Value mask = fields["mask"];
@@ -329,7 +333,7 @@ void Control::endClose() {
 }
 
 void Control::setBgColor(const Value& color) {
-    if (rect) rect->setFillColor(toColor(color, 0));
+    if (rect) rect->setFillColor(colorOf(color, 0));
 }
 
 void Control::setSize(float w, float h) {
@@ -418,14 +422,17 @@ void Control::removal(Function callback) {
     if (callback) callback();
 }
 
+bool Control::hitsBox(const HitBox& box, float sx, float sy) const {
+    return display_group && box.contains(display_group->contentToLocal(sx, sy));
+}
+
 bool Control::isHit(float sx, float sy) const {
     if (!display_group) return false;
-    const eng::Point l = display_group->contentToLocal(sx, sy);
     HitBox b{0, width, 0, height};
     if (!openTrans || openTrans->type != "scale") b = boxByRef(referencePoint, width, height);
     b.right /= display_group->xScale;
     b.bottom /= display_group->yScale;
-    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+    return hitsBox(b, sx, sy);
 }
 
 void Control::captureFocus() { g_focused = weak_from_this(); }
@@ -505,9 +512,7 @@ bool Control::_removeChild(const ControlPtr& control) {
     assert(control && "Control::_removeChild takes a control");
     auto it = std::find(children.begin(), children.end(), control);
     if (it == children.end()) return false;
-    // The children list is unordered: the last child moves into the freed slot.
-    *it = children.back();
-    children.pop_back();
+    tools::removeUnordered(children, size_t(it - children.begin()));
     control->parent.reset();
     return true;
 }

@@ -29,6 +29,13 @@ using Touch = eng::TouchEvent;
 class Control;
 using ControlPtr = std::shared_ptr<Control>;
 
+// The box of a control of w x h in its group's coordinates, by its reference point.
+struct HitBox {
+    float left, right, top, bottom;
+    // Strictly inside: a point on an edge is outside.
+    bool contains(eng::Point p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
+};
+
 class Control : public ::Object, public std::enable_shared_from_this<Control> {
 protected:
     struct Token {};
@@ -153,6 +160,8 @@ protected:
     void runSteps(std::vector<eng::TweenParams> steps, Function done);
     // Places an object of the group by the control's reference point at (px, py).
     void placeByRef(eng::DisplayObject& obj, float px, float py) const;
+    // Whether the screen point lies in the box, taken in the group's own coordinates.
+    bool hitsBox(const HitBox& box, float sx, float sy) const;
     std::weak_ptr<Control> weakSelf() { return weak_from_this(); }
 
 private:
@@ -163,11 +172,12 @@ private:
     static std::optional<Trans> readTrans(const Value& d, double defaultTime);
 };
 
-// The box of a control of w x h in its group's coordinates, by its reference point.
-struct HitBox {
-    float left, right, top, bottom;
-};
 HitBox boxByRef(eng::RefPoint ref, float w, float h);
+
+// A colour table of the descriptions, components 0 to 255: {r, g, b, a} or the list
+// {red, green, blue, alpha}. A missing component counts as 0, a missing alpha as
+// `alphaDefault`.
+eng::Color colorOf(const Value& c, double alphaDefault = 255);
 
 // Moves a group's reference point to the named point of its box as it is now, and keeps it
 // there when the content changes later (the engine's named points follow the box).

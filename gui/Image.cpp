@@ -14,8 +14,7 @@ void Image::initialize(const Value& description) {
     setImage(src);
     const Value tint = params["img_color"];
     if (img && tint.isTable()) {
-        img->setFillColor({float(tint["r"].asNumber() / 255), float(tint["g"].asNumber() / 255),
-                           float(tint["b"].asNumber() / 255), float(tint["a"].asNumber(255) / 255)});
+        img->setFillColor(colorOf(tint));
         display_group->insert(0, img);
         placeByRef(*img, 0, 0);
     }

@@ -9,11 +9,6 @@ namespace gui {
 
 namespace {
 
-eng::Color colorOf(const Value& c) {
-    return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255),
-            float(c["a"].asNumber(255) / 255)};
-}
-
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> out;
     std::string cur;

@@ -90,9 +90,7 @@ void NewButton::initialize(const Value& description) {
             size = t->fontSize.value_or(15);
         }
         text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
-        const Value c = label["color"];
-        text->setTextColor({float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255),
-                            float(c[3].asNumber(255) / 255), 1});
+        text->setTextColor(colorOf(label["color"]));
         text->setReferencePoint(eng::RefPoint::Center);
         text->x = cx + float(label["padding"][1].asNumber(0));
         text->y = cy + float(label["padding"][2].asNumber(0));
@@ -163,9 +161,8 @@ void NewButton::changeState(ButtonState s) {
 
 bool NewButton::isHit(float sx, float sy) const {
     if (!display_group) return false;
-    const eng::Point l = display_group->contentToLocal(sx, sy);
-    const HitBox b = buttonBox(referencePoint, true, width, height, display_group->xScale, display_group->yScale);
-    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+    return hitsBox(buttonBox(referencePoint, true, width, height, display_group->xScale, display_group->yScale), sx,
+                   sy);
 }
 
 void NewButton::dispose(Function) {

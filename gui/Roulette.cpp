@@ -10,14 +10,6 @@
 
 namespace gui {
 
-namespace {
-
-eng::Color colorOf(const Value& c) {
-    return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255), 1};
-}
-
-}  // namespace
-
 void Roulette::initialize(const Value& description) {
     Value d = description.isTable() ? description : Value::table();
     if (!d.has("width")) d.set("width", 340);

@@ -5,12 +5,6 @@
 
 namespace gui {
 
-namespace {
-eng::Color rgb(const Value& c) {
-    return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255), 1};
-}
-}  // namespace
-
 void Sector::initialize(const Value& description) {
     Control::initialize(description);
     radius = fields["radius"].asNumber(0);
@@ -46,7 +40,7 @@ double Sector::recreate(double value) {
         line->append(float(p4.first - p1.first), float(p4.second - p1.second));
         line->append(0, 0);
         line->lineWidth = 2;
-        line->setColor(rgb(c));
+        line->setColor(colorOf(c));
     }
     if (drawn == 0) return 1;
     return critical ? 1.05 : warning ? 1.025 : 1;

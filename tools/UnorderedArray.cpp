@@ -7,10 +7,7 @@ void UnorderedArray::add(Value value) {
 }
 
 void UnorderedArray::remove(long position) {
-    if (position < 1 || size_t(position) > values_.size()) return;
-    const size_t at = size_t(position) - 1;
-    if (at + 1 < values_.size()) values_[at] = std::move(values_.back());
-    values_.pop_back();
+    if (position >= 1) removeUnordered(values_, size_t(position) - 1);
 }
 
 Value UnorderedArray::at(size_t position) const {

@@ -2,12 +2,22 @@
 // A list whose removal does not keep the order: the last value fills the freed position,
 // so removing costs the same wherever the value stands. Positions count from 1.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "frame/Object.h"
 #include "frame/Value.h"
 
 namespace tools {
+
+// The removal rule of every unordered list of the toolkit: the last element moves into the
+// freed place. An index past the end changes nothing.
+template <class T>
+void removeUnordered(std::vector<T>& list, size_t index) {
+    if (index >= list.size()) return;
+    if (index + 1 < list.size()) list[index] = std::move(list.back());
+    list.pop_back();
+}
 
 class UnorderedArray : public Object {
 public:

@@ -403,3 +403,32 @@ TEST_F(ControlTest, BackgroundRectangleFollowsTheReferencePoint) {
     c->setBgColor(Value::table({{"r", 0}, {"g", 0}, {"b", 255}}));
     EXPECT_FLOAT_EQ(c->rect->fill.a, 0.0f);  // setBgColor takes alpha as given
 }
+
+namespace {
+
+// One reader for every colour table of the descriptions, by name or by position.
+TEST(ColourTables, NamedOrListedComponentsMissingOnesAreZeroAndAlphaOpaque) {
+    struct Case {
+        const char* what;
+        Value table;
+        double alphaDefault;
+        eng::Color expected;
+    } cases[] = {
+        {"named", Value::rgba(255, 0, 51, 102), 255, {1, 0, 0.2f, 0.4f}},
+        {"named without alpha", Value::table({{"r", 0}, {"g", 255}, {"b", 0}}), 255, {0, 1, 0, 1}},
+        {"listed", Value::list({102, 255, 0}), 255, {0.4f, 1, 0, 1}},
+        {"listed with alpha", Value::list({0, 0, 255, 51}), 255, {0, 0, 1, 0.2f}},
+        {"a missing component", Value::table({{"r", 255}}), 255, {1, 0, 0, 1}},
+        {"alpha as given, none given", Value::table({{"b", 255}}), 0, {0, 0, 1, 0}},
+        {"not a table", Value(), 255, {0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        const eng::Color got = gui::colorOf(c.table, c.alphaDefault);
+        EXPECT_FLOAT_EQ(got.r, c.expected.r) << c.what;
+        EXPECT_FLOAT_EQ(got.g, c.expected.g) << c.what;
+        EXPECT_FLOAT_EQ(got.b, c.expected.b) << c.what;
+        EXPECT_FLOAT_EQ(got.a, c.expected.a) << c.what;
+    }
+}
+
+}  // namespace
