@@ -122,18 +122,12 @@ void CGameStateManager::ReturnToPrevState() {
 
 bool CGameStateManager::onKey(const eng::KeyEvent& e) {
     if (e.keyName == "back") {
-        CGameState* cur = GetCurrentState();
+        auto* own = dynamic_cast<BackKeyScreen*>(GetCurrentState());
         if (e.phase == "down") {
-            if (currentState_ == "ScoreSend") {
-                // Sending scores is not interrupted by the back key.
-            } else if (currentState_ == "MainMenu" && cur) {
-                if (cur->HasOpenPopup()) cur->RequestHidePopupOnUpdate();
-                else cur->RequestShowPopupOnUpdate();
-            } else {
-                ReturnToPrevState();
-            }
-        } else if (e.phase == "up") {
-            if (currentState_ == "ScoreSend" && cur && cur->IsPostingPageOpen()) cur->CloseButtonClick();
+            if (own) own->onBackDown();
+            else ReturnToPrevState();
+        } else if (e.phase == "up" && own) {
+            own->onBackUp();
         }
         return true;
     }

@@ -12,6 +12,16 @@
 #include "frame/CGameState.h"
 #include "frame/Value.h"
 
+// A screen with a use of its own for the hardware back key (the main menu's exit question,
+// the posting page of the score sending): the key router hands it the key instead of going
+// back in the history.
+class BackKeyScreen {
+public:
+    virtual ~BackKeyScreen() = default;
+    virtual void onBackDown() = 0;
+    virtual void onBackUp() {}
+};
+
 class CGameStateManager {
 public:
     using Factory = std::function<std::unique_ptr<CGameState>()>;

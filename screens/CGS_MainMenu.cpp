@@ -112,6 +112,11 @@ void CGS_MainMenu::Leave() {
     showPopupOnUpdate = hidePopupOnUpdate = false;
 }
 
+void CGS_MainMenu::onBackDown() {
+    if (popup) hidePopupOnUpdate = true;
+    else showPopupOnUpdate = true;
+}
+
 void CGS_MainMenu::Update(double) {
     if (showPopupOnUpdate) {
         showPopupOnUpdate = false;

@@ -8,11 +8,12 @@
 #include "engine/Lifetime.h"
 #include "frame/CButton.h"
 #include "frame/CGameState.h"
+#include "frame/CGameStateManager.h"
 #include "frame/CYesNoPopup.h"
 #include "frame/Value.h"
 #include "screens/MenuQuestion.h"
 
-class CGS_MainMenu : public CGameState {
+class CGS_MainMenu : public CGameState, public BackKeyScreen {
 public:
     void Enter(const Value& params) override;
     void Leave() override;
@@ -21,11 +22,9 @@ public:
     bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
-    // The hardware back key's hooks: it opens the exit question, or closes the open dialog,
-    // at the next Update.
-    bool HasOpenPopup() const override { return popup != nullptr; }
-    void RequestShowPopupOnUpdate() override { showPopupOnUpdate = true; }
-    void RequestHidePopupOnUpdate() override { hidePopupOnUpdate = true; }
+    // The hardware back key opens the exit question, or closes the open dialog, at the next
+    // Update; it never goes back in the history.
+    void onBackDown() override;
 
     // The difficulty question's answer: true is the expert (hard) setting.
     void gameModePopup(const Value& answer);

@@ -193,6 +193,10 @@ void CGS_ScoreSend::onEnded(const eng::TouchEvent& e) {
         if (b) b->onEnded(e);
 }
 
+void CGS_ScoreSend::onBackUp() {
+    if (IsPostingPageOpen()) CloseButtonClick();
+}
+
 bool CGS_ScoreSend::IsPostingPageOpen() const {
     // Once a page has reported success it is closed and its header gone, while the state
     // waits 100 ms for the report: the back key must not turn that into a failed post.

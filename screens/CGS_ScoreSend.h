@@ -13,10 +13,11 @@
 #include "engine/Lifetime.h"
 #include "frame/CButton.h"
 #include "frame/CGameState.h"
+#include "frame/CGameStateManager.h"
 #include "frame/Value.h"
 #include "online/IScoreScreen.h"
 
-class CGS_ScoreSend : public CGameState, public IScoreScreen {
+class CGS_ScoreSend : public CGameState, public BackKeyScreen, public IScoreScreen {
 public:
     static constexpr const char* kSentFile = "ScoresSent.cfg";
     static constexpr const char* kSentEasyFile = "ScoresSentEasy.cfg";
@@ -33,9 +34,12 @@ public:
     bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
-    // The back key's release closes an open posting page as a failed post.
-    bool IsPostingPageOpen() const override;
-    void CloseButtonClick() override;
+    // Pressing the back key does nothing here; its release closes an open posting page as a
+    // failed post.
+    void onBackDown() override {}
+    void onBackUp() override;
+    bool IsPostingPageOpen() const;
+    void CloseButtonClick();
 
     // The score-server client's side.
     std::weak_ptr<void> scoreVisit() const override { return visit_.weak(); }
