@@ -1,7 +1,9 @@
 #include "screens/CGS_ScoreSend.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "anim/CAnimFactory.h"
@@ -57,23 +59,6 @@ const std::map<std::string, Lines>& questions() {
     return table;
 }
 
-// Where an outcome leads from each state: {yes, no}. States without an entry ignore outcomes.
-const std::map<std::string, std::pair<const char*, const char*>>& outcomes() {
-    static const std::map<std::string, std::pair<const char*, const char*>> table = {
-        {"TryingFacebook", {"TryingFacebookS", "TryingTwitter"}},
-        {"TryingFacebookS", {"TryingTwitter", "TryingTwitter"}},
-        {"TryingTwitter", {"TryingTwitterS", "DoesNeedFacebook"}},
-        {"TryingTwitterS", {"DoesNeedFacebook", "DoesNeedFacebook"}},
-        {"DoesNeedFacebook", {"SendingFacebook", "DoesNeedTwitter"}},
-        {"SendingFacebook", {"SendingFacebookS", "FacebookRetry"}},
-        {"FacebookRetry", {"SendingFacebook", "DoesNeedTwitter"}},
-        {"DoesNeedTwitter", {"SendingTwitter", "Exit"}},
-        {"SendingTwitter", {"SendingTwitterS", "TwitterRetry"}},
-        {"TwitterRetry", {"SendingTwitter", "Exit"}},
-    };
-    return table;
-}
-
 bool engineUp() { return eng::Engine::exists(); }
 
 }  // namespace
@@ -104,7 +89,7 @@ void CGS_ScoreSend::Enter(const Value& params) {
     visit_.reset();
     visitOpen_ = true;
     textSize_ = 0;
-    state.clear();
+    state = PostState::None;
     pos = Value();
     showCancelMess = false;
     param = false;
@@ -200,88 +185,144 @@ void CGS_ScoreSend::onBackUp() {
 bool CGS_ScoreSend::IsPostingPageOpen() const {
     // Once a page has reported success it is closed and its header gone, while the state
     // waits 100 ms for the report: the back key must not turn that into a failed post.
-    return visitOpen_ && closeButton && (state == "SendingFacebook" || state == "SendingTwitter");
+    return visitOpen_ && closeButton && sendingPage();
 }
 
+// One row per state: its name, what entering it does, and where an outcome leads from it
+// (a silent post's, a posting page's or a question's answer); a state without outcomes
+// ignores them. Entering a state may go on to the next one at once.
+struct CGS_ScoreSend::StateRow {
+    PostState state;
+    const char* name;
+    void (*enter)(CGS_ScoreSend&);
+    std::optional<PostState> onYes, onNo;
+};
+
 void CGS_ScoreSend::positionFound(bool found) {
-    if (!visitOpen_ || !state.empty()) return;
-    GoTo(found ? "TryingFacebook" : "Exit");
+    if (!visitOpen_ || state != PostState::None) return;
+    GoTo(found ? PostState::TryingFacebook : PostState::Exit);
 }
 
 void CGS_ScoreSend::NextState(bool ok) {
     if (!visitOpen_) return;
-    auto it = outcomes().find(state);
-    if (it == outcomes().end()) return;
-    GoTo(ok ? it->second.first : it->second.second);
+    const StateRow& row = Row(state);
+    if (const auto& next = ok ? row.onYes : row.onNo) GoTo(*next);
 }
 
-void CGS_ScoreSend::GoTo(std::string name) {
-    if (!MainConfig.UsingOfInternet && name != "Exit") name = "Exit";
-    state = std::move(name);
+void CGS_ScoreSend::GoTo(PostState next) {
+    if (!MainConfig.UsingOfInternet && next != PostState::Exit) next = PostState::Exit;
+    state = next;
     ++stateChanges_;
     ShowConnecting();
     ClearLines();
     HideButtons();
     showCancelMess = false;
     param = false;
-    EnterState();
+    Row(state).enter(*this);
 }
 
-void CGS_ScoreSend::EnterState() {
-    if (state == "TryingFacebook") {
-        if (facebookSent) {
-            twitterText = "TwitterAlso";
-            return GoTo("TryingTwitter");
-        }
-        twitterText = "Twitter";
-        if (!facebook) return GoTo("TryingTwitter");
-        if (HighScoresManager::PostScore(score, pos, ScoreNetwork::Facebook, *this, false) < 0) NextState(false);
-    } else if (state == "TryingFacebookS") {
-        facebookSent = true;
-        Record("facebook");
-        twitterText = "TwitterAlso";
-        GoTo("TryingTwitter");
-    } else if (state == "TryingTwitter") {
-        facebookText = "Facebook";
-        if (twitterSent) {
-            facebookText = "FacebookAlso";
-            return GoTo("DoesNeedFacebook");
-        }
-        if (!twitter) return GoTo("DoesNeedFacebook");
-        if (HighScoresManager::PostScore(score, pos, ScoreNetwork::Twitter, *this, false) < 0) NextState(false);
-    } else if (state == "TryingTwitterS") {
-        twitterSent = true;
-        Record("twitter");
-        facebookText = "FacebookAlso";
-        GoTo("DoesNeedFacebook");
-    } else if (state == "DoesNeedFacebook") {
-        if (facebook && !facebookSent) ShowQuestion(facebookText, false);
-        else GoTo("DoesNeedTwitter");
-    } else if (state == "SendingFacebook") {
-        MainSettings.set("FaceBookPost", true);
-        Save(kMainSettingsFile, MainSettings);
-        OpenPage(ScoreNetwork::Facebook);
-    } else if (state == "SendingFacebookS") {
-        facebookSent = true;
-        Record("facebook");
-        twitterText = "TwitterAlso";
-        GoTo("DoesNeedTwitter");
-    } else if (state == "FacebookRetry") {
-        ShowQuestion("FacebookRetry", false);
-    } else if (state == "DoesNeedTwitter") {
-        if (twitter && !twitterSent) ShowQuestion(twitterText, false);
-        else GoTo("Exit");
-    } else if (state == "SendingTwitter") {
-        OpenPage(ScoreNetwork::Twitter);
-    } else if (state == "SendingTwitterS") {
-        Record("twitter");
-        GoTo("Exit");
-    } else if (state == "TwitterRetry") {
-        ShowQuestion("TwitterRetry", false);
-    } else if (state == "Exit") {
-        if (engineUp()) eng::engine().timers().performWithDelay(kExitDelayMs, visit_.guard([this] { Leave(); }));
-    }
+void CGS_ScoreSend::PostSilently(ScoreNetwork network) {
+    if (HighScoresManager::PostScore(score, pos, network, *this, false) < 0) NextState(false);
 }
+
+const CGS_ScoreSend::StateRow& CGS_ScoreSend::Row(PostState s) {
+    using S = PostState;
+    using N = ScoreNetwork;
+    static constexpr StateRow rows[] = {
+        {S::None, "", [](CGS_ScoreSend&) {}, {}, {}},
+        {S::TryingFacebook, "TryingFacebook",
+         [](CGS_ScoreSend& me) {
+             if (me.facebookSent) {
+                 me.twitterText = "TwitterAlso";
+                 return me.GoTo(S::TryingTwitter);
+             }
+             me.twitterText = "Twitter";
+             if (!me.facebook) return me.GoTo(S::TryingTwitter);
+             me.PostSilently(N::Facebook);
+         },
+         S::TryingFacebookS, S::TryingTwitter},
+        {S::TryingFacebookS, "TryingFacebookS",
+         [](CGS_ScoreSend& me) {
+             me.facebookSent = true;
+             me.Record("facebook");
+             me.twitterText = "TwitterAlso";
+             me.GoTo(S::TryingTwitter);
+         },
+         S::TryingTwitter, S::TryingTwitter},
+        {S::TryingTwitter, "TryingTwitter",
+         [](CGS_ScoreSend& me) {
+             me.facebookText = "Facebook";
+             if (me.twitterSent) {
+                 me.facebookText = "FacebookAlso";
+                 return me.GoTo(S::DoesNeedFacebook);
+             }
+             if (!me.twitter) return me.GoTo(S::DoesNeedFacebook);
+             me.PostSilently(N::Twitter);
+         },
+         S::TryingTwitterS, S::DoesNeedFacebook},
+        {S::TryingTwitterS, "TryingTwitterS",
+         [](CGS_ScoreSend& me) {
+             me.twitterSent = true;
+             me.Record("twitter");
+             me.facebookText = "FacebookAlso";
+             me.GoTo(S::DoesNeedFacebook);
+         },
+         S::DoesNeedFacebook, S::DoesNeedFacebook},
+        {S::DoesNeedFacebook, "DoesNeedFacebook",
+         [](CGS_ScoreSend& me) {
+             if (me.facebook && !me.facebookSent) me.ShowQuestion(me.facebookText, false);
+             else me.GoTo(S::DoesNeedTwitter);
+         },
+         S::SendingFacebook, S::DoesNeedTwitter},
+        {S::SendingFacebook, "SendingFacebook",
+         [](CGS_ScoreSend& me) {
+             MainSettings.set("FaceBookPost", true);
+             Save(kMainSettingsFile, MainSettings);
+             me.OpenPage(N::Facebook);
+         },
+         S::SendingFacebookS, S::FacebookRetry},
+        {S::SendingFacebookS, "SendingFacebookS",
+         [](CGS_ScoreSend& me) {
+             me.facebookSent = true;
+             me.Record("facebook");
+             me.twitterText = "TwitterAlso";
+             me.GoTo(S::DoesNeedTwitter);
+         },
+         {}, {}},
+        {S::FacebookRetry, "FacebookRetry", [](CGS_ScoreSend& me) { me.ShowQuestion("FacebookRetry", false); },
+         S::SendingFacebook, S::DoesNeedTwitter},
+        {S::DoesNeedTwitter, "DoesNeedTwitter",
+         [](CGS_ScoreSend& me) {
+             if (me.twitter && !me.twitterSent) me.ShowQuestion(me.twitterText, false);
+             else me.GoTo(S::Exit);
+         },
+         S::SendingTwitter, S::Exit},
+        {S::SendingTwitter, "SendingTwitter", [](CGS_ScoreSend& me) { me.OpenPage(N::Twitter); }, S::SendingTwitterS,
+         S::TwitterRetry},
+        {S::SendingTwitterS, "SendingTwitterS",
+         [](CGS_ScoreSend& me) {
+             me.Record("twitter");
+             me.GoTo(S::Exit);
+         },
+         {}, {}},
+        {S::TwitterRetry, "TwitterRetry", [](CGS_ScoreSend& me) { me.ShowQuestion("TwitterRetry", false); },
+         S::SendingTwitter, S::Exit},
+        {S::Exit, "Exit",
+         [](CGS_ScoreSend& me) {
+             if (engineUp())
+                 eng::engine().timers().performWithDelay(kExitDelayMs, me.visit_.guard([&me] { me.Leave(); }));
+         },
+         {}, {}},
+    };
+    static_assert(std::size(rows) == size_t(S::Exit) + 1 && [] {
+        for (size_t i = 0; i < std::size(rows); ++i)
+            if (size_t(rows[i].state) != i) return false;
+        return true;
+    }(), "one row for every state, in the enumeration's order");
+    return rows[size_t(s)];
+}
+
+std::string CGS_ScoreSend::StateName(PostState s) { return Row(s).name; }
 
 void CGS_ScoreSend::OpenPage(ScoreNetwork network) {
     if (HighScoresManager::PostScore(score, pos, network, *this, true) < 0) return NextState(false);
@@ -331,18 +372,18 @@ float CGS_ScoreSend::FittingTextSize() {
 }
 
 void CGS_ScoreSend::YesButton() {
-    if (param && (state == "SendingFacebook" || state == "SendingTwitter")) {
+    if (param && sendingPage()) {
         // The page is opened afresh: the silent one must not report into a later state.
         ClosePage();
-        state = state == "SendingFacebook" ? "DoesNeedFacebook" : "DoesNeedTwitter";
+        state = state == PostState::SendingFacebook ? PostState::DoesNeedFacebook : PostState::DoesNeedTwitter;
     }
     NextState(true);
 }
 
 void CGS_ScoreSend::NoButton() {
-    if (param && (state == "SendingFacebook" || state == "SendingTwitter")) {
+    if (param && sendingPage()) {
         ClosePage();
-        state = state == "SendingFacebook" ? "DoesNeedFacebook" : "DoesNeedTwitter";
+        state = state == PostState::SendingFacebook ? PostState::DoesNeedFacebook : PostState::DoesNeedTwitter;
     }
     NextState(false);
 }

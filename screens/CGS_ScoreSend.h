@@ -19,6 +19,25 @@
 
 class CGS_ScoreSend : public CGameState, public BackKeyScreen, public IScoreScreen {
 public:
+    // The posting states, None before the position answer of a visit.
+    enum class PostState {
+        None,
+        TryingFacebook,
+        TryingFacebookS,
+        TryingTwitter,
+        TryingTwitterS,
+        DoesNeedFacebook,
+        SendingFacebook,
+        SendingFacebookS,
+        FacebookRetry,
+        DoesNeedTwitter,
+        SendingTwitter,
+        SendingTwitterS,
+        TwitterRetry,
+        Exit,
+    };
+    static std::string StateName(PostState s);
+
     static constexpr const char* kSentFile = "ScoresSent.cfg";
     static constexpr const char* kSentEasyFile = "ScoresSentEasy.cfg";
     static constexpr double kPageTimeoutMs = 2000;
@@ -57,7 +76,7 @@ public:
     static std::string SentFileName();
     static Value ReadSentScores();
 
-    std::string state;
+    PostState state = PostState::None;
     double score = 0;
     bool facebook = false, twitter = false;
     bool facebookSent = false, twitterSent = false;
@@ -77,8 +96,12 @@ public:
     size_t stripCount() const { return closePics.size(); }
 
 private:
-    void GoTo(std::string name);
-    void EnterState();
+    struct StateRow;
+    // The machine: one row per state, with its entry action and its outcomes.
+    static const StateRow& Row(PostState s);
+    void GoTo(PostState next);
+    bool sendingPage() const { return state == PostState::SendingFacebook || state == PostState::SendingTwitter; }
+    void PostSilently(ScoreNetwork network);
     void ShowQuestion(const std::string& key, bool timeout);
     // The type size at which the longest line of any question fits the paper.
     static float FittingTextSize();
