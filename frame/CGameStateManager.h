@@ -43,6 +43,7 @@ public:
     void onTouch(const eng::TouchEvent& e);
     void onMove(const eng::TouchEvent& e);
     void onEnded(const eng::TouchEvent& e);
+    // A name no screen has is refused with an error, and nothing changes.
     void SetState(const std::string& name, Value params = {});
     // Empty before the first switch.
     std::string GetCurrentStateName() const;

@@ -220,15 +220,11 @@ void CGS_LevelWin::btnNextLvlPressed() {
 }
 
 void CGS_LevelWin::requestScoreSend(const Value& params) {
-    if (gsMgr && gsMgr->GetStateByName("ScoreSend")) gsMgr->SetState("ScoreSend", params);
+    if (gsMgr) gsMgr->SetState("ScoreSend", params);
 }
 
-// The way out leads through the score-sending screen; without it, straight to the menu.
-void CGS_LevelWin::btnMMenuPressed() {
-    if (!gsMgr) return;
-    if (gsMgr->GetStateByName("ScoreSend")) gsMgr->SetState("ScoreSend");
-    else gsMgr->SetState("MainMenu");
-}
+// The way out leads through the score-sending screen.
+void CGS_LevelWin::btnMMenuPressed() { requestScoreSend(Value()); }
 
 void CGS_LevelWin::twitterPressed() { requestScoreSend(Value::table({{"facebook", false}, {"twitter", true}})); }
 void CGS_LevelWin::facebookPressed() { requestScoreSend(Value::table({{"facebook", true}, {"twitter", false}})); }

@@ -186,8 +186,7 @@ void CGS_MainMenu::ResetLevelsPopup(const Value& answer) {
 }
 
 void CGS_MainMenu::requestState(const char* name) {
-    // Buttons of screens the game does not have yet do nothing.
-    if (gsMgr && gsMgr->GetStateByName(name)) gsMgr->SetState(name);
+    if (gsMgr) gsMgr->SetState(name);
 }
 
 void CGS_MainMenu::ContinuePressed() { requestState("SelectLevel"); }

@@ -126,8 +126,7 @@ void CGS_TotalScore::onEnded(const eng::TouchEvent& e) {
 
 
 void CGS_TotalScore::requestState(const char* name, const Value& params) {
-    // A screen the game does not have yet is not asked for.
-    if (gsMgr && gsMgr->GetStateByName(name)) gsMgr->SetState(name, params);
+    if (gsMgr) gsMgr->SetState(name, params);
 }
 
 void CGS_TotalScore::positionFound(bool) {}

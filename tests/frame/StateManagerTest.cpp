@@ -216,12 +216,25 @@ TEST_F(StateManagerTest, ARequestReplacedInTheSameFrameStillRunsTheRatingCheck) 
     EXPECT_EQ(Load("rate.txt")["timesWeCheck"].asNumber(), 3);
 }
 
-TEST_F(StateManagerTest, UnknownStateNameIsDroppedWithAnError) {
+// A request for a name no screen has is a caller's mistake: it is refused with an error
+// before anything is left, so the current screen stays as it was and keeps its frames, and
+// a request made before it in the same frame still goes ahead.
+TEST_F(StateManagerTest, UnknownStateNameIsRefusedBeforeAnythingIsLeft) {
     boot();
+    go("Options");
+    FakeState::journal().clear();
+    const size_t steps = FakeState::get("Options")->steps.size();
     go("NoSuchScreen");
-    EXPECT_EQ(current(), "MainMenu");
+    EXPECT_EQ(current(), "Options");
+    EXPECT_TRUE(FakeState::journal().empty()) << FakeState::journal().front();
+    EXPECT_EQ(FakeState::get("Options")->steps.size(), steps + 1);
     EXPECT_TRUE(env.logged("ERROR: No state named NoSuchScreen"));
-    EXPECT_EQ(historyNames(), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(historyNames(), (std::vector<std::string>{"MainMenu", "Options"}));
+
+    gsMgr->SetState("Info");
+    gsMgr->SetState("NoSuchScreen");
+    env.step();
+    EXPECT_EQ(current(), "Info");
 }
 
 TEST_F(StateManagerTest, LoadingStateChoosesTheLevel) {
