@@ -54,6 +54,7 @@ bool level1Passed() { return levelsDetailed[1]["Passed"].asBool(false); }
 void CGS_Options::Enter(const Value&) {
     visit_.reset();
     disposeHeld(popup);
+    unsaved_ = false;
 
     // 1. The resolution the screen shows, and the scale in use.
     const int chosen = savedScale() ? savedScale() : (g_scale == 1 ? 1 : 2);
@@ -163,6 +164,8 @@ CCheckBoxPtr CGS_Options::newBox(float x, float y, float w, float h, const char*
 void CGS_Options::Leave() {
     visit_.reset();
     disposeHeld(popup);
+    // Left by a hardware key, past the back tag's save: the player's changes are kept all the same.
+    if (unsaved_) saveSettings();
     for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
     for (CCheckBoxPtr* box : {&cBoxSound_on, &cBoxSound_off, &cBoxMusic_on, &cBoxMusic_off, &cBoxHardcor_on,
@@ -214,30 +217,41 @@ void CGS_Options::requestMainMenu() {
     if (gsMgr) gsMgr->SetState("MainMenu");
 }
 
-// --- Switches: each changes the settings in memory only; the back button saves them. -------
+// --- Switches: each changes the settings in memory; leaving the screen saves them. -------
+
+void CGS_Options::settingChanged() {
+    MainSettings.set("changed", true);
+    unsaved_ = true;
+}
+
+void CGS_Options::saveSettings() {
+    unsaved_ = false;
+    if (!Save(kMainSettingsFile, MainSettings))
+        LogMessage("The settings could not be saved; they hold for this run only", PrintTypes::error);
+}
 
 void CGS_Options::cBoxSound_on_Pressed(bool state) {
     MainSettings.set("Sound", state);
     if (cBoxSound_off) cBoxSound_off->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxSound_off_Pressed(bool state) {
     MainSettings.set("Sound", !state);
     if (cBoxSound_on) cBoxSound_on->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxMusic_on_Pressed(bool state) {
     MainSettings.set("Music", state);
     if (cBoxMusic_off) cBoxMusic_off->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxMusic_off_Pressed(bool state) {
     MainSettings.set("Music", !state);
     if (cBoxMusic_on) cBoxMusic_on->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 // The difficulty decides which results file is current: the level list then shows the
@@ -246,37 +260,37 @@ void CGS_Options::cBoxHardcor_on_Pressed(bool) {
     MainSettings.set("EasyMode", false);
     if (cBoxHardcor_off) cBoxHardcor_off->Check(false);
     LoadLevelsDetailed();
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxHardcor_off_Pressed(bool) {
     MainSettings.set("EasyMode", true);
     if (cBoxHardcor_on) cBoxHardcor_on->Check(false);
     LoadLevelsDetailed();
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::TwitterPressed(bool state) {
     MainSettings.set("Twitter", state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::FaceBookPressed(bool state) {
     MainSettings.set("FaceBook", state);
     MainSettings.set("FaceBookPost", false);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxResolution_on_Pressed(bool) {
     MainSettings.set("scale", 1);
     if (cBoxResolution_off) cBoxResolution_off->Check(false);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxResolution_off_Pressed(bool) {
     MainSettings.set("scale", 2);
     if (cBoxResolution_on) cBoxResolution_on->Check(false);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 // --- Reset, back and restart. ---------------------------------------------------------------
@@ -300,8 +314,7 @@ void CGS_Options::ResetLevelsPopup(const Value& answer) {
 }
 
 void CGS_Options::BackPressed() {
-    if (!Save(kMainSettingsFile, MainSettings))
-        LogMessage("The settings could not be saved; they hold for this run only", PrintTypes::error);
+    saveSettings();
     const int wanted = savedScale() ? savedScale() : g_scale;
     if (wanted == resFirstValue) {
         requestMainMenu();
