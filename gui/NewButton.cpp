@@ -16,6 +16,24 @@ void NewButton::initialize(const Value& description) {
     inputAccept = true;
     images.clear();
     img_color = d["img_color"].asString("green");
+    describeDefaults();
+    // Described nested values replace the defaults one by one.
+    initParams(d, fields);
+    label = fields["label"];
+    icon = fields["icon"];
+    checkbox = fields["checkbox"];
+    background = fields["background"];
+    onPressed = d["onPressed"];
+    proceed_hold_touch = d["proceed_hold_touch"].isTrue();
+
+    makeBackground();
+    if (display_group) pinReference(*display_group, referencePoint);
+    setPos(x, y);
+    if (icon.isTable()) setIcon(icon);
+    if (label.isTable() && display_group) makeLabel();
+}
+
+void NewButton::describeDefaults() {
     const std::string NEW_BUTTONS = tools::Game::guiPath().NEW_BUTTONS;
     const double h = height;
     Value defIcon = Value::table({{"image", NEW_BUTTONS + "icons/close.png"},
@@ -36,29 +54,23 @@ void NewButton::initialize(const Value& description) {
                    {{"status", false}, {"icon", tools::deepcopy(defIcon)}, {"label", Value::table({{"text", ""}})}}));
     fields.set("icon", defIcon);
     const std::string bg = NEW_BUTTONS + "bg/" + img_color;
+    auto slice = [&](const char* side, double w, const char* position) {
+        return Value::table({{"image", bg + "_" + side + ".png"},
+                             {"width", w},
+                             {"height", h - 3},
+                             {"position", Value::list({position, "center"})}});
+    };
     fields.set("background",
-               Value::table(
-                   {{"images",
-                     Value::table({{"left", Value::table({{"image", bg + "_left.png"},
-                                                            {"width", 13},
-                                                            {"height", h - 3},
-                                                            {"position", Value::list({"left", "center"})}})},
-                                    {"center", Value::table({{"image", bg + "_center.png"},
-                                                              {"width", 1},
-                                                              {"height", h - 3},
-                                                              {"position", Value::list({"center", "center"})}})}})}}));
-    initParams(d, fields);
-    label = fields["label"];
-    icon = fields["icon"];
-    checkbox = fields["checkbox"];
-    background = fields["background"];
-    onPressed = d["onPressed"];
-    proceed_hold_touch = d["proceed_hold_touch"].isTrue();
+               Value::table({{"images", Value::table({{"left", slice("left", 13, "left")},
+                                                        {"center", slice("center", 1, "center")}})}}));
+}
 
+void NewButton::makeBackground() {
+    if (!display_group) return;
     const Value slices = background["images"];
     const float leftW = float(slices["left"]["width"].asNumber(0));
     for (const auto& [key, entry] : slices.items()) {
-        if (!entry.isTable() || !display_group) continue;
+        if (!entry.isTable()) continue;
         const std::string k = key.isNumber() ? key.toString() : key.text();
         float w = float(entry["width"].asNumber(width)), sliceH = float(entry["height"].asNumber(height)), px = 0;
         if (k == "right") px = width;
@@ -73,28 +85,27 @@ void NewButton::initialize(const Value& description) {
         pic->y = 0;
         images[k] = pic;
     }
-    if (display_group) pinReference(*display_group, referencePoint);
-    setPos(x, y);
-    if (icon.isTable()) setIcon(icon);
-    if (label.isTable() && display_group) {
-        float cx = width / 2;
-        if (images.count("icon")) cx -= float(icon["width"].asNumber(0)) / 3;
-        const float fontSize = float(label["font_size"].asNumber(15));
-        const float cy = (height - fontSize / 2) / 2;
-        std::string shown = label["text"].asString();
-        std::string font = label["font_name"].asString(eng::display::nativeSystemFont());
-        float size = fontSize;
-        if (auto t = tools::lang.lookup(shown)) {
-            shown = t->value;
-            font = t->fontName.value_or(eng::display::nativeSystemFont());
-            size = t->fontSize.value_or(15);
-        }
-        text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
-        text->setTextColor(colorOf(label["color"]));
-        text->setReferencePoint(eng::RefPoint::Center);
-        text->x = cx + float(label["padding"][1].asNumber(0));
-        text->y = cy + float(label["padding"][2].asNumber(0));
+}
+
+void NewButton::makeLabel() {
+    // Centred left of the icon, on the middle of the untranslated size.
+    float cx = width / 2;
+    if (images.count("icon")) cx -= float(icon["width"].asNumber(0)) / 3;
+    const float fontSize = float(label["font_size"].asNumber(15));
+    const float cy = (height - fontSize / 2) / 2;
+    std::string shown = label["text"].asString();
+    std::string font = label["font_name"].asString(eng::display::nativeSystemFont());
+    float size = fontSize;
+    if (auto t = tools::lang.lookup(shown)) {
+        shown = t->value;
+        font = t->fontName.value_or(eng::display::nativeSystemFont());
+        size = t->fontSize.value_or(15);
     }
+    text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
+    text->setTextColor(colorOf(label["color"]));
+    text->setReferencePoint(eng::RefPoint::Center);
+    text->x = cx + float(label["padding"][1].asNumber(0));
+    text->y = cy + float(label["padding"][2].asNumber(0));
 }
 
 void NewButton::setIcon(const Value& ic) {

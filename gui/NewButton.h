@@ -38,6 +38,12 @@ public:
 protected:
     bool isDisabled() const override { return state == ButtonState::Disabled; }
     void onReleased() override;
+
+private:
+    // The label, icon, check-box look and background slices of the button's size and colour.
+    void describeDefaults();
+    void makeBackground();
+    void makeLabel();
 };
 
 }  // namespace gui

@@ -57,17 +57,33 @@ void Popup::build(const Value& description, const ControlPtr& holder) {
     name = "popup_" + std::to_string(tools::random(1, 111111));
     bg_name = name + "_bg";
     const bool black = !d["without_black"].isTrue();
-    const double w = width, h = height;
-    const tools::GuiPaths& paths = tools::Game::guiPath();
-    const Value mask = Value::table({{"name", paths.MASKS + "mask2.png"}, {"width", 904}, {"height", 528}});
-    auto maskCopy = [&] {
-        Value m = Value::table();
-        Control::initParams(mask, m);
-        return m;
-    };
-    std::weak_ptr<Popup> self = weak_from_this();
 
+    // The parts' descriptions come from the size first; the popup's description then
+    // replaces single values of them.
     parts = Value::table();
+    describeFrame(black);
+    describeTexts(black);
+    describeButtons();
+    Control::initParams(d, parts);
+
+    gui = holder;
+    buildTree();
+    // Built whole before it joins the holder: the holder's cascade opens all of it.
+    holder->add(popup);
+}
+
+namespace {
+
+// A fresh description of the box's mask (each part merges its own copy).
+Value maskDescription() {
+    return Value::table({{"name", tools::Game::guiPath().MASKS + "mask2.png"}, {"width", 904}, {"height", 528}});
+}
+
+}  // namespace
+
+void Popup::describeFrame(bool black) {
+    const double w = width, h = height;
+    const std::string maskIn = tools::Game::guiPath().MASKS + "mask_in.png";
     parts.set("wrap", Value::table({{"name", name},
                                      {"x", 0},
                                      {"y", 0},
@@ -89,22 +105,26 @@ void Popup::build(const Value& description, const ControlPtr& holder) {
                                            {"width", w},
                                            {"height", h},
                                            {"bg_color", Value::rgba(35, 102, 126)},
-                                           {"mask", maskCopy()},
-                                           {"top_image", paths.MASKS + "mask_in.png"}}));
+                                           {"mask", maskDescription()},
+                                           {"top_image", maskIn}}));
     parts.set("background_in", Value::table({{"x", 10},
                                               {"y", 10},
                                               {"width", w - 20},
                                               {"height", h - 20},
                                               {"bg_color", Value::rgba(255, 255, 255)},
-                                              {"mask", maskCopy()},
-                                              {"top_image", paths.MASKS + "mask_in.png"}}));
+                                              {"mask", maskDescription()},
+                                              {"top_image", maskIn}}));
+}
+
+void Popup::describeTexts(bool black) {
+    const double w = width, h = height;
     parts.set("label", Value::table({{"x", w / 2},
                                       {"y", h / 2 - 40},
                                       {"font_size", 15},
                                       {"color", Value::rgba(53, 66, 66)},
                                       {"referencePoint", eng::RefPoint::TopCenter}}));
     parts.set("header", Value::table({{"name", name},
-                                       {"src", paths.PICS + "red_ribbon_popup.png"},
+                                       {"src", tools::Game::guiPath().PICS + "red_ribbon_popup.png"},
                                        {"x", w / 2 + 10},
                                        {"y", -(3 + std::ceil(380 / h))},
                                        {"width", w - w / 4},
@@ -118,6 +138,12 @@ void Popup::build(const Value& description, const ControlPtr& holder) {
                                       {"color", Value::rgba(255, 255, 255)},
                                       {"referencePoint", eng::RefPoint::TopCenter},
                                       {"text", ""}}));
+}
+
+void Popup::describeButtons() {
+    const double w = width, h = height;
+    const tools::GuiPaths& paths = tools::Game::guiPath();
+    std::weak_ptr<Popup> self = weak_from_this();
     auto closeHandler = [self](Control& button) {
         auto me = self.lock();
         if (!me) return;
@@ -125,36 +151,30 @@ void Popup::build(const Value& description, const ControlPtr& holder) {
         if (button.field("should_unpause").isTrue())
             if (auto* host = tools::Game::inst()) host->resumePlay();
     };
-    parts.set("buttons",
-              Value::table(
-                  {{"close", Value::table({{"newButton", false},
-                                            {"show", true},
-                                            {"should_unpause", false},
-                                            {"x", w - 5},
-                                            {"y", 13},
-                                            {"width", 32},
-                                            {"height", 26},
-                                            {"image", paths.PICS + "close_button.png"},
-                                            {"onPressed", closeHandler}})},
-                   {"ok", Value::table({{"name", "ok"},
-                                         {"show", false},
-                                         {"x", w / 2 + w / 4},
-                                         {"y", h + 15},
-                                         {"width", 90},
-                                         {"img_color", "green"},
-                                         {"icon", Value::table({{"image", paths.NEW_BUTTONS + "icons/use.png"}})},
-                                         {"label", Value::table({{"text", "YES"}, {"font_size", 14}})}})},
-                   {"no", Value::table({{"name", "no"},
-                                         {"show", false},
-                                         {"x", w / 2 - w / 4},
-                                         {"y", h + 15},
-                                         {"width", 90},
-                                         {"img_color", "red"},
-                                         {"icon", Value::table({{"image", paths.NEW_BUTTONS + "icons/close.png"}})},
-                                         {"label", Value::table({{"text", "NO"}, {"font_size", 14}})}})}}));
-    Control::initParams(d, parts);
+    auto answer = [&](const char* key, double x, const char* colour, const char* icon, const char* text) {
+        return Value::table({{"name", key},
+                             {"show", false},
+                             {"x", x},
+                             {"y", h + 15},
+                             {"width", 90},
+                             {"img_color", colour},
+                             {"icon", Value::table({{"image", paths.NEW_BUTTONS + icon}})},
+                             {"label", Value::table({{"text", text}, {"font_size", 14}})}});
+    };
+    parts.set("buttons", Value::table({{"close", Value::table({{"newButton", false},
+                                                                {"show", true},
+                                                                {"should_unpause", false},
+                                                                {"x", w - 5},
+                                                                {"y", 13},
+                                                                {"width", 32},
+                                                                {"height", 26},
+                                                                {"image", paths.PICS + "close_button.png"},
+                                                                {"onPressed", closeHandler}})},
+                                       {"ok", answer("ok", w / 2 + w / 4, "green", "icons/use.png", "YES")},
+                                       {"no", answer("no", w / 2 - w / 4, "red", "icons/close.png", "NO")}}));
+}
 
-    gui = holder;
+void Popup::buildTree() {
     popup = Control::create(parts["wrap"]);
     auto box = Control::create(parts["background_out"]);
     auto frame = Control::create<Image>(parts["background"]);
@@ -175,14 +195,9 @@ void Popup::build(const Value& description, const ControlPtr& holder) {
     for (const auto& [key, entry] : parts["buttons"].items()) {
         if (!entry.isTable() || entry["show"].isFalse()) continue;
         const Value bd = overlay(proto, entry);
-        ControlPtr b;
-        if (bd["newButton"].isTrue())
-            b = Control::create<NewButton>(bd);
-        else
-            b = Control::create<Button>(bd);
-        box->add(b);
+        if (bd["newButton"].isTrue()) box->add(Control::create<NewButton>(bd));
+        else box->add(Control::create<Button>(bd));
     }
-    holder->add(popup);
 }
 
 void Popup::setContent(const ControlPtr& control) {

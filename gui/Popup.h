@@ -42,6 +42,12 @@ public:
 
 private:
     void build(const Value& description, const ControlPtr& holder);
+    // The default descriptions of the parts, from the box's size.
+    void describeFrame(bool black);
+    void describeTexts(bool black);
+    void describeButtons();
+    // The backdrop holding the box, the box's frame, message, ribbon and buttons.
+    void buildTree();
 };
 
 }  // namespace gui

@@ -69,41 +69,56 @@ void CGS_LevelWin::dispose() { disposeHeld(popup); }
 
 void CGS_LevelWin::Enter(const Value& params) {
     visit_.reset();
-    const Value scores = params["scores"];
     const int lvl = params["lvl"].asInt();
     const bool enableNext = params["enableNext"].asBool(false);
 
     // The cross-promotion popup: never after level 1, then on about half of the visits.
     if (lvl != 1) {
         const bool lucky = mathRandom(1, 100) <= kPopupChancePercent;
-        if (lucky && g_popupsShown < kMaxPopupsPerRun) {
-            ++g_popupsShown;
-            vlkPopup::Params p;
-            p.handle = visit_.weak();
-            p.yesCallback = [this](const Value& v) { vlkPopupYes(v); };
-            p.noCallback = [this](const Value& v) { vlkPopupNo(v); };
-            popup = vlkPopup::create(std::move(p));
-        }
+        if (lucky && g_popupsShown < kMaxPopupsPerRun) openPopup();
     }
-
     nextEnable = enableNext;
 
-    // Background and plank.
-    auto& bg = *sg_background;
+    // Bottom to top in the background group: the board, its buttons, its figures.
+    makeBoard(params["bg"].asString(), params["result"].asInt(-1));
+    makeButtonRow();
+    makeFigures(params["scores"], lvl);
+    const std::string share = "GS_Options2/";
+    btnTwitter_ = makeButton(*sg_background, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16,
+                             visit_, [this] { twitterPressed(); });
+    btnFacebook_ = makeButton(*sg_background, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16,
+                              visit_, [this] { facebookPressed(); });
+
+    blockKeys = kBlockKeysMs;
+    if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
+}
+
+void CGS_LevelWin::openPopup() {
+    ++g_popupsShown;
+    vlkPopup::Params p;
+    p.handle = visit_.weak();
+    p.yesCallback = [this](const Value& v) { vlkPopupYes(v); };
+    p.noCallback = [this](const Value& v) { vlkPopupNo(v); };
+    popup = vlkPopup::create(std::move(p));
+}
+
+void CGS_LevelWin::makeBoard(const std::string& backdrop, int result) {
+    eng::Group* bg = sg_background.get();
     auto add = [this](std::shared_ptr<eng::DisplayObject> obj) {
         if (obj) pictures_.push_back(std::move(obj));
     };
-    add(placeImage(&bg, params["bg"].asString(), eng::kScreenW, eng::kScreenH, 0, 0));
-    add(placeSprite(&bg, kFolder + "plank.png", 378, 320, 51, 0));
-
+    add(placeImage(bg, backdrop, eng::kScreenW, eng::kScreenH, 0, 0));
+    add(placeSprite(bg, kFolder + "plank.png", 378, 320, 51, 0));
     // The header for the result.
-    switch (params["result"].asInt(-1)) {
-        case 0: add(placeSprite(&bg, kFolder + "Congratulation.png", 118, 26, 181, 20)); break;
-        case 1: add(placeSprite(&bg, kFolder + "time_is_up.png", 79, 25, 200.5f, 20)); break;
-        case 2: add(placeSprite(&bg, kFolder + "too_much_damage.png", 140, 24, 170, 20)); break;
+    switch (result) {
+        case 0: add(placeSprite(bg, kFolder + "Congratulation.png", 118, 26, 181, 20)); break;
+        case 1: add(placeSprite(bg, kFolder + "time_is_up.png", 79, 25, 200.5f, 20)); break;
+        case 2: add(placeSprite(bg, kFolder + "too_much_damage.png", 140, 24, 170, 20)); break;
         default: break;
     }
+}
 
+void CGS_LevelWin::makeButtonRow() {
     // Replay, main menu and, when a next level exists, next level: one row centred on the
     // board, the pictures of different heights centred on one line, the gap between them
     // the same on both sides.
@@ -111,7 +126,7 @@ void CGS_LevelWin::Enter(const Value& params) {
     const float rowW = kReplay.w + kButtonGap + kMMenu.w + (nextEnable ? kButtonGap + kNext.w : 0);
     float x = kBoardCentreX - rowW / 2;
     auto rowButton = [&](const ButtonLook& look, std::function<void()> onPress) {
-        auto b = makeButton(bg, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
+        auto b = makeButton(*sg_background, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
                             kFolder + look.pressed, look.pw, look.ph, visit_, std::move(onPress));
         x += look.w + kButtonGap;
         return b;
@@ -119,9 +134,10 @@ void CGS_LevelWin::Enter(const Value& params) {
     btnReplay_ = rowButton(kReplay, [this] { btnReplayPressed(); });
     btnMMenu_ = rowButton(kMMenu, [this] { btnMMenuPressed(); });
     if (nextEnable) btnNext_ = rowButton(kNext, [this] { btnNextLvlPressed(); });
+}
 
-    // Figures, each kept inside its column. The figures beside the board's words sit on
-    // the words' line.
+void CGS_LevelWin::makeFigures(const Value& scores, int lvl) {
+    // Each kept inside its column; the figures beside the board's words sit on the words' line.
     const bool gameFont = g_font == "rolina";
     const float large = gameFont ? 24 : 18, small = gameFont ? 21 : 16;
     const Value levels = getLevelData();
@@ -145,16 +161,6 @@ void CGS_LevelWin::Enter(const Value& params) {
         addText("-" + number(scores["MissedTouch"]["scores"]), 315, 160, large, c.rightEdge, std::nullopt, true);
     if (scores["BGObj"]["scores"].asNumber() != 0)
         addText(number(scores["BGObj"]["scores"]), 315, 224, large, c.rightEdge);
-
-    // Share buttons.
-    const std::string share = "GS_Options2/";
-    btnTwitter_ = makeButton(bg, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16, visit_,
-                             [this] { twitterPressed(); });
-    btnFacebook_ = makeButton(bg, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16, visit_,
-                              [this] { facebookPressed(); });
-
-    blockKeys = kBlockKeysMs;
-    if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
 }
 
 void CGS_LevelWin::addText(const std::string& text, float x, float y, float size, float right,

@@ -58,7 +58,6 @@ void CGS_Options::Enter(const Value&) {
 
     // 1. The resolution the screen shows, and the scale in use.
     const int chosen = savedScale() ? savedScale() : (g_scale == 1 ? 1 : 2);
-    const bool high = chosen != 1;
     resFirstValue = g_scale;
 
     // 2. Backdrop, paper, title, then the rows with their lines.
@@ -67,7 +66,20 @@ void CGS_Options::Enter(const Value&) {
     addPicture(kFolder + "options.png", kTitleX, kTitleY, kTitleW, kTitleH);
     for (int line = 0; line < 5; ++line)
         addPicture(kMenuFolder + "line.png", kLineX, rowY(line) + kLineDy, kLineW, kLineH);
+    makeSwitchPairs();
+    makeSharingRow(rowY(3));
+    makeResolutionRow(rowY(4), chosen != 1);
 
+    // 3. Back in the top-right corner, reset in the top-left one.
+    auto& bg = *sg_background;
+    using menu::kTagW, menu::kTagH, menu::kTagPressedW, menu::kTagPressedH;
+    btnBack = makeButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png", kTagPressedW,
+                         kTagPressedH, visit_, [this] { BackPressed(); });
+    btnReset = makeButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
+                          kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
+}
+
+void CGS_Options::makeSwitchPairs() {
     struct PairRow {
         const char* label;
         const char *onChecked, *onUnchecked, *offChecked, *offUnchecked;
@@ -94,50 +106,40 @@ void CGS_Options::Enter(const Value&) {
         *r.offBox = newBox(kOffBoxX, y + kBoxDy, kBoxW, kBoxH, r.offChecked, r.offUnchecked, !r.onIsChecked, true,
                            r.offPressed);
     }
+}
 
-    {
-        const float y = rowY(row++);
-        addPicture(kFolder + "share-score.png", kLabelX, y, kLabelW, kLabelH);
-        struct Toggle {
-            const char* icon;
-            const char* key;
-            BoxCallback onPressed;
-            CCheckBoxPtr* box;
-        };
-        const Toggle toggles[] = {
-            {"tweet.png", "Twitter", &CGS_Options::TwitterPressed, &cBox_twit},
-            {"face.png", "FaceBook", &CGS_Options::FaceBookPressed, &cBox_fb},
-        };
-        for (int i = 0; i < 2; ++i) {
-            const Toggle& t = toggles[i];
-            const float px = kSharePlankX[i];
-            addPicture(kFolder + "plank2.png", px, y + kPlankDy, kSharePlankW, kPlankH);
-            addPicture(kFolder + t.icon, px + kIconDx, y + kIconDy, kIconW, kIconH);
-            addPicture(kFolder + "chek-box.png", px + kTickDx, y + kTickDy, kTickW, kTickH);
-            *t.box = newBox(px + kTickDx, y + kTickDy, kTickW, kTickH, "green-check.png", "omni.png",
-                            MainSettings[t.key].asBool(false), false, t.onPressed);
-            // The tick box alone is small for a finger: the whole plank answers.
-            if (*t.box) (*t.box)->SetClicableArea(px, y + kPlankDy, px + kSharePlankW, y + kPlankDy + kPlankH);
-        }
+void CGS_Options::makeSharingRow(float y) {
+    addPicture(kFolder + "share-score.png", kLabelX, y, kLabelW, kLabelH);
+    struct Toggle {
+        const char* icon;
+        const char* key;
+        BoxCallback onPressed;
+        CCheckBoxPtr* box;
+    };
+    const Toggle toggles[] = {
+        {"tweet.png", "Twitter", &CGS_Options::TwitterPressed, &cBox_twit},
+        {"face.png", "FaceBook", &CGS_Options::FaceBookPressed, &cBox_fb},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Toggle& t = toggles[i];
+        const float px = kSharePlankX[i];
+        addPicture(kFolder + "plank2.png", px, y + kPlankDy, kSharePlankW, kPlankH);
+        addPicture(kFolder + t.icon, px + kIconDx, y + kIconDy, kIconW, kIconH);
+        addPicture(kFolder + "chek-box.png", px + kTickDx, y + kTickDy, kTickW, kTickH);
+        *t.box = newBox(px + kTickDx, y + kTickDy, kTickW, kTickH, "green-check.png", "omni.png",
+                        MainSettings[t.key].asBool(false), false, t.onPressed);
+        // The tick box alone is small for a finger: the whole plank answers.
+        if (*t.box) (*t.box)->SetClicableArea(px, y + kPlankDy, px + kSharePlankW, y + kPlankDy + kPlankH);
     }
+}
 
-    {
-        const float y = rowY(row++);
-        addPicture(kFolder + "resolution.png", kLabelX, y, kLabelW, kLabelH);
-        addPicture(kFolder + "plank1.png", kPlankX, y + kPlankDy, kPlankW, kPlankH);
-        cBoxResolution_on = newBox(kOnBoxX, y + kBoxDy, kBoxW, kBoxH, "low_on.png", "low_off.png", !high, true,
-                                   &CGS_Options::cBoxResolution_on_Pressed);
-        cBoxResolution_off = newBox(kOffBoxX, y + kBoxDy, kBoxW, kBoxH, "high_on.png", "high_off.png", high, true,
-                                    &CGS_Options::cBoxResolution_off_Pressed);
-    }
-
-    // 3. Back in the top-right corner, reset in the top-left one.
-    auto& bg = *sg_background;
-    using menu::kTagW, menu::kTagH, menu::kTagPressedW, menu::kTagPressedH;
-    btnBack = makeButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png", kTagPressedW,
-                         kTagPressedH, visit_, [this] { BackPressed(); });
-    btnReset = makeButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
-                          kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
+void CGS_Options::makeResolutionRow(float y, bool high) {
+    addPicture(kFolder + "resolution.png", kLabelX, y, kLabelW, kLabelH);
+    addPicture(kFolder + "plank1.png", kPlankX, y + kPlankDy, kPlankW, kPlankH);
+    cBoxResolution_on = newBox(kOnBoxX, y + kBoxDy, kBoxW, kBoxH, "low_on.png", "low_off.png", !high, true,
+                               &CGS_Options::cBoxResolution_on_Pressed);
+    cBoxResolution_off = newBox(kOffBoxX, y + kBoxDy, kBoxW, kBoxH, "high_on.png", "high_off.png", high, true,
+                                &CGS_Options::cBoxResolution_off_Pressed);
 }
 
 void CGS_Options::addPicture(const std::string& file, float x, float y, float w, float h) {

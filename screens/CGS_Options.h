@@ -60,6 +60,11 @@ private:
     CCheckBoxPtr newBox(float x, float y, float w, float h, const char* checkedLook, const char* uncheckedLook,
                         bool checked, bool radio, BoxCallback onChange);
     void addPicture(const std::string& file, float x, float y, float w, float h);
+    // The rows of switches: sound, music and the hard setting as on/off pairs, the two
+    // sharing toggles, the resolution pair.
+    void makeSwitchPairs();
+    void makeSharingRow(float y);
+    void makeResolutionRow(float y, bool high);
     void openQuestion(const MenuQuestion& q, void (CGS_Options::*answer)(const Value&));
     void requestMainMenu();
     // Boxes and buttons in the order the touches reach them.
