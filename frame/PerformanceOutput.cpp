@@ -28,8 +28,7 @@ void PerformanceOutput::Reset() {
     instance() = nullptr;
 }
 
-PerformanceOutput::PerformanceOutput() : meter_(eng::engine().runMs()) {
-    eng::Engine& engine = eng::engine();
+PerformanceOutput::PerformanceOutput() {
     const std::string font = eng::display::nativeSystemFont();
     group = eng::display::newGroup(sg_debugIndicators ? sg_debugIndicators.get() : nullptr);
     group->name = "PerformanceOutput";
@@ -45,18 +44,5 @@ PerformanceOutput::PerformanceOutput() : meter_(eng::engine().runMs()) {
     framerate = eng::display::newText(group.get(), "0", 5, vRAM->height(), font, 15);
     framerate->setReferencePoint(eng::RefPoint::TopLeft);
 
-    lastDisplayMs_ = engine.runMs();
-    listenerId_ = engine.addFrameListener(life_.guard([this](const eng::FrameEvent& e) { onFrame(e.time); }));
-}
-
-PerformanceOutput::~PerformanceOutput() {
-    if (listenerId_ && eng::Engine::exists()) eng::engine().removeListener(listenerId_);
-    if (group) group->removeSelf();
-}
-
-void PerformanceOutput::onFrame(double nowMs) {
-    if (meter_.tick(nowMs) == FrameRateMeter::Tick::NotCounted) return;
-    if (!textsEnabled_ || nowMs - lastDisplayMs_ < kRefreshMs) return;
-    lastDisplayMs_ = nowMs;
-    meter_.showOn(*framerate, *vRAM, *RAM);
+    listen();
 }

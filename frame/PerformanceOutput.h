@@ -4,18 +4,10 @@
 // One overlay for the run, made by New() into the debug indicators' group; it samples every
 // frame, and refreshes its texts at most every 100 ms while its texts are switched on (the
 // debug menu's "Show Info").
-#include <memory>
-#include <string>
+#include "frame/FrameRateOverlay.h"
 
-#include "engine/Display.h"
-#include "engine/Lifetime.h"
-#include "frame/FrameRateMeter.h"
-
-class PerformanceOutput {
+class PerformanceOutput : public FrameRateOverlay {
 public:
-    static constexpr int kSamples = FrameRateMeter::kSamples;
-    static constexpr double kRefreshMs = 100;
-
     // The single overlay: made (and listening to the frame tick) on the first call.
     static PerformanceOutput& New();
     // Nothing before the first New().
@@ -27,27 +19,9 @@ public:
     void setTextsEnabled(bool on) { textsEnabled_ = on; }
     bool textsEnabled() const { return textsEnabled_; }
 
-    // One frame tick at this run-clock reading (ms).
-    void onFrame(double nowMs);
-
-    int lastSample() const { return meter_.lastSample(); }
-    int average() const { return meter_.average(); }
-    int smallest() const { return meter_.smallest(); }
-    int largest() const { return meter_.largest(); }
-
-    eng::GroupPtr group;
-    std::shared_ptr<eng::Text> vRAM, RAM, framerate;
-
-    PerformanceOutput(const PerformanceOutput&) = delete;
-    PerformanceOutput& operator=(const PerformanceOutput&) = delete;
-    ~PerformanceOutput();
-
 private:
     PerformanceOutput();
+    bool textsShown() const override { return textsEnabled_; }
 
-    FrameRateMeter meter_;
-    double lastDisplayMs_ = 0;
     bool textsEnabled_ = false;
-    int listenerId_ = 0;
-    eng::Lifetime life_;
 };

@@ -32,8 +32,7 @@ void PerformanceOutput::Reset() {
     g_avFps = 0;
 }
 
-PerformanceOutput::PerformanceOutput() : meter_(eng::engine().runMs()) {
-    eng::Engine& engine = eng::engine();
+PerformanceOutput::PerformanceOutput() {
     const std::string font = eng::display::nativeSystemFont();
     group = eng::display::newGroup();
     group->name = "tools.PerformanceOutput";
@@ -49,25 +48,13 @@ PerformanceOutput::PerformanceOutput() : meter_(eng::engine().runMs()) {
     framerate = eng::display::newText(group.get(), "0", 20, vRAM->height(), "Helvetica", 15);
     for (auto* t : {vRAM.get(), RAM.get(), framerate.get()}) t->setTextColor({1, 1, 1, 1});
 
-    lastRefreshMs_ = engine.runMs();
-    listenerId_ = engine.addFrameListener(life_.guard([this](const eng::FrameEvent& e) { onFrame(e.time); }));
+    listen();
 }
 
-PerformanceOutput::~PerformanceOutput() {
-    if (listenerId_ && eng::Engine::exists()) eng::engine().removeListener(listenerId_);
-    if (group) group->removeSelf();
-}
-
-void PerformanceOutput::onFrame(double nowMs) {
-    const int averageBefore = meter_.average();
-    const FrameRateMeter::Tick tick = meter_.tick(nowMs);
-    if (tick == FrameRateMeter::Tick::NotCounted) return;
-    curFps = meter_.lastSample();
+void PerformanceOutput::afterTick(FrameRateMeter::Tick tick, int averageBefore) {
+    curFps = meter().lastSample();
     avFps = averageBefore;
-    if (tick == FrameRateMeter::Tick::NewAverage) g_avFps = meter_.average();
-    if (nowMs - lastRefreshMs_ < kRefreshMs) return;
-    lastRefreshMs_ = nowMs;
-    meter_.showOn(*framerate, *vRAM, *RAM);
+    if (tick == FrameRateMeter::Tick::NewAverage) g_avFps = meter().average();
 }
 
 }  // namespace tools

@@ -56,7 +56,7 @@ TEST_F(OverlayTest, AverageAfterEachSixtyFramesAndLaggingAvFps) {
     h_.step();
     EXPECT_EQ(tools::avFps, g_avFps);
     EXPECT_EQ(tools::curFps, 60);
-    EXPECT_EQ(p.largest(), 60);
+    EXPECT_EQ(p.meter().largest(), 60);
 
     h_.advanceMs(200);
     EXPECT_EQ(p.framerate->text().rfind("FPS: ", 0), 0u) << p.framerate->text();
