@@ -221,6 +221,17 @@ void CGS_ScoreSend::GoTo(PostState next) {
     Row(state).enter(*this);
 }
 
+void CGS_ScoreSend::FacebookPosted() {
+    facebookSent = true;
+    Record("facebook");
+    twitterText = "TwitterAlso";
+}
+
+void CGS_ScoreSend::AskUnlessPosted(bool chosen, bool posted, const std::string& question, PostState otherwise) {
+    if (chosen && !posted) ShowQuestion(question, false);
+    else GoTo(otherwise);
+}
+
 void CGS_ScoreSend::PostSilently(ScoreNetwork network) {
     if (HighScoresManager::PostScore(score, pos, network, *this, false) < 0) NextState(false);
 }
@@ -242,13 +253,7 @@ const CGS_ScoreSend::StateRow& CGS_ScoreSend::Row(PostState s) {
          },
          S::TryingFacebookS, S::TryingTwitter},
         {S::TryingFacebookS, "TryingFacebookS",
-         [](CGS_ScoreSend& me) {
-             me.facebookSent = true;
-             me.Record("facebook");
-             me.twitterText = "TwitterAlso";
-             me.GoTo(S::TryingTwitter);
-         },
-         S::TryingTwitter, S::TryingTwitter},
+         [](CGS_ScoreSend& me) { me.FacebookPosted(); me.GoTo(S::TryingTwitter); }, S::TryingTwitter, S::TryingTwitter},
         {S::TryingTwitter, "TryingTwitter",
          [](CGS_ScoreSend& me) {
              me.facebookText = "Facebook";
@@ -270,8 +275,7 @@ const CGS_ScoreSend::StateRow& CGS_ScoreSend::Row(PostState s) {
          S::DoesNeedFacebook, S::DoesNeedFacebook},
         {S::DoesNeedFacebook, "DoesNeedFacebook",
          [](CGS_ScoreSend& me) {
-             if (me.facebook && !me.facebookSent) me.ShowQuestion(me.facebookText, false);
-             else me.GoTo(S::DoesNeedTwitter);
+             me.AskUnlessPosted(me.facebook, me.facebookSent, me.facebookText, S::DoesNeedTwitter);
          },
          S::SendingFacebook, S::DoesNeedTwitter},
         {S::SendingFacebook, "SendingFacebook",
@@ -282,20 +286,11 @@ const CGS_ScoreSend::StateRow& CGS_ScoreSend::Row(PostState s) {
          },
          S::SendingFacebookS, S::FacebookRetry},
         {S::SendingFacebookS, "SendingFacebookS",
-         [](CGS_ScoreSend& me) {
-             me.facebookSent = true;
-             me.Record("facebook");
-             me.twitterText = "TwitterAlso";
-             me.GoTo(S::DoesNeedTwitter);
-         },
-         {}, {}},
+         [](CGS_ScoreSend& me) { me.FacebookPosted(); me.GoTo(S::DoesNeedTwitter); }, {}, {}},
         {S::FacebookRetry, "FacebookRetry", [](CGS_ScoreSend& me) { me.ShowQuestion("FacebookRetry", false); },
          S::SendingFacebook, S::DoesNeedTwitter},
         {S::DoesNeedTwitter, "DoesNeedTwitter",
-         [](CGS_ScoreSend& me) {
-             if (me.twitter && !me.twitterSent) me.ShowQuestion(me.twitterText, false);
-             else me.GoTo(S::Exit);
-         },
+         [](CGS_ScoreSend& me) { me.AskUnlessPosted(me.twitter, me.twitterSent, me.twitterText, S::Exit); },
          S::SendingTwitter, S::Exit},
         {S::SendingTwitter, "SendingTwitter", [](CGS_ScoreSend& me) { me.OpenPage(N::Twitter); }, S::SendingTwitterS,
          S::TwitterRetry},

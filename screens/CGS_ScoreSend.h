@@ -102,6 +102,10 @@ private:
     void GoTo(PostState next);
     bool sendingPage() const { return state == PostState::SendingFacebook || state == PostState::SendingTwitter; }
     void PostSilently(ScoreNetwork network);
+    // The total is recorded as posted to Facebook, so the Twitter question says "also".
+    void FacebookPosted();
+    // A chosen network not yet posted to gets its question; else the machine goes on.
+    void AskUnlessPosted(bool chosen, bool posted, const std::string& question, PostState otherwise);
     void ShowQuestion(const std::string& key, bool timeout);
     // The type size at which the longest line of any question fits the paper.
     static float FittingTextSize();
