@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The toolkit's form drops what it cannot carry, and a block without entries reads as
     // nothing, which can leave its parent without entries for the next read: a table may
     // shrink by a level at each save and read, but never grows, and comes to rest.
-    tools::TValue kit = tools::Serializer::Load("fuzz.cfg");
+    Value kit = tools::Serializer::Load("fuzz.cfg");
     std::string last;
     bool resting = kit.isNil();
     for (int generation = 0; generation < tools::Serializer::kMaxDepth + 3 && !resting; ++generation) {
