@@ -21,6 +21,8 @@ public:
 
     // The file a font name resolves to; empty when neither it nor the fallback exists.
     std::string fileFor(const std::string& name);
+    // The font exists under that name (no fallback), without a log line when it does not.
+    bool has(const std::string& name);
     _TTF_Font* get(const std::string& name, int pixelSize);
     // Size in pixels of a text (lines split at '\n'); false without any font.
     bool measure(const std::string& name, int pixelSize, const std::string& text, int& w, int& h);
@@ -30,6 +32,7 @@ public:
                         unsigned char g, unsigned char b);
 
 private:
+    std::string resourceFont(const std::string& name) const;
     std::string res_;
     bool ttfReady_ = false;
     std::map<std::string, std::string> files_;

@@ -30,6 +30,7 @@ void addSceneDrawers(Registry& r);
 void addMenuDrawers(Registry& r);
 void addLevelDrawers(Registry& r);
 void addEffectDrawers(Registry& r);
+void addPageDrawers(Registry& r);
 
 // Argument i of the picture, or `fallback` when it has fewer.
 std::string arg(const Picture& p, size_t i, const std::string& fallback = "");

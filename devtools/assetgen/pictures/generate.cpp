@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     pic::addMenuDrawers(drawers);
     pic::addLevelDrawers(drawers);
     pic::addEffectDrawers(drawers);
+    pic::addPageDrawers(drawers);
 
     std::set<std::string> seen;
     for (const auto& p : pictures) {
