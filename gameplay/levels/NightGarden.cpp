@@ -1,0 +1,125 @@
+// The night garden: scorpions, and a street lamp that must be kept alight.
+#include "gameplay/levels/Levels.h"
+
+#include "frame/SoundData.h"
+
+namespace levels {
+
+namespace {
+
+// The street lamp flickers now and then; untapped, it goes out and the garden goes dark
+// until it comes back on.
+Value lamp() {
+    return Value::table({
+        {"spriteName", "aoLightSwitch"},
+        {"name", "aoLSLamp"},
+        {"BGObjclass", "CBackGroundObjSwitcher"},
+        {"x", 398},
+        {"y", 226},
+        {"idleTime", 6000},
+        {"startAnimation", "Flicker"},
+        {"finishAnimation", Value::list({"Fix", "Start"})},
+        {"actionSound", SoundData["MenuClick"]},
+    });
+}
+
+Value scenery() { return Value::list({lamp()}); }
+
+const Backdrop kNightGarden = {.bg = "Background4", .scenery = scenery};
+
+}  // namespace
+
+// Scorpions, two taps each.
+LevelRow gardenScorpions() {
+    return {
+        .backdrop = kNightGarden,
+        .music = "Level10",
+        .timeLimit = 65,
+        .health = 1000,
+        .endScores = 32000,
+        .endFruits = 18,
+        .endEnemies = 20,
+        .speed = 1.3,
+        .animSpeed = 1.15,
+        .bounds = {.top = 75, .bottom = 50, .left = 65, .right = 45},
+        .enemies = Value::list({
+            apples(40, 1.3),
+            pears(30, 1.3),
+            oranges(24, 1.3),
+            worms(50, 4, 1.2, fromFruits(), every(2300, 3500)),
+            flies(12, 2, 1.5, fromWorms(), every(2800, 3800)),
+            lives(biters("ao_Scorp", 10, 2, 1.2, fromWorms(), every(2000, 3000)), 2),
+            biters("ao_Wasp", 10, 2, 1.5, fromWorms(), every(2300, 3300)),
+        }),
+    };
+}
+
+// Fruits and worms that split.
+LevelRow gardenSplits() {
+    return {
+        .backdrop = kNightGarden,
+        .music = "Level11",
+        .timeLimit = 70,
+        .health = 1000,
+        .endScores = 38000,
+        .endFruits = 20,
+        .endEnemies = 24,
+        .speed = 1.35,
+        .animSpeed = 1.2,
+        .bounds = {.top = 75, .bottom = 50, .left = 65, .right = 45},
+        .enemies = Value::list({
+            splits(apples(40, 1.35), 5),
+            splits(pears(30, 1.35), 3),
+            oranges(24, 1.35),
+            bananas(12, 1.35),
+            splits(worms(56, 4, 1.2, fromFruits(), every(2200, 3300)), 4),
+            lives(flies(14, 2, 1.5, fromWorms(), every(2600, 3600)), 2),
+            lives(biters("ao_Scorp", 10, 2, 1.25, fromWorms(), every(2000, 2800)), 2),
+            biters("ao_Wasp", 10, 2, 1.6, fromWorms(), every(2200, 3000)),
+            biters("aoMeenScrew", 10, 2, 1.2, fromWorms(), every(2200, 3000)),
+        }),
+    };
+}
+
+// A long hold-out in the dark.
+LevelRow gardenHoldOut() {
+    return {
+        .backdrop = kNightGarden,
+        .gameMode = TimeLimit,
+        .music = "Level12",
+        .timeLimit = 75,
+        .health = 1000,
+        .endScores = 30000,
+        .speed = 1.35,
+        .animSpeed = 1.2,
+        .bounds = {.top = 75, .bottom = 50, .left = 65, .right = 45},
+        .enemies = Value::list({
+            apples(60, 1.3),
+            pears(40, 1.3),
+            worms(40, 3, 1.2, fromFruits(), every(2800, 3800)),
+            flies(20, 2, 1.5, fromWorms(), every(3000, 4000)),
+            lives(biters("ao_Scorp", 20, 2, 1.2, fromWorms(), every(2500, 3500)), 2),
+        }),
+        .survivalEnemies = Value::list({
+            Value::list({apples(60, 1.4), pears(40, 1.4), worms(50, 4, 1.3, every(2200, 3200), every(2200, 3200)),
+                         flies(30, 2, 1.6, fromWorms(), every(2800, 3800)),
+                         lives(biters("ao_Scorp", 20, 2, 1.3, fromWorms(), every(2200, 3000)), 2)}),
+            Value::list({apples(60, 1.5), oranges(40, 1.5), worms(60, 5, 1.4, every(1800, 2600), every(1800, 2600)),
+                         flies(40, 3, 1.7, every(3500, 4500), every(2200, 3200)),
+                         biters("ao_Wasp", 30, 2, 1.7, fromWorms(), every(2000, 2800)),
+                         lives(biters("ao_Scorp", 20, 2, 1.3, fromWorms(), every(2000, 2800)), 2)}),
+            Value::list({apples(80, 1.6), pears(60, 1.6), bananas(30, 1.6),
+                         worms(80, 5, 1.5, every(1400, 2200), every(1600, 2400)),
+                         flies(60, 3, 1.8, every(3000, 4000), every(2000, 2800)),
+                         biters("ao_Wasp", 40, 3, 1.8, every(3500, 4500), every(1800, 2600)),
+                         lives(biters("ao_Scorp", 30, 2, 1.4, fromWorms(), every(1800, 2600)), 2)}),
+            Value::list({apples(80, 1.7), pears(60, 1.7), oranges(40, 1.7),
+                         worms(80, 6, 1.6, every(1200, 2000), every(1400, 2200)),
+                         flies(60, 4, 1.9, every(2500, 3500), every(1800, 2600)),
+                         biters("ao_Wasp", 40, 3, 1.9, every(3000, 4000), every(1600, 2400)),
+                         lives(biters("ao_Scorp", 40, 3, 1.5, every(4000, 5000), every(1600, 2400)), 2)}),
+        }),
+    };
+}
+
+}  // namespace levels
