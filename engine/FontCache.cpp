@@ -117,6 +117,15 @@ bool FontCache::measure(const std::string& name, int pixelSize, const std::strin
     return true;
 }
 
+bool FontCache::metrics(const std::string& name, int pixelSize, int& ascent, int& figureHeight) {
+    TTF_Font* f = get(name, pixelSize);
+    if (!f) return false;
+    ascent = TTF_FontAscent(f);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    figureHeight = TTF_GlyphMetrics(f, '0', &minx, &maxx, &miny, &maxy, &advance) == 0 ? maxy : ascent;
+    return true;
+}
+
 SDL_Surface* FontCache::render(const std::string& name, int pixelSize, const std::string& text, unsigned char r,
                                unsigned char g, unsigned char b) {
     TTF_Font* f = get(name, pixelSize);
