@@ -1,6 +1,7 @@
 #include "engine/App.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <sys/utsname.h>
 
 #include <cstdio>
@@ -110,7 +111,10 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         std::fputs(helpText().c_str(), stdout);
         return 0;
     }
-    resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr);
+    if (!resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr, error)) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
     if (!std::filesystem::is_directory(opts.documentsDir)) {
@@ -161,6 +165,10 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         if (!video.window) {
             std::fprintf(stderr, "pomvale: cannot open a window: %s\n", SDL_GetError());
             return 1;
+        }
+        if (SDL_Surface* icon = IMG_Load((opts.dataDir + "/icon.png").c_str())) {
+            SDL_SetWindowIcon(video.window, icon);
+            SDL_FreeSurface(icon);
         }
         SDL_DisableScreenSaver();
     }

@@ -37,7 +37,8 @@ std::string helpText() {
            "  --screenshot FILE       write the last frame as PNG at exit\n"
            "  --documents DIR         the writable per-user folder\n"
            "                          (default $XDG_DATA_HOME/pomvale, else ~/.local/share/pomvale)\n"
-           "  --data DIR              the resource folder (default: the build's res folder)\n"
+           "  --data DIR              the resource folder (default: res beside the program,\n"
+           "                          else ../share/pomvale from the program's folder)\n"
            "  --scale 1|2             picture scale override\n"
            "  --seed N                seed the game's random generator instead of the clock\n"
            "  --platform android|ios|desktop\n"
@@ -134,7 +135,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     return o;
 }
 
-void resolveDefaultFolders(Options& o, const char* argv0) {
+std::string findResourceFolder(const std::filesystem::path& programDir, std::string& looked) {
+    const std::filesystem::path candidates[] = {programDir / "res", programDir / ".." / "share" / "pomvale"};
+    looked.clear();
+    for (const auto& c : candidates) {
+        const std::string dir = c.lexically_normal().string();
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir, ec)) return dir;
+        looked += (looked.empty() ? "" : " and ") + dir;
+    }
+    return "";
+}
+
+bool resolveDefaultFolders(Options& o, const char* argv0, std::string& error) {
     if (o.documentsDir.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
@@ -147,16 +160,18 @@ void resolveDefaultFolders(Options& o, const char* argv0) {
         }
     }
     if (o.dataDir.empty()) {
-#ifdef POMVALE_DEFAULT_DATA_DIR
-        if (std::filesystem::is_directory(POMVALE_DEFAULT_DATA_DIR)) o.dataDir = POMVALE_DEFAULT_DATA_DIR;
-#endif
+        // The program's own place, not the working folder: a menu entry starts it anywhere.
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+        std::string looked;
+        o.dataDir = findResourceFolder(exe.parent_path(), looked);
         if (o.dataDir.empty()) {
-            std::error_code ec;
-            auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-            if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
-            o.dataDir = (exe.parent_path() / ".." / "share" / "pomvale").lexically_normal().string();
+            error = "no resource folder: looked in " + looked + "; give one with --data DIR";
+            return false;
         }
     }
+    return true;
 }
 
 }  // namespace eng

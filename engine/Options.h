@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the program.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,11 @@ struct Options {
 // Parses argv. On a bad option returns nothing and sets `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string helpText();
+// The resource folder beside the program: "res" in the build folder, else the installed
+// "../share/pomvale". Empty when neither is a folder; `looked` then names both.
+std::string findResourceFolder(const std::filesystem::path& programDir, std::string& looked);
 // Resolves the default documents and data folders where the options leave them empty.
-void resolveDefaultFolders(Options& opts, const char* argv0);
+// False, with `error` set, when no resource folder is found.
+bool resolveDefaultFolders(Options& opts, const char* argv0, std::string& error);
 
 }  // namespace eng

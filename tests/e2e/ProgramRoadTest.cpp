@@ -2,40 +2,18 @@
 // main menu by taps, then the files it leaves in the documents folder.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "frame/Serializer.h"
-
-extern char** environ;
+#include "tests/support/engine/Program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int runProgram(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
     const fs::path dir = fs::temp_directory_path() / ("pomvale-road-" + std::to_string(::getpid()));
@@ -59,11 +37,11 @@ TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
     ASSERT_EQ(rc, 0);
     EXPECT_TRUE(fs::exists(dir / "menu.png"));
     // The level was played: its start is the analytics event "Level1".
-    EXPECT_NE(readAll(dir / "docs" / "analytics.log").find("Level1"), std::string::npos);
-    const Value settings = DeserializeFromText(readAll(dir / "docs" / "MainSettings.cfg"));
+    EXPECT_NE(readWholeFile(dir / "docs" / "analytics.log").find("Level1"), std::string::npos);
+    const Value settings = DeserializeFromText(readWholeFile(dir / "docs" / "MainSettings.cfg"));
     EXPECT_EQ(settings["runs_count"].asInt(), 1);
     // A lost level stores nothing.
-    const Value results = DeserializeFromText(readAll(dir / "docs" / "levelsDetailedEasy.cfg"));
+    const Value results = DeserializeFromText(readWholeFile(dir / "docs" / "levelsDetailedEasy.cfg"));
     EXPECT_TRUE(results.isTable());
     EXPECT_EQ(results.size(), 0u);
     fs::remove_all(dir);

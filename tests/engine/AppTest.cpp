@@ -65,7 +65,8 @@ TEST_F(AppTest, BadOptionExitsWithTwoAndHelpWithZero) {
 }
 
 TEST_F(AppTest, QuitEndsTheRun) {
-    std::vector<std::string> args{"pomvale", "--headless", "--documents", dir + "/docs"};
+    std::vector<std::string> args{"pomvale", "--headless", "--documents", dir + "/docs",
+                                  "--data", POMVALE_TEST_RES_DIR};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     long seen = 0;

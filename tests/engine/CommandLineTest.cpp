@@ -1,6 +1,9 @@
 // The program's options and the scripted-input format.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <vector>
 
 #include "engine/Options.h"
@@ -58,17 +61,48 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
 }
 
 TEST(Options, DefaultFoldersFollowXdg) {
+    std::string err;
     Options o;
+    o.dataDir = "given";  // --data is taken as it is, with no look for the program's own
     ::setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
-    resolveDefaultFolders(o, "pomvale");
+    EXPECT_TRUE(resolveDefaultFolders(o, "pomvale", err)) << err;
     EXPECT_EQ(o.documentsDir, "/tmp/xdg-test/pomvale");
-    EXPECT_FALSE(o.dataDir.empty());
+    EXPECT_EQ(o.dataDir, "given");
     Options p;
+    p.dataDir = "given";
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("HOME", "/home/someone", 1);
-    resolveDefaultFolders(p, "pomvale");
+    EXPECT_TRUE(resolveDefaultFolders(p, "pomvale", err)) << err;
     EXPECT_EQ(p.documentsDir, "/home/someone/.local/share/pomvale");
     EXPECT_NE(helpText().find("--documents"), std::string::npos);
+}
+
+// The build's "res" beside the program wins over an installed tree; with neither, the answer
+// is empty and names both places.
+TEST(Options, ResourceFolderBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("pomvale-resfind-" + std::to_string(::getpid()));
+    const struct {
+        std::vector<const char*> folders;
+        const char* found;  // under root; empty: none
+    } cases[] = {
+        {{"bin/res", "share/pomvale"}, "bin/res"},
+        {{"share/pomvale"}, "share/pomvale"},
+        {{"bin", "share"}, ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        for (const char* f : c.folders) fs::create_directories(root / f);
+        std::string looked;
+        const std::string dir = findResourceFolder(root / "bin", looked);
+        if (*c.found) {
+            EXPECT_EQ(dir, (root / c.found).string());
+        } else {
+            EXPECT_EQ(dir, "");
+            EXPECT_EQ(looked, (root / "bin/res").string() + " and " + (root / "share/pomvale").string());
+        }
+    }
+    fs::remove_all(root);
 }
 
 TEST(Script, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {

@@ -1,3 +1,7 @@
+// The families of sprite sets. A new family (say the scenery of another backdrop, in
+// Scenery<Backdrop>.cpp) is an add function declared in SetDef.h, a line here and its file
+// in CMakeLists.txt; its objects are placed in the level by the backdrop's file in
+// gameplay/levels/.
 #include "SetDef.h"
 
 namespace animgen {
@@ -6,9 +10,13 @@ std::vector<SetDef> catalogue()
 {
     std::vector<SetDef> out;
     addFruitSets(out);
-    addCreatureSets(out);
+    addFlySet(out);
+    addWormSet(out);
+    addBiterSets(out);
     addEffectSets(out);
-    addSceneSets(out);
+    addTownScenery(out);
+    addEmbankmentScenery(out);
+    addNightGardenScenery(out);
     addMenuSets(out);
     return out;
 }

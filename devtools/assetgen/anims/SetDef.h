@@ -57,13 +57,41 @@ struct SetDef {
     std::vector<std::string> repeatKeys;
 };
 
-// Every set the game needs, in a stable order.
+// A set whose double-resolution sheet and box are twice the normal ones.
+inline SetDef doubledSet(std::string name, Size sheet1, Size box1, std::vector<SeqDef> seqs)
+{
+    SetDef s;
+    s.name = std::move(name);
+    s.sheet1 = sheet1;
+    s.sheet2 = {sheet1.w * 2, sheet1.h * 2};
+    s.box1 = box1;
+    s.box2 = {box1.w * 2, box1.h * 2};
+    s.seqs = std::move(seqs);
+    return s;
+}
+
+// A sequence with a box of its own, given at the normal resolution (the objects of one set
+// differ in size).
+inline SeqDef boxed(SeqDef s, Size box1)
+{
+    s.boxOf = [box1](int, int scale) { return Size{box1.w * scale, box1.h * scale}; };
+    return s;
+}
+
+// Every set the game needs, in a stable order (Catalogue.cpp lists the families).
 std::vector<SetDef> catalogue();
 
 void addFruitSets(std::vector<SetDef>& out);
-void addCreatureSets(std::vector<SetDef>& out);
+void addFlySet(std::vector<SetDef>& out);
+void addWormSet(std::vector<SetDef>& out);
+void addBiterSets(std::vector<SetDef>& out);
 void addEffectSets(std::vector<SetDef>& out);
-void addSceneSets(std::vector<SetDef>& out);
+// Scenery, one file a backdrop (Scenery<Backdrop>.cpp). A scenery object plays its own name
+// followed by the sequence it asks for, so a backdrop's set holds the sequences of all its
+// objects under those names; scenery is shown as drawn (never mirrored).
+void addTownScenery(std::vector<SetDef>& out);
+void addEmbankmentScenery(std::vector<SetDef>& out);
+void addNightGardenScenery(std::vector<SetDef>& out);
 void addMenuSets(std::vector<SetDef>& out);
 
 // Figures shared with the menu characters, drawn as in their game sets (facing left).

@@ -1,5 +1,5 @@
 // Pictures of the level's interface: planks, clock, life bar, counters, pause button,
-// weapon buttons, the shield and the help cards.
+// weapon buttons and the shield.
 #include <algorithm>
 #include <cmath>
 
@@ -293,125 +293,6 @@ void shieldbar(cairo_t* cr, const Picture& p) {
     cairo_fill(cr);
 }
 
-// Rings that spread from a tap at (x, y).
-void tapRings(cairo_t* cr, double x, double y, int n) {
-    for (int i = 0; i < n; ++i) {
-        cairo_new_path(cr);
-        cairo_arc(cr, x, y, 10 + i * 8, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.9 - i * 0.35);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
-}
-
-// A faint pane of glass over the card's window, so that cracks read as glass.
-void glassTint(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source_rgba(cr, 0.75, 0.85, 0.95, 0.18);
-    cairo_fill(cr);
-}
-
-// Motion lines behind something moving from (x0, y0) towards (x1, y1).
-void speedLines(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
-    double nx = -dy / len, ny = dx / len;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = -1; i <= 1; ++i) {
-        double ox = nx * i * 11, oy = ny * i * 11, from = 0.35 + 0.1 * std::abs(i), to = 0.85 - 0.1 * std::abs(i);
-        cairo_move_to(cr, x0 + dx * from + ox, y0 + dy * from + oy);
-        cairo_line_to(cr, x0 + dx * to + ox, y0 + dy * to + oy);
-    }
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-}
-
-void help(cairo_t* cr, const Picture& p) {
-    double w = p.width, h = p.height;
-    drawPanel(cr, 0, 0, w, h, false);
-    std::string which = arg(p, 0);
-    // the illustration in a sky-and-grass window
-    double ix = 22, iy = 22, iw = w - 44, ih = 150;
-    roundRect(cr, ix, iy, iw, ih, 10);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    setVGradient(cr, iy, iy + ih, col::skyTop, col::skyLow);
-    cairo_fill(cr);
-    cairo_rectangle(cr, ix, iy + ih * 0.7, iw, ih * 0.3);
-    setVGradient(cr, iy + ih * 0.7, iy + ih, col::grass, mix(col::grass, col::leafDark, 0.4));
-    cairo_fill(cr);
-    drawCloud(cr, ix + 50, iy + 25, 40);
-    double cx = ix + iw / 2, cy = iy + ih * 0.55;
-    if (which == "apple") {
-        drawApple(cr, cx - 10, cy, 34);
-        tapRings(cr, cx + 28, cy + 12, 2);
-        drawThumb(cr, cx + 48, cy + 36, 20);
-    } else if (which == "time") {
-        drawClockFace(cr, cx - 35, cy - 5, 36, 300);
-        drawApple(cr, cx + 45, cy + 5, 22);
-        Letter t;
-        t.size = 22;
-        letter(cr, "25", cx + 20, cy + 28, 50, 26, t);
-    } else if (which == "worm") {
-        // a worm crawling out of an apple, and the tap that squashes it
-        drawApple(cr, cx - 45, cy + 4, 32);
-        ellipse(cr, cx - 18, cy + 12, 7, 8);
-        setRadial(cr, cx - 18, cy + 12, 8, hex(0x3E2723), hex(0x6D4C41));
-        fillAndOutline(cr, 1.5);
-        drawWorm(cr, cx + 12, cy + 10, 28);
-        tapRings(cr, cx + 30, cy + 4, 2);
-        drawThumb(cr, cx + 62, cy + 30, 18);
-    } else if (which == "fly") {
-        // a fly bouncing back off the glass it has just cracked
-        glassTint(cr, ix, iy, iw, ih);
-        Rng rng(31);
-        drawCrack(cr, cx + 30, cy - 14, 78, 9, rng, 2.4);
-        speedLines(cr, cx - 34, cy + 14, cx + 18, cy - 10);
-        drawFly(cr, cx - 34, cy + 16, 30);
-    } else if (which == "biter") {
-        // the four looks: the dragon and the wasp fly, the beetle and the scorpion walk
-        drawDragon(cr, cx - 50, iy + 42, 34);
-        drawWasp(cr, cx + 50, iy + 44, 31);
-        drawBeetle(cr, cx - 50, iy + 112, 33);
-        drawScorpion(cr, cx + 50, iy + 110, 35);
-    } else if (which == "survival") {
-        // the clock with only its last seconds left, creatures still about
-        drawClockFace(cr, cx, cy - 4, 46, 315);
-        cairo_move_to(cr, cx, cy - 4);
-        cairo_arc(cr, cx, cy - 4, 46 * 0.62, 1.25 * M_PI, 1.5 * M_PI);
-        cairo_close_path(cr);
-        cairo_set_source_rgba(cr, col::apple.r, col::apple.g, col::apple.b, 0.45);
-        cairo_fill(cr);
-        drawWorm(cr, cx - 72, cy + 34, 20);
-        drawFly(cr, cx + 74, cy - 22, 20);
-    } else if (which == "survival2") {
-        // no clock to wait for: only the glass, cracked more with every strike
-        drawClockFace(cr, cx + 66, iy + 34, 22, 90);
-        drawCross(cr, cx + 66, iy + 34, 17, col::apple);
-        glassTint(cr, ix, iy, iw, ih);
-        Rng rng(47);
-        drawCrack(cr, cx - 18, cy + 6, 100, 12, rng, 2.4);
-        drawCrack(cr, cx + 58, cy + 44, 44, 7, rng, 1.8);
-    } else {
-        drawPear(cr, cx - 55, cy + 8, 26);
-        drawOrange(cr, cx, cy + 10, 26);
-        drawBanana(cr, cx + 55, cy + 8, 30, -0.4);
-    }
-    cairo_restore(cr);
-    roundRect(cr, ix, iy, iw, ih, 10);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1);
-    Letter st;
-    st.size = 22;
-    st.fill = col::ink;
-    st.outlined = false;
-    st.shadow = false;
-    st.lineGap = 1.25;
-    letter(cr, p.words, 18, iy + ih + 8, w - 36, h - (iy + ih + 8) - 22, st);
-}
-
 }  // namespace
 
 void addLevelDrawers(Registry& r) {
@@ -428,7 +309,6 @@ void addLevelDrawers(Registry& r) {
     r["countbadge"] = countbadge;
     r["shieldpanel"] = shieldpanel;
     r["shieldbar"] = shieldbar;
-    r["help"] = help;
 }
 
 }  // namespace pic

@@ -27,8 +27,11 @@ std::vector<Picture> readManifest(const std::string& file, std::string& error);
 
 // Each drawing file adds its kinds.
 void addSceneDrawers(Registry& r);
-void addMenuDrawers(Registry& r);
+void addMenuButtonDrawers(Registry& r);
+void addMenuLetteringDrawers(Registry& r);
+void addMenuBoardDrawers(Registry& r);
 void addLevelDrawers(Registry& r);
+void addHelpCardDrawers(Registry& r);
 void addEffectDrawers(Registry& r);
 void addPageDrawers(Registry& r);
 

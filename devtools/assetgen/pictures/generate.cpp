@@ -64,8 +64,11 @@ int main(int argc, char** argv) {
     }
     pic::Registry drawers;
     pic::addSceneDrawers(drawers);
-    pic::addMenuDrawers(drawers);
+    pic::addMenuButtonDrawers(drawers);
+    pic::addMenuLetteringDrawers(drawers);
+    pic::addMenuBoardDrawers(drawers);
     pic::addLevelDrawers(drawers);
+    pic::addHelpCardDrawers(drawers);
     pic::addEffectDrawers(drawers);
     pic::addPageDrawers(drawers);
 

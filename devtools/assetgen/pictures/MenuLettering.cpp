@@ -1,0 +1,104 @@
+// Menu lettering and marks: the title logo, labels, question texts, result headers, the
+// level list's word, stars and highlight, and the score icons.
+#include <cmath>
+#include <cstdlib>
+
+#include "Figures.h"
+#include "Logo.h"
+#include "Picture.h"
+#include "Widgets.h"
+
+namespace pic {
+
+namespace {
+
+void logo(cairo_t* cr, const Picture& p) {
+    drawLogo(cr, p.words, 0, 0, p.width * 0.82, p.height);
+    drawApple(cr, p.width * 0.9, p.height * 0.55, p.height * 0.3);
+}
+
+void label(cairo_t* cr, const Picture& p) {
+    // label[:style[:size]]: style "ink" (centred), "column" (ink, ending at the right edge, for
+    // a column of labels that share one size) or "orange" (outlined, for titles).
+    Letter st;
+    st.size = p.height * 0.95;
+    if (!arg(p, 1).empty()) st.size = std::atof(arg(p, 1).c_str());
+    if (arg(p, 0) == "column") st.align = 1;
+    if (arg(p, 0) == "orange") {
+        st.fill = hex(0xFB8C00);
+    } else {
+        st.fill = col::ink;
+        st.outlined = false;
+        st.shadow = false;
+    }
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void question(cairo_t* cr, const Picture& p) {
+    Letter st;
+    st.size = 22;
+    st.fill = col::ink;
+    st.outlined = false;
+    st.shadow = false;
+    st.lineGap = 1.25;
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void stars(cairo_t* cr, const Picture& p) {
+    int n = std::atoi(arg(p, 0, "0").c_str());
+    double w = p.width, h = p.height;
+    for (int i = 0; i < 5; ++i) {
+        double t = (i - 2) / 2.0;
+        double cx = w / 2 + t * w * 0.39, cy = h * 0.5 + t * t * h * 0.12;
+        double r = h * (i == 2 ? 0.3 : 0.25);
+        drawStar(cr, cx, cy, r, i < n);
+    }
+}
+
+void selection(cairo_t* cr, const Picture& p) {
+    roundRect(cr, 2, 2, p.width - 4, p.height - 4, 12);
+    setVGradient(cr, 0, p.height, hex(0xFFE0B2), hex(0xFFB74D), 0.55);
+    cairo_fill_preserve(cr);
+    setColor(cr, col::panelBorder, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+void levelword(cairo_t* cr, const Picture& p) {
+    bool on = arg(p, 0) == "on";
+    Letter st;
+    st.size = 22;
+    st.align = 0;
+    if (on) {
+        st.fill = hex(0xFF8F00);
+    } else {
+        st.fill = hex(0xBCAAA4);
+        st.stroke = hex(0x6D5D52);
+        st.shadow = false;
+    }
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void header(cairo_t* cr, const Picture& p) {
+    Letter st;
+    st.size = p.height * 0.9;
+    st.fill = arg(p, 0) == "win" ? hex(0xFFB300) : hex(0xEF5350);
+    letter(cr, p.words, 0, 0, p.width, p.height, st);
+}
+
+void icon(cairo_t* cr, const Picture& p) { drawScoreIcon(cr, arg(p, 0), 0, 0, p.width, p.height); }
+
+}  // namespace
+
+void addMenuLetteringDrawers(Registry& r) {
+    r["logo"] = logo;
+    r["label"] = label;
+    r["question"] = question;
+    r["stars"] = stars;
+    r["selection"] = selection;
+    r["levelword"] = levelword;
+    r["header"] = header;
+    r["icon"] = icon;
+}
+
+}  // namespace pic
