@@ -1,6 +1,7 @@
 // Pictures of the pages the game shows in its web panel and of its house adverts: the in-level
-// banner's strip and icon, the posting page's trophy, the house card and the cross-promoted
-// game's picture. The pages themselves (devtools/assetgen/sounds/pages) name them.
+// banner's strip (its picture is the game's icon), the posting page's trophy, the house card
+// and the cross-promoted game's picture. The pages themselves (devtools/assetgen/sounds/pages)
+// name them.
 #include "Pages.h"
 
 #include <algorithm>
@@ -76,24 +77,6 @@ void webstrip(cairo_t* cr, const Picture& p) {
     cairo_fill(cr);
 }
 
-// The game's badge: a worm looking out of an apple, on a round sky.
-void webicon(cairo_t* cr, const Picture& p) {
-    const double s = std::min(p.width, p.height), c = s / 2, r = s / 2 - 1.5;
-    cairo_new_path(cr);
-    cairo_arc(cr, c, c, r, 0, 2 * M_PI);
-    setVGradient(cr, c - r, c + r, col::skyTop, col::skyLow);
-    fillAndOutline(cr, std::min(kLine, s * 0.06));
-    cairo_save(cr);
-    cairo_arc(cr, c, c, r - 1, 0, 2 * M_PI);
-    cairo_clip(cr);
-    cairo_rectangle(cr, 0, c + r * 0.45, s, s);
-    setColor(cr, col::grass);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    drawApple(cr, c - r * 0.08, c + r * 0.08, r * 0.58);
-    drawWorm(cr, c + r * 0.42, c + r * 0.02, r * 0.36);
-}
-
 // The posting page's picture: a golden cup with a star.
 void trophy(cairo_t* cr, const Picture& p) {
     const double w = p.width, h = p.height, cx = w / 2;
@@ -140,7 +123,6 @@ void addPageDrawers(Registry& r) {
     r["farm"] = farm;
     r["card"] = card;
     r["webstrip"] = webstrip;
-    r["webicon"] = webicon;
     r["trophy"] = trophy;
 }
 

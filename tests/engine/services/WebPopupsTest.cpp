@@ -152,8 +152,8 @@ class PagePanelTest : public WebPopupsTest {
 protected:
     PagePanelTest() {
         copyResource(folders_, "fonts/rolina.ttf", "fonts/rolina.ttf");
-        copyResource(folders_, "data/sprites/Web/icon.png", "pics/icon.png");
-        copyResource(folders_, "data/sprites/Web/icon-x2.png", "pics/icon-x2.png");
+        copyResource(folders_, "icon.png", "pics/icon.png");
+        copyResource(folders_, "data/sprites/Web/trophy-x2.png", "pics/icon-x2.png");
         copyResource(folders_, "data/sprites/Web/trophy.png", "pics/cup.png");
     }
     eng::Text* shown(const std::string& text) {
