@@ -25,7 +25,7 @@ Texture::~Texture() {
 
 std::size_t Texture::bytes() const { return static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_) * 4; }
 
-std::optional<Bounds> Texture::opaqueBounds() const {
+std::optional<Bounds> Texture::opaqueBounds(std::uint8_t minAlpha) const {
     if (!surface_ || surface_->format->BytesPerPixel != 4) return std::nullopt;
     int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
     SDL_LockSurface(surface_);
@@ -35,7 +35,7 @@ std::optional<Bounds> Texture::opaqueBounds() const {
         for (int x = 0; x < w_; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], surface_->format, &r, &g, &b, &a);
-            if (a == 0) continue;
+            if (a < minAlpha) continue;
             x0 = std::min(x0, x);
             y0 = std::min(y0, y);
             x1 = std::max(x1, x);

@@ -27,9 +27,10 @@ public:
     SDL_Surface* surface() const { return surface_; }
     std::uint64_t serial() const { return serial_; }
     std::size_t bytes() const;
-    // The box of the pixels that are not fully transparent, centred like an image's box
-    // (origin at the picture's centre); nothing when the picture is fully transparent.
-    std::optional<Bounds> opaqueBounds() const;
+    // The box of the pixels that are not fully transparent (or at least minAlpha opaque), in
+    // pixels, centred like an image's box (origin at the picture's centre); nothing when no
+    // pixel is.
+    std::optional<Bounds> opaqueBounds(std::uint8_t minAlpha = 1) const;
 
 private:
     std::string path_;

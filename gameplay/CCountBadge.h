@@ -4,9 +4,9 @@
 // for one figure, a pill for more, its right end and middle where the "0" badge sits.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Display.h"
+#include "frame/COutlinedText.h"
 
 class CCountBadge {
 public:
@@ -25,7 +25,7 @@ public:
     void dispose();
 
     // The figures, white, above their outline.
-    const std::shared_ptr<eng::Text>& figures() const { return figures_; }
+    const std::shared_ptr<eng::Text>& figures() const { return figures_->text(); }
     const std::shared_ptr<eng::Image>& picture() const { return picture_; }
 
 private:
@@ -34,6 +34,5 @@ private:
     float buttonX_, buttonY_;
     std::string shown_;
     std::shared_ptr<eng::Image> picture_;
-    std::shared_ptr<eng::Text> figures_;
-    std::vector<std::shared_ptr<eng::Text>> outline_;
+    std::unique_ptr<COutlinedText> figures_;
 };

@@ -1,14 +1,17 @@
 #include "screens/CGS_SelectLevel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
+#include "frame/CAudioManager.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/SoundData.h"
 #include "gameplay/LevelData.h"
 #include "screens/LevelScore.h"
 #include "screens/ScreenPictures.h"
@@ -17,28 +20,44 @@ namespace {
 
 constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
 constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
+constexpr eng::Color kNumberOutline{0.243f, 0.153f, 0.137f, 1};  // the lettering's outline colour
+constexpr float kNumberOutlineWidth = 1.2f;
 
 // The paper of every menu screen, the frames across its top and bottom (the top one from the
 // screen's edge, so rows scrolled up never show above it), and the back button hanging from
 // the top edge in the top-right corner.
 constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
+// The bottom frame leaves the last row whole at the lower limit.
+constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 282, kBottomFrameH = 38;
 constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
 constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 // Row layout, relative to the row's top.
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
 constexpr float kWordX = 140, kWordDY = 23, kWordW = 66, kWordH = 46;
-constexpr float kNumberX = 203, kNumberDY = 31, kNumberSize = 24;
-// The number starts just after the word's last letter and ends a little before the first
-// star of the stars picture.
-constexpr float kFirstStarX = 221, kNumberGap = 2;
-// The game font's baseline below the top of its line, per point of size.
-constexpr float kGameFontBaseline = 0.855f;
 constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
 constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
+// A locked level's padlock, over the middle of its icon.
+constexpr float kLockW = 26, kLockH = 30, kLockX = kIconX + (kIconSize - kLockW) / 2;
+constexpr float kLockDY = kIconDY + (kIconSize - kLockH) / 2 + 3;
+// A tap on a locked level shakes its padlock: offsets in points, one every kShakeStepMs.
+constexpr float kShake[] = {3, -3, 2.5f, -2, 1, 0};
+constexpr double kShakeStepMs = 45;
 
 std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
+
+// Step k of a padlock's shake, then the next; a lock removed with the visit stops its tween
+// by itself.
+void ShakeStep(const std::weak_ptr<eng::Image>& lock, float home, size_t k) {
+    auto l = lock.lock();
+    if (!l || k >= std::size(kShake)) return;
+    eng::TweenParams p;
+    p.x = home + kShake[k];
+    p.time = kShakeStepMs;
+    p.transition = eng::easing::inOutQuad;
+    p.onComplete = [lock, home, k] { ShakeStep(lock, home, k + 1); };
+    eng::engine().tweens().to(l, std::move(p));
+}
 
 }  // namespace
 
@@ -91,7 +110,10 @@ void CGS_SelectLevel::Enter(const Value&) {
         row.LvlText = NewSpriteAt(*sg_listItem,
                                   lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png"),
                                   kWordX, t + kWordDY, kWordW, kWordH);
-        row.LvlNum = NewNumber(i, t, row.enabled);
+        row.Number = NewNumber(i, t, row.enabled);
+        row.LvlNum = row.Number->text();
+        if (!row.enabled)
+            row.Lock = NewSpriteAt(*sg_listItem, "GS_SelectLevel/lock.png", kLockX, t + kLockDY, kLockW, kLockH);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
         row.Stars = NewSpriteAt(*sg_listItem, "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsX,
                                 t + kStarsDY, kStarsW, kStarsH);
@@ -106,21 +128,16 @@ void CGS_SelectLevel::Enter(const Value&) {
     drag_->Reset(StartOffset(highestOpen, n));
 }
 
-std::shared_ptr<eng::Text> CGS_SelectLevel::NewNumber(int lvl, float rowTop, bool open) {
-    auto t = NewTextWScale(std::to_string(lvl), kNumberX, rowTop + kNumberDY, g_font, kNumberSize);
-    if (!t) return t;
-    t->setTextColor(open ? kOpenNumber : kClosedNumber);
-    // Two digits are wider than the room before the first star: they shrink towards the
-    // word, on their own baseline (the middle of the line in another font).
-    const float room = kFirstStarX - kNumberGap - kNumberX, width = t->measuredWidth() * t->xScale;
-    if (width > room && room > 0) {
-        const float factor = room / width;
-        const float anchor = g_font == "rolina" ? kGameFontBaseline * kNumberSize : t->measuredHeight() * t->yScale / 2;
-        t->scale(factor, factor);
-        t->y += anchor * (1 - factor);
-    }
-    sg_listItem->insert(t);
-    return t;
+std::shared_ptr<COutlinedText> CGS_SelectLevel::NewNumber(int lvl, float rowTop, bool open) {
+    // An open level's number is outlined as the word is; a locked one's dark brown needs none.
+    auto n = std::make_shared<COutlinedText>(*sg_listItem, std::to_string(lvl), g_font, kWordLetterSize,
+                                             open ? kOpenNumber : kClosedNumber, kNumberOutline,
+                                             open ? kNumberOutlineWidth : 0);
+    // It follows the word as the text "Level " would, on the word's baseline.
+    const eng::Text word(lang("Level"), g_font, kWordLetterSize);
+    const eng::Text& t = *n->text();
+    n->place(kWordX + kWordLetterInset + word.measuredWidth(), rowTop + kWordBaselineDY - t.baseline() * t.yScale);
+    return n;
 }
 
 float CGS_SelectLevel::StartOffset(int highestOpen, int levels) {
@@ -138,8 +155,11 @@ void CGS_SelectLevel::removeRows() {
     for (auto& [i, row] : guiLvlList) {
         RemovePicture(row.LvlIcon);
         RemovePicture(row.LvlText);
-        RemovePicture(row.LvlNum);
+        if (row.Number) row.Number->remove();
+        row.Number.reset();
+        row.LvlNum.reset();
         RemovePicture(row.Stars);
+        RemovePicture(row.Lock);
     }
     guiLvlList.clear();
 }
@@ -161,10 +181,23 @@ bool CGS_SelectLevel::InRowBand(int i, float x, float y) const {
     return TouchInRect(x, y, {kListArea.x1, centre - kRowPitch / 2, kListArea.x2, centre + kRowPitch / 2});
 }
 
-int CGS_SelectLevel::OpenRowAt(float x, float y) const {
+int CGS_SelectLevel::OpenRowAt(float x, float y) const { return RowAt(x, y, true); }
+
+int CGS_SelectLevel::RowAt(float x, float y, bool open) const {
     for (const auto& [i, row] : guiLvlList)
-        if (row.enabled && InRowBand(i, x, y)) return i;
+        if (row.enabled == open && InRowBand(i, x, y)) return i;
     return 0;
+}
+
+void CGS_SelectLevel::ShakeLock(int i) {
+    auto it = guiLvlList.find(i);
+    if (it == guiLvlList.end() || !it->second.Lock) return;
+    if (g_AudioManager) g_AudioManager->playSound(SoundData["MenuClick"]);
+    std::shared_ptr<eng::Image> lock = it->second.Lock;
+    const float home = kLockX;  // its top-left corner, its reference point
+    eng::engine().tweens().cancelAll(lock.get());
+    lock->x = home;
+    ShakeStep(lock, home, 0);
 }
 
 void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
@@ -189,6 +222,8 @@ void CGS_SelectLevel::onEnded(const eng::TouchEvent& e) {
     // the border of two bands lies on both), else the open row under the release.
     const int lvl = shown && InRowBand(shown, e.x, e.y) ? shown : OpenRowAt(e.x, e.y);
     if (lvl && gsMgr) gsMgr->SetState("Loading", Value::table({{"lvl", lvl}}));
+    // A locked level answers with the buttons' click and a shake of its padlock.
+    else if (!lvl) ShakeLock(RowAt(e.x, e.y, false));
 }
 
 void CGS_SelectLevel::BackPressed() {

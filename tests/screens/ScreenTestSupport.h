@@ -1,9 +1,12 @@
 #pragma once
 // Small helpers for the screen tests: level records, fabricated level lists, texts on screen.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/Texture.h"
 #include "frame/Value.h"
 
 namespace screentest {
@@ -45,6 +48,18 @@ inline std::vector<std::string> TextsIn(const eng::Group& g) {
     std::vector<std::string> out;
     CollectTexts(g, out);
     return out;
+}
+
+// The box of a picture's drawn pixels (those at least minAlpha opaque) on the screen.
+inline std::optional<eng::Bounds> InkBounds(const eng::Image& img, std::uint8_t minAlpha = 1) {
+    const auto& tex = img.texture();
+    if (!tex || tex->width() <= 0 || tex->height() <= 0) return std::nullopt;
+    auto ink = tex->opaqueBounds(minAlpha);
+    if (!ink) return std::nullopt;
+    const eng::Bounds box = img.contentBounds();
+    const float kx = box.width() / float(tex->width()), ky = box.height() / float(tex->height());
+    const float cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
+    return eng::Bounds{cx + ink->xMin * kx, cy + ink->yMin * ky, cx + ink->xMax * kx, cy + ink->yMax * ky};
 }
 
 }  // namespace screentest

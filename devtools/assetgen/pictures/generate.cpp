@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     pic::addHelpCardDrawers(drawers);
     pic::addEffectDrawers(drawers);
     pic::addPageDrawers(drawers);
+    pic::addLevelListDrawers(drawers);
 
     std::set<std::string> seen;
     for (const auto& p : pictures) {
