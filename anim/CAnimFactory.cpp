@@ -6,6 +6,7 @@
 
 #include "anim/cfgAnimation.h"
 #include "engine/Engine.h"
+#include "engine/TextureCache.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/Startup.h"
@@ -180,6 +181,30 @@ std::vector<eng::SpriteSequence> CAnimFactory::buildSequences(const std::string&
     return seqs;
 }
 
+std::shared_ptr<eng::SpriteSheet> CAnimFactory::sheetFor(const std::string& unitName, const SpriteSetData& data) {
+    const std::string picture = animsPath + unitName + ".png";
+    if (auto it = sheets_.find(unitName); it != sheets_.end())
+        if (auto sheet = it->second.lock()) {
+            // Asked again, so a texture hold made since keeps the picture too.
+            (void)eng::engine().textures().get(picture);
+            return sheet;
+        }
+    auto sheet = eng::display::newImageSheet(picture, data.frames, data.sheetContentWidth, data.sheetContentHeight);
+    if (!sheet) {
+        if (missingPictures_.insert(unitName).second) warn("no sheet picture for sprite set \"" + unitName + "\"");
+        return nullptr;
+    }
+    sheets_[unitName] = sheet;
+    return sheet;
+}
+
+void CAnimFactory::loadSpriteSet(const std::string& name, const std::string& picturePath) {
+    (void)picturePath;
+    if (name.empty()) return;
+    const std::string unitName = g_scale == 2 ? name + kSuffix2x : name;
+    if (const SpriteSetData* data = unit(unitName)) (void)sheetFor(unitName, *data);
+}
+
 eng::SpritePtr CAnimFactory::getSprite(const std::string& setName) {
     if (setName.empty()) return nullptr;
     const bool x2 = g_scale == 2;
@@ -187,14 +212,8 @@ eng::SpritePtr CAnimFactory::getSprite(const std::string& setName) {
 
     const SpriteSetData* data = unit(name);
     if (!data) return nullptr;
-
-    // A new sheet per sprite; the engine's texture cache shares the picture.
-    auto sheet = eng::display::newImageSheet(animsPath + name + ".png", data->frames, data->sheetContentWidth,
-                                             data->sheetContentHeight);
-    if (!sheet) {
-        if (missingPictures_.insert(name).second) warn("no sheet picture for sprite set \"" + name + "\"");
-        return nullptr;
-    }
+    auto sheet = sheetFor(name, *data);
+    if (!sheet) return nullptr;
     auto sprite = eng::display::newSprite(nullptr, std::move(sheet), buildSequences(name, *data));
     if (!sprite) return nullptr;
     sprite->name = setName;

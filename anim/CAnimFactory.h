@@ -43,12 +43,13 @@ public:
     // "-x2"; at picture scale 2 the "-x2" unit is used and the sprite is scaled by 0.5.
     // Nothing, with a logged reason, when the set cannot be built.
     eng::SpritePtr getSprite(const std::string& name);
-    // Preloading hook of the callers; sets load on first use, so it changes nothing.
-    void loadSpriteSet(const std::string& name, const std::string& picturePath) {
-        (void)name;
-        (void)picturePath;
-    }
-    // The factory keeps no sheets, so there is nothing to release.
+    // Decodes the set `name` now (its unit and its sheet picture, at the picture scale's
+    // resolution), so that the first object of the set does not wait for it mid-play; the
+    // picture stays as long as the caller's texture hold (or anything showing it) lasts, so
+    // callers preload under a hold (the level's, the menu characters').
+    // `picturePath` is the scale-1 picture the callers name; the set's name decides.
+    void loadSpriteSet(const std::string& name, const std::string& picturePath);
+    // The sheets are the texture cache's and the callers' holds'; nothing to release here.
     void dispose() {}
 
     // The data unit of `unitName` ("aoBanana", "aoBanana-x2"), loaded on the first request and
@@ -70,7 +71,10 @@ public:
     int unitReads() const { return unitReads_; }
 
 private:
+    // One sheet per set while any sprite of it lives: its frames are not copied per sprite.
+    std::shared_ptr<eng::SpriteSheet> sheetFor(const std::string& unitName, const SpriteSetData& data);
     std::map<std::string, std::unique_ptr<SpriteSetData>, std::less<>> units_;  // null: missing
+    std::map<std::string, std::weak_ptr<eng::SpriteSheet>, std::less<>> sheets_;
     std::set<std::string, std::less<>> missingPictures_;  // reported once each
     int unitReads_ = 0;
 };

@@ -236,7 +236,7 @@ void Group::setMask(const Bounds& localBox) { mask_ = localBox; }
 void Group::setBitmapMask(const std::string& resourcePath, float centerX, float centerY) {
     std::optional<Bounds> opaque;
     if (Engine::exists()) {
-        if (auto tex = Engine::current().textures().get(resourcePath)) opaque = tex->opaqueBounds();
+        opaque = Engine::current().textures().opaqueBounds(resourcePath);
     }
     if (!opaque) {
         mask_.reset();

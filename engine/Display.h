@@ -125,6 +125,12 @@ public:
     void clearMask();
     const std::optional<Bounds>& mask() const { return mask_; }
 
+    // For a group of many pictures that stay where they are (the cracks on the glass): the
+    // renderer draws each picture once and shows the group from a few layers of the
+    // output's size, with the same pixels as drawing them one by one. A group that holds
+    // anything but plain pictures is drawn as usual.
+    bool drawAsLayer = false;
+
 private:
     friend class DisplayObject;
     std::vector<DisplayPtr> children_;

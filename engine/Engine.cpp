@@ -30,16 +30,18 @@ namespace eng {
 namespace {
 Engine* g_current = nullptr;
 
-// Listeners of one kind, safe to add to and remove from while they are being called.
+// Listeners of one kind, safe to add to and remove from while they are being called. Each
+// listener lives on the heap, so that one being called stays put while the list grows, and
+// a dispatch copies nothing.
 template <class Fn>
 class ListenerList {
 public:
-    void add(int id, Fn fn) { slots_.push_back({id, std::move(fn), true}); }
+    void add(int id, Fn fn) { slots_.push_back(std::make_unique<Slot>(Slot{id, std::move(fn), true})); }
     bool remove(int id) {
         bool found = false;
         for (auto& s : slots_)
-            if (s.id == id && s.live) {
-                s.live = false;
+            if (s->id == id && s->live) {
+                s->live = false;
                 found = true;
             }
         compact();
@@ -53,15 +55,15 @@ public:
         bool taken = false;
         ++depth_;
         for (size_t i = 0; i < n && i < slots_.size(); ++i) {
-            if (!slots_[i].live) continue;
-            Fn fn = slots_[i].fn;
-            if constexpr (std::is_same_v<decltype(fn(ev)), bool>) {
-                if (fn(ev)) {
+            Slot* s = slots_[i].get();
+            if (!s->live) continue;
+            if constexpr (std::is_same_v<decltype(s->fn(ev)), bool>) {
+                if (s->fn(ev)) {
                     taken = true;
                     if (stopOnTrue) break;
                 }
             } else {
-                fn(ev);
+                s->fn(ev);
             }
         }
         --depth_;
@@ -70,11 +72,11 @@ public:
     }
 
 private:
-    void compact() {
-        if (depth_ == 0) std::erase_if(slots_, [](const auto& s) { return !s.live; });
-    }
     struct Slot { int id; Fn fn; bool live; };
-    std::vector<Slot> slots_;
+    void compact() {
+        if (depth_ == 0) std::erase_if(slots_, [](const auto& s) { return !s->live; });
+    }
+    std::vector<std::unique_ptr<Slot>> slots_;
     int depth_ = 0;
 };
 
@@ -115,9 +117,13 @@ struct Engine::Impl {
     int touchId = 0;
     bool touchDown = false;
 
+    // Registered sprites in the order they were made (the order they advance in); a freed
+    // one leaves a hole until the next frame closes it up.
     std::vector<Sprite*> sprites;
-    std::vector<std::function<void()>> posted;
-    std::unique_ptr<Renderer> offscreen;
+    size_t spriteHoles = 0;
+    // Kept between frames, so that a steady frame allocates nothing.
+    std::vector<std::shared_ptr<DisplayObject>> liveSprites;
+    std::vector<std::function<void()>> posted, running;
     std::vector<pid_t> children;
     bool sdlVideo = false;
 };
@@ -154,7 +160,6 @@ Engine::~Engine() {
     stage_.reset();
     overlay_.reset();
     renderer_.reset();
-    impl_->offscreen.reset();
     for (pid_t p : impl_->children) ::waitpid(p, nullptr, WNOHANG);
     impl_.reset();
     fonts_.reset();
@@ -302,9 +307,14 @@ void Engine::stepFrameAt(double runMs) {
     tweens_.update(now_);                             // 4
 
     // 5: every sprite in the tree; held while it runs, since a listener may remove it.
-    std::vector<std::shared_ptr<DisplayObject>> live;
-    live.reserve(impl_->sprites.size());
+    if (impl_->spriteHoles > 0) {
+        std::erase(impl_->sprites, nullptr);
+        for (size_t i = 0; i < impl_->sprites.size(); ++i) impl_->sprites[i]->engineSlot_ = i;
+        impl_->spriteHoles = 0;
+    }
+    auto& live = impl_->liveSprites;
     for (Sprite* s : impl_->sprites) {
+        if (!s) continue;
         const DisplayObject* root = s;
         while (root->parent()) root = root->parent();
         if (root != stage_.get() && root != overlay_.get()) continue;
@@ -316,9 +326,9 @@ void Engine::stepFrameAt(double runMs) {
     // 6
     if (web_) web_->pump();
     if (audio_) audio_->pump();
-    std::vector<std::function<void()>> posted;
-    posted.swap(impl_->posted);
-    for (auto& fn : posted) fn();
+    impl_->running.swap(impl_->posted);
+    for (auto& fn : impl_->running) fn();
+    impl_->running.clear();
 
     // 7
     if (!cfg_.headless && renderer_) {
@@ -330,13 +340,20 @@ void Engine::stepFrameAt(double runMs) {
 }
 
 bool Engine::screenshot(const std::string& pngPath) {
-    if (!impl_->offscreen) impl_->offscreen = Renderer::offscreen(cfg_.windowW, cfg_.windowH);
-    if (!impl_->offscreen) return false;
-    impl_->offscreen->draw(*stage_, *overlay_, *fonts_);
-    return impl_->offscreen->savePNG(pngPath);
+    // One renderer holds the pictures: the window's, or headless one made for screenshots.
+    if (!renderer_) {
+        if (!cfg_.headless) return false;
+        setRenderer(Renderer::offscreen(cfg_.windowW, cfg_.windowH));
+        if (!renderer_) return false;
+    }
+    renderer_->draw(*stage_, *overlay_, *fonts_);
+    return renderer_->savePNG(pngPath);
 }
 
-void Engine::setRenderer(std::unique_ptr<Renderer> r) { renderer_ = std::move(r); }
+void Engine::setRenderer(std::unique_ptr<Renderer> r) {
+    renderer_ = std::move(r);
+    if (renderer_) renderer_->setOwnsPictures(true);
+}
 
 float Engine::contentScaleX() const {
     const int w = renderer_ ? renderer_->pixelWidth() : cfg_.windowW;
@@ -351,13 +368,18 @@ float Engine::contentScaleY() const {
 std::size_t Engine::textureMemoryBytes() const { return textures_ ? textures_->memoryBytes() : 0; }
 
 void Engine::registerSprite(Sprite* s) {
-    if (impl_) impl_->sprites.push_back(s);
+    if (!impl_) return;
+    s->engineSlot_ = impl_->sprites.size();
+    impl_->sprites.push_back(s);
 }
 
 void Engine::unregisterSprite(Sprite* s) {
     if (!impl_) return;
-    auto it = std::find(impl_->sprites.begin(), impl_->sprites.end(), s);
-    if (it != impl_->sprites.end()) impl_->sprites.erase(it);
+    auto& list = impl_->sprites;
+    if (s->engineSlot_ < list.size() && list[s->engineSlot_] == s) {
+        list[s->engineSlot_] = nullptr;
+        ++impl_->spriteHoles;
+    }
 }
 
 void Engine::openURL(const std::string& url) {

@@ -108,7 +108,9 @@ public:
     void stepFrameAt(double runMs);
     long frameCount() const { return frame_; }
 
-    // Drawing. Screenshot renders the stage offscreen at the window's pixel size.
+    // Drawing. A screenshot draws the stage with the engine's one renderer and reads it back:
+    // the window's, or headless an offscreen one at the window's pixel size, made at the
+    // first screenshot. The renderer set here owns the pictures (see Renderer).
     bool screenshot(const std::string& pngPath);
     Renderer* renderer() { return renderer_.get(); }
     void setRenderer(std::unique_ptr<Renderer> r);

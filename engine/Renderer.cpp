@@ -10,6 +10,8 @@
 
 #include "engine/FontCache.h"
 #include "engine/Log.h"
+#include "engine/PngFile.h"
+#include "engine/RenderLayer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 
@@ -70,6 +72,7 @@ Renderer::Renderer(SDL_Renderer* r, SDL_Surface* surface, bool software)
 }
 
 Renderer::~Renderer() {
+    layers_.clear();
     for (auto& [k, c] : textures_) SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : texts_) SDL_DestroyTexture(c.tex);
     SDL_DestroyRenderer(r_);
@@ -101,7 +104,7 @@ void Renderer::draw(const Group& stage, const Group& overlay, FontCache& fonts) 
     drawNode(stage, toPixels, 1.0f, fonts);
     drawNode(overlay, toPixels, 1.0f, fonts);
     flush();
-    if (drawCount_ % 120 == 0) evictStale();
+    evictStale();
 }
 
 void Renderer::present() {
@@ -109,18 +112,84 @@ void Renderer::present() {
 }
 
 bool Renderer::savePNG(const std::string& path) const {
-    if (!surface_) return false;
-    SDL_RenderFlush(r_);
-    const std::string tmp = path + ".tmp";
-    if (IMG_SavePNG(surface_, tmp.c_str()) != 0) {
-        logLine("cannot write " + path + ": " + IMG_GetError());
-        std::remove(tmp.c_str());
-        return false;
+    if (surface_) {
+        SDL_RenderFlush(r_);
+        return writePng(path, surface_);
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
+    const int w = pixelWidth(), h = pixelHeight();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) logLine(std::string("cannot read the window back: ") + SDL_GetError());
+    ok = ok && writePng(path, s);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
+    // Only still pictures drawn as they are can be layered to the bit: a fade or tint is
+    // applied by another blend than the one the layers use.
+    if (alpha != 1) return false;
+    for (const auto& c : g.children()) {
+        if (c->kind() != DisplayObject::Kind::Image) return false;
+        const auto& img = static_cast<const Image&>(*c);
+        if (!img.isVisible) continue;
+        if (img.alpha != 1 || img.tint.r != 1 || img.tint.g != 1 || img.tint.b != 1 || img.tint.a != 1 || !img.texture())
+            return false;
     }
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(r_, &pw, &ph);
+    const RenderLayer::Frame frame{m, alpha, pw, ph};
+    auto& cached = layers_[&g];
+    if (!cached.layer) {
+        cached.owner = g.weak_from_this();
+        cached.layer = std::make_unique<RenderLayer>(r_);
+        cached.layer->reset(frame);
+    }
+    RenderLayer& layer = *cached.layer;
+    std::vector<RenderLayer::Picture>& seen = pictureScratch_;
+    seen.clear();
+    for (const auto& c : g.children()) {
+        const auto& img = static_cast<const Image&>(*c);
+        seen.push_back({&img, img.x, img.y, img.xScale, img.yScale, img.rotation, img.alpha, img.isVisible,
+                        img.texture()->serial(), img.localBounds(), img.tint});
+    }
+    // Pictures added on top are drawn in; any other change starts the layers again.
+    const auto& drawn = layer.drawn();
+    if (!(layer.frame() == frame) || drawn.size() > seen.size() || !std::equal(drawn.begin(), drawn.end(), seen.begin()))
+        layer.reset(frame);
+    flush();
+    for (size_t i = layer.drawn().size(); i < seen.size(); ++i) {
+        const auto& img = static_cast<const Image&>(*g.children()[i]);
+        const Affine im = m.then(img.localTransform());
+        SDL_Texture* t = textureFor(img.texture());
+        const bool added = t && layer.add(seen[i], [&](int& x0, int& y0, int& x1, int& y1) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            const Bounds b = img.localBounds();
+            quad(t, 0, 0, 1, 1, b, im, img.tint, alpha);
+            flush();
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            const Point p[4] = {im.apply(b.xMin, b.yMin), im.apply(b.xMax, b.yMin), im.apply(b.xMin, b.yMax),
+                                im.apply(b.xMax, b.yMax)};
+            float fx0 = p[0].x, fy0 = p[0].y, fx1 = p[0].x, fy1 = p[0].y;
+            for (const Point& q : p) {
+                fx0 = std::min(fx0, q.x);
+                fy0 = std::min(fy0, q.y);
+                fx1 = std::max(fx1, q.x);
+                fy1 = std::max(fy1, q.y);
+            }
+            x0 = static_cast<int>(std::floor(fx0)) - 2;
+            y0 = static_cast<int>(std::floor(fy0)) - 2;
+            x1 = static_cast<int>(std::ceil(fx1)) + 2;
+            y1 = static_cast<int>(std::ceil(fy1)) + 2;
+        });
+        if (!added) {
+            layers_.erase(&g);
+            return false;
+        }
+    }
+    layer.draw();
+    batches_ += layer.layers();
     return true;
 }
 
@@ -133,6 +202,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
     switch (obj.kind()) {
         case DisplayObject::Kind::Group: {
             const auto& g = static_cast<const Group&>(obj);
+            if (g.drawAsLayer && !g.mask() && clips_.empty() && drawLayer(g, m, alpha)) break;
             bool clipped = false;
             if (g.mask()) {
                 const Bounds& b = *g.mask();
@@ -168,7 +238,8 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
         }
         case DisplayObject::Kind::Image: {
             const auto& img = static_cast<const Image&>(obj);
-            if (SDL_Texture* t = textureFor(img.texture())) quad(t, 0, 0, 1, 1, img.localBounds(), m, img.tint, alpha);
+            if (SDL_Texture* t = textureFor(img.texture()))
+                quad(t, 0, 0, 1, 1, img.localBounds(), m, img.tint, alpha, img.texture()->isOpaque());
             break;
         }
         case DisplayObject::Kind::Sprite: {
@@ -228,7 +299,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
 }
 
 bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-                    const Color& c, float alpha) {
+                    const Color& c, float alpha, bool opaque) {
     // The transform as rotation, scale and a left-right mirror, which is what SDL's copy can do
     // (a skew it cannot). The angle comes from the vertical axis, so that a mirrored sprite is
     // a flipped copy rather than a half turn.
@@ -248,7 +319,10 @@ bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, co
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     const double angle = std::atan2(static_cast<double>(sn), static_cast<double>(cs)) * 180.0 / 3.14159265358979323846;
     SDL_SetTextureColorMod(tex, toByte(c.r), toByte(c.g), toByte(c.b));
-    SDL_SetTextureAlphaMod(tex, toByte(c.a * alpha));
+    const Uint8 a = toByte(c.a * alpha);
+    SDL_SetTextureAlphaMod(tex, a);
+    // A full-screen backdrop blended pixel by pixel costs as much as all the rest of a frame.
+    if (opaque) SDL_SetTextureBlendMode(tex, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_RendererFlip flip = sx < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (std::fabs(angle) < 1e-4 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(r_, tex, &src, &dst);
@@ -259,11 +333,12 @@ bool Renderer::copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, co
 }
 
 void Renderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-                    const Color& c, float alpha) {
+                    const Color& c, float alpha, bool opaque) {
     // The software renderer rasterises triangles slowly, but copies (turned or not) quickly.
     if (software_ && tex) {
         flush();
-        if (copy(tex, u0, v0, u1, v1, box, m, c, alpha)) return;
+        if (copy(tex, u0, v0, u1, v1, box, m, c, alpha, opaque)) return;
+        if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     if (tex != batchTex_) {
         flush();
@@ -331,9 +406,14 @@ int Renderer::scaleMode() const {
 }
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex) {
-    if (!tex || !tex->surface()) return nullptr;
+    if (!tex) return nullptr;
     auto it = textures_.find(tex->serial());
     if (it != textures_.end()) return it->second.tex;
+    if (!tex->surface()) {
+        logLine("cannot upload " + tex->path() + ": its pixels went to another renderer");
+        textures_.emplace(tex->serial(), CachedTexture{tex, nullptr});
+        return nullptr;
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, tex->surface());
     if (!t) {
         logLine("cannot upload " + tex->path() + ": " + SDL_GetError());
@@ -342,6 +422,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(scaleMode()));
     textures_.emplace(tex->serial(), CachedTexture{tex, t});
+    if (ownsPictures_) tex->releasePixels();
     return t;
 }
 
@@ -369,14 +450,17 @@ SDL_Texture* Renderer::textTexture(const Text& text, int pixelSize, FontCache& f
 }
 
 void Renderer::evictStale() {
+    // Pictures go as soon as nothing shows them: a headless run draws only for screenshots.
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = textures_.erase(it);
         } else {
             ++it;
         }
     }
+    std::erase_if(layers_, [](const auto& kv) { return kv.second.owner.expired(); });
+    if (drawCount_ % 120 != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.owner.expired() || drawCount_ - it->second.lastDraw > 240) {
             SDL_DestroyTexture(it->second.tex);

@@ -6,7 +6,11 @@
 // transform, with alpha and tint as vertex colour; runs of the same texture go to SDL in
 // one call. The software renderer alone copies pictures instead (turned, scaled and mirrored
 // by SDL's copy), because it fills triangles several times slower than it copies.
-// Masks are clip rectangles; nested masks intersect.
+// Masks are clip rectangles; nested masks intersect. A group marked drawAsLayer is drawn
+// through a RenderLayer: its pictures are drawn once and shown from a few layers.
+//
+// The renderer that owns the pictures (the engine's one) lets a picture's pixels go once it
+// holds its own copy, so that each picture is held once.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/RenderLayer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -37,8 +42,11 @@ public:
     // Clears and draws the stage, then the overlay above it, stretched over the whole output.
     void draw(const Group& stage, const Group& overlay, FontCache& fonts);
     void present();
-    // Offscreen only: the drawn pixels as a PNG file (written beside it, then renamed).
+    // The drawn pixels as a PNG file (written beside it, then renamed); from a window, what
+    // the last draw put into it.
     bool savePNG(const std::string& path) const;
+    // Set on the engine's own renderer: pictures let their pixels go once uploaded.
+    void setOwnsPictures(bool owns) { ownsPictures_ = owns; }
 
     SDL_Renderer* sdl() const { return r_; }
     SDL_Surface* surface() const { return surface_; }
@@ -54,22 +62,26 @@ private:
     struct ClipBox { float x0, y0, x1, y1; bool any; };
 
     void drawNode(const DisplayObject& obj, const Affine& parent, float alpha, FontCache& fonts);
+    // `opaque`: the picture has no transparent pixel, so at full alpha it needs no blending.
     void quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-              const Color& c, float alpha);
+              const Color& c, float alpha, bool opaque = false);
     // One picture as an SDL copy (software renderer); false when the transform skews it.
     bool copy(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Bounds& box, const Affine& m,
-              const Color& c, float alpha);
+              const Color& c, float alpha, bool opaque);
     void segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha);
     void flush();
     void applyClip();
     SDL_Texture* textureFor(const std::shared_ptr<Texture>& tex);
     SDL_Texture* textTexture(const Text& text, int pixelSize, FontCache& fonts);
     void evictStale();
+    // A group marked drawAsLayer; false when it has to be drawn picture by picture.
+    bool drawLayer(const Group& g, const Affine& m, float alpha);
     int scaleMode() const;  // SDL_ScaleMode for new textures
 
     SDL_Renderer* r_;
     SDL_Surface* surface_;  // offscreen only
     bool software_;
+    bool ownsPictures_ = false;
 
     struct CachedTexture { std::weak_ptr<Texture> owner; SDL_Texture* tex; };
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
@@ -81,6 +93,8 @@ private:
         unsigned long lastDraw;
     };
     std::unordered_map<const Text*, CachedText> texts_;
+    struct CachedLayer { std::weak_ptr<const DisplayObject> owner; std::unique_ptr<RenderLayer> layer; };
+    std::unordered_map<const Group*, CachedLayer> layers_;
     unsigned long drawCount_ = 0;
 
     // The batch being built.
@@ -91,6 +105,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<ClipBox> clips_;
+    std::vector<RenderLayer::Picture> pictureScratch_;
     std::size_t batches_ = 0;
 };
 

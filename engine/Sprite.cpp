@@ -76,33 +76,33 @@ int Sprite::sheetFrame() const { return sequences_[seq_].start + frame_ - 1; }
 
 int Sprite::addListener(Listener fn) {
     const int id = nextId_++;
-    listeners_.push_back({id, std::move(fn), true});
+    listeners_.push_back(std::make_unique<Slot>(Slot{id, std::move(fn), true}));
     return id;
 }
 
 void Sprite::removeListener(int id) {
     for (auto& s : listeners_)
-        if (s.id == id) s.live = false;
+        if (s->id == id) s->live = false;
     if (dispatchDepth_ == 0)
-        std::erase_if(listeners_, [](const Slot& s) { return !s.live; });
+        std::erase_if(listeners_, [](const auto& s) { return !s->live; });
 }
 
 void Sprite::removeAllListeners() {
-    for (auto& s : listeners_) s.live = false;
+    for (auto& s : listeners_) s->live = false;
     if (dispatchDepth_ == 0) listeners_.clear();
 }
 
 void Sprite::emit(SpriteEvent::Phase phase) {
     const SpriteEvent ev{phase, this, frame_};
     // Listeners added now wait for the next event; the vector may grow meanwhile, so index.
+    // A slot stays where it is on the heap until no dispatch runs, so it is called in place.
     const size_t n = listeners_.size();
     ++dispatchDepth_;
     for (size_t i = 0; i < n && i < listeners_.size(); ++i) {
-        if (!listeners_[i].live) continue;
-        Listener fn = listeners_[i].fn;  // the slot may be cleared by the call
-        fn(ev);
+        Slot* s = listeners_[i].get();
+        if (s->live) s->fn(ev);
     }
-    if (--dispatchDepth_ == 0) std::erase_if(listeners_, [](const Slot& s) { return !s.live; });
+    if (--dispatchDepth_ == 0) std::erase_if(listeners_, [](const auto& s) { return !s->live; });
 }
 
 void Sprite::advance(double ms) {

@@ -86,6 +86,7 @@ public:
     void advance(double ms);
 
 private:
+    friend class Engine;
     void emit(SpriteEvent::Phase phase);
     struct Slot { int id; Listener fn; bool live; };
     std::shared_ptr<SpriteSheet> sheet_;
@@ -96,9 +97,10 @@ private:
     double elapsed_ = 0;
     bool playing_ = false;
     bool ended_ = false;
-    std::vector<Slot> listeners_;
+    std::vector<std::unique_ptr<Slot>> listeners_;
     int nextId_ = 1;
     int dispatchDepth_ = 0;
+    size_t engineSlot_ = 0;  // where the engine keeps it, for removal without a search
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

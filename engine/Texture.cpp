@@ -23,9 +23,16 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Texture::releasePixels() {
+    if (!surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
 std::size_t Texture::bytes() const { return static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_) * 4; }
 
-std::optional<Bounds> Texture::opaqueBounds(std::uint8_t minAlpha) const {
+std::optional<Bounds> Texture::opaqueBounds() const {
+    if (opaque_) return *opaque_;
     if (!surface_ || surface_->format->BytesPerPixel != 4) return std::nullopt;
     int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
     SDL_LockSurface(surface_);
@@ -35,7 +42,7 @@ std::optional<Bounds> Texture::opaqueBounds(std::uint8_t minAlpha) const {
         for (int x = 0; x < w_; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], surface_->format, &r, &g, &b, &a);
-            if (a < minAlpha) continue;
+            if (a == 0) continue;
             x0 = std::min(x0, x);
             y0 = std::min(y0, y);
             x1 = std::max(x1, x);
@@ -43,10 +50,14 @@ std::optional<Bounds> Texture::opaqueBounds(std::uint8_t minAlpha) const {
         }
     }
     SDL_UnlockSurface(surface_);
-    if (x1 < 0) return std::nullopt;
+    if (x1 < 0) {
+        opaque_.emplace(std::nullopt);
+        return std::nullopt;
+    }
     const float hw = static_cast<float>(w_) / 2, hh = static_cast<float>(h_) / 2;
-    return Bounds{static_cast<float>(x0) - hw, static_cast<float>(y0) - hh, static_cast<float>(x1 + 1) - hw,
-                  static_cast<float>(y1 + 1) - hh};
+    opaque_.emplace(Bounds{static_cast<float>(x0) - hw, static_cast<float>(y0) - hh, static_cast<float>(x1 + 1) - hw,
+                           static_cast<float>(y1 + 1) - hh});
+    return *opaque_;
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // A picture loaded once from a file and shared by every image and sprite sheet showing it.
-// It keeps its pixels so that any renderer (the window's, or the offscreen one that takes
-// screenshots) can make its own copy on the graphics side.
+// It keeps its pixels until the engine's renderer has its own copy on the graphics side;
+// then it lets them go, so that each picture is held once.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,19 +24,26 @@ public:
     const std::string& path() const { return path_; }
     int width() const { return w_; }
     int height() const { return h_; }
+    // nullptr once the pixels were let go.
     SDL_Surface* surface() const { return surface_; }
+    void releasePixels();
     std::uint64_t serial() const { return serial_; }
+    // Every pixel is opaque (the file had no alpha): drawn at full alpha it is a plain copy.
+    bool isOpaque() const { return opaqueFile_; }
     std::size_t bytes() const;
-    // The box of the pixels that are not fully transparent (or at least minAlpha opaque), in
-    // pixels, centred like an image's box (origin at the picture's centre); nothing when no
-    // pixel is.
-    std::optional<Bounds> opaqueBounds(std::uint8_t minAlpha = 1) const;
+    // The box of the pixels that are not fully transparent, centred like an image's box
+    // (origin at the picture's centre); nothing when the picture is fully transparent or its
+    // pixels are gone (TextureCache::opaqueBounds reads the file again then).
+    std::optional<Bounds> opaqueBounds() const;
 
 private:
+    friend class TextureCache;
     std::string path_;
     SDL_Surface* surface_;
     int w_ = 0, h_ = 0;
     std::uint64_t serial_;
+    bool opaqueFile_ = false;
+    mutable std::optional<std::optional<Bounds>> opaque_;  // worked out once
 };
 
 }  // namespace eng

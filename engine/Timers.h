@@ -2,6 +2,7 @@
 // One-shot and repeating timers on the run clock. Callbacks run on the frame loop.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -21,8 +22,11 @@ public:
     void setNow(double nowMs) { now_ = nowMs; }
 
 private:
-    struct Entry { TimerId id; double due; double period; int left; std::function<void()> fn; bool live; };
+    // The callback lives on the heap so that it stays put while the list grows under it.
+    struct Entry { TimerId id; double due; double period; int left; std::unique_ptr<std::function<void()>> fn; bool live; };
+    struct Due { double when; TimerId id; size_t index; };
     std::vector<Entry> entries_;
+    std::vector<Due> due_;  // kept between frames, so a frame allocates nothing
     TimerId next_ = 1;
     double now_ = 0;
 };

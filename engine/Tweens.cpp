@@ -137,9 +137,11 @@ void Tweens::cancelAll(const DisplayObject* obj) {
 
 void Tweens::update(double nowMs) {
     now_ = nowMs;
-    // onComplete may start or cancel tweens; work on a copy of the list.
-    const auto snapshot = entries_;
-    for (const auto& e : snapshot) {
+    // onComplete may start or cancel tweens: those it starts wait for the next frame, and
+    // the list may grow meanwhile, so walk it by index; entries leave it only at the end.
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry* e = entries_[i].get();
         if (!e->live) continue;
         auto obj = e->obj.lock();
         if (!obj || obj->isRemoved()) {

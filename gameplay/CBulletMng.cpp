@@ -17,7 +17,10 @@ void playSound(const char* name) {
 }
 }  // namespace
 
-CBulletMng::CBulletMng(CAnimFactory* factory, CGameLevel& level) : animFactory(factory), gl(&level) {}
+CBulletMng::CBulletMng(CAnimFactory* factory, CGameLevel& level) : animFactory(factory), gl(&level) {
+    // Cracks pile up for the whole level and never move: drawn once each, shown as layers.
+    if (sg_cracks) sg_cracks->drawAsLayer = true;
+}
 
 CBulletMng::~CBulletMng() { dispose(); }
 

@@ -188,8 +188,15 @@ void CEnemy::setDefObjType() {
     ObjectWasClicked = true;
 }
 
+void CEnemy::setEnemyClassToSpawn(const std::string& key) {
+    if (worm_fact) worm_fact->uncountOnScreen(*this);
+    enemyClassToSpawn = key;
+    if (worm_fact && !disposed_ && state != kDying) worm_fact->countOnScreen(*this);
+}
+
 void CEnemy::onSDeath() {
     state = kDying;
+    if (worm_fact) worm_fact->uncountOnScreen(*this);
     removeEventListeners();
     if (sprite) {
         setAnim("Death");
@@ -256,6 +263,7 @@ void CEnemy::removeEventListeners() { removeSpriteListeners(); }
 void CEnemy::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    if (worm_fact) worm_fact->uncountOnScreen(*this);
     removeEventListeners();
     CAnimObject::dispose();
     if (moveCtrl) moveCtrl->dispose();

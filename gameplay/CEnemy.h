@@ -95,7 +95,12 @@ public:
     bool hasToTurn = false;
     Value soundSpawn = "";
     Value soundDeath = "";
+    // The key a worm turns into while it changes; it counts for that key meanwhile. Set it
+    // through setEnemyClassToSpawn, so that the spawner's live counts follow.
     std::string enemyClassToSpawn;
+    void setEnemyClassToSpawn(const std::string& key);
+    // Whether the spawner counts it among the live objects (see CEnemyFactory).
+    bool countedOnScreen = false;
     std::shared_ptr<eng::Image> shadow;
     std::string nameOfClass;  // the settings key it was made from; also its damage key
     // Set on a worm by the fruit that released it, when that fruit dies.

@@ -341,6 +341,7 @@ CEnemyPtr CEnemyFactory::addEnemy(const std::string& key, float x, float y, cons
     if (s) ++s->quCurrent;
     if (parent) parent->child = obj;
     enemies.push_back(obj);
+    countOnScreen(*obj);
     // Made while the level stands still (a help picture opened for this very key).
     if (gameLevel && gameLevel->GameIsPaused) obj->Pause();
     return obj;
@@ -376,12 +377,29 @@ void CEnemyFactory::getNewFruitPosition(bool avoid, float& x, float& y) const {
 }
 
 int CEnemyFactory::getQuEnemiesByTypeOnScreen(const std::string& key) const {
-    int n = 0;
-    for (const auto& e : enemies) {
-        if (e->isDisposed() || e->state == CEnemy::kDying) continue;
-        if (key == e->kindKey() || key == e->lookKey() || key == e->enemyClassToSpawn) ++n;
+    auto it = onScreen_.find(key);
+    return it == onScreen_.end() ? 0 : it->second;
+}
+
+void CEnemyFactory::addToCounts(const CEnemy& e, int delta) {
+    // Each distinct key once, as the count compares the key with each of them.
+    const std::string* keys[] = {&e.kindKey(), &e.lookKey(), &e.enemyClassToSpawn};
+    for (int i = 0; i < 3; ++i) {
+        if (keys[i]->empty() || (i > 0 && *keys[i] == *keys[0]) || (i > 1 && *keys[i] == *keys[1])) continue;
+        onScreen_[*keys[i]] += delta;
     }
-    return n;
+}
+
+void CEnemyFactory::countOnScreen(CEnemy& e) {
+    if (e.countedOnScreen || e.isDisposed() || e.state == CEnemy::kDying) return;
+    e.countedOnScreen = true;
+    addToCounts(e, 1);
+}
+
+void CEnemyFactory::uncountOnScreen(CEnemy& e) {
+    if (!e.countedOnScreen) return;
+    e.countedOnScreen = false;
+    addToCounts(e, -1);
 }
 
 CEnemyPtr CEnemyFactory::findByName(const std::string& name) const {
@@ -473,6 +491,7 @@ CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::stri
     if (!obj) return nullptr;
     obj->init();
     enemies.push_back(obj);
+    countOnScreen(*obj);
     return obj;
 }
 

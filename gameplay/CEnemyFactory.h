@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Display.h"
@@ -67,7 +68,12 @@ public:
     CEnemyPtr addEnemy(const std::string& key, float x, float y, const Value& facing = Value(),
                        const std::string& sequence = "", const Value& params = Value(), CEnemy* parent = nullptr);
     void getNewFruitPosition(bool avoid, float& x, float& y) const;
+    // Live objects counted for a key: not dying, and the key is their kind, their kind and
+    // look, or what they turn into. Kept as objects come, change and go.
     int getQuEnemiesByTypeOnScreen(const std::string& key) const;
+    // From the objects: one starts or stops counting (idempotent each way).
+    void countOnScreen(CEnemy& e);
+    void uncountOnScreen(CEnemy& e);
     void mutateEnemy(const std::string& name, const std::string& key);
     void removeEnemy(const std::string& name);
     void preRemoveEnemy(const std::string& kind, const std::string& spriteSet);
@@ -104,7 +110,10 @@ private:
     void compact();
     void remove(const CEnemyPtr& e);
 
+    void addToCounts(const CEnemy& e, int delta);
+
     std::vector<CEnemyPtr> enemies;
+    std::unordered_map<std::string, int> onScreen_;
     int walking_ = 0;      // > 0 while the list is being walked
     bool needCompact_ = false;
     bool disposed_ = false;

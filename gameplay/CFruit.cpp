@@ -149,5 +149,5 @@ void CFruit::onEScrew() {
     screwTimer = 0;
     state = kNormal;
     setAnim(defaultAnimation);
-    enemyClassToSpawn.clear();
+    setEnemyClassToSpawn("");
 }

@@ -55,6 +55,7 @@ eng::Timers& timers() { return eng::engine().timers(); }
 
 CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
     gl = this;
+    pictures_ = eng::engine().textures().hold();
     gameMode = lvlData["gameMode"].asInt(0);
 
     bg = centrePicture(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
@@ -100,6 +101,12 @@ CGameLevel::~CGameLevel() { dispose(); }
 
 void CGameLevel::LoadLevel() {
     if (disposed_ || !lvlData.isTable()) return;
+    // The level's own sprite sets are decoded now, under the loading cover, not at their
+    // first object mid-play.
+    if (g_af && lvlData["Spritesets"].isTable())
+        lvlData["Spritesets"].tablePtr()->forEach([](const Key& name, const Value& path) {
+            if (!name.isNumber()) g_af->loadSpriteSet(name.text(), path.asString());
+        });
     // Tests may put stand-ins in through the seams.
     weapons = IWeaponManager::make ? IWeaponManager::make(*this) : std::make_shared<CWeaponManager>(*this);
     bm = IBulletMng::make ? IBulletMng::make(*this) : std::make_shared<CBulletMng>(g_af.get(), *this);
@@ -345,6 +352,7 @@ void CGameLevel::dispose() {
     removeDisplay(guiStartText);
     lvlData = Value();
     disposePopup();
+    pictures_.reset();
     if (gl == this) gl = nullptr;
 }
 

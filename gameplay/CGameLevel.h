@@ -10,6 +10,7 @@
 #include "engine/Display.h"
 #include "engine/Events.h"
 #include "engine/Lifetime.h"
+#include "engine/TextureCache.h"
 #include "frame/CCheatMode.h"
 #include "frame/CYesNoPopup.h"
 #include "frame/Value.h"
@@ -123,6 +124,8 @@ private:
     static constexpr float kScoreTextMaxWidth = 94;
     float scoresTextScale_ = 1;
     eng::Lifetime life_;
+    // Every picture and sheet the level loads stays decoded until the level goes.
+    std::shared_ptr<eng::TextureCache::Hold> pictures_;
 };
 
 // The level in play, or nullptr.

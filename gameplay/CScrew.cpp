@@ -89,7 +89,7 @@ void CScrew::startTransform() {
     setAnim("Transformed");
     canMove = false;
     // Holds the target's place from now on, so a second worm cannot take it too.
-    enemyClassToSpawn = target;
+    setEnemyClassToSpawn(target);
     state = toFly ? kAppear : kAttack;
     if (g_AudioManager) g_AudioManager->playSound(soundEnemySpawn[toFly ? 1 : 2]);
     onPassEndOf<CScrew>(&CScrew::onETransform1);
@@ -98,7 +98,7 @@ void CScrew::startTransform() {
 void CScrew::onETransform1() {
     removeEventListeners();
     const std::string target = enemyClassToSpawn;
-    enemyClassToSpawn.clear();
+    setEnemyClassToSpawn("");
     // Disposes this worm: nothing of it is touched afterwards.
     if (worm_fact) worm_fact->mutateEnemy(name, target);
 }

@@ -126,8 +126,7 @@ void Control::initialize(const TValue& description) {
         const float sx = width / float(mask["width"].asNumber(width)) * float(mask["xScale"].asNumber(1));
         const float sy = height / float(mask["height"].asNumber(height));
         const std::string file = mask["name"].asString();
-        std::optional<eng::Bounds> opaque;
-        if (auto tex = eng::engine().textures().get(file)) opaque = tex->opaqueBounds();
+        const std::optional<eng::Bounds> opaque = eng::engine().textures().opaqueBounds(file);
         if (opaque)
             mask_dp->setMask({width / 2 + opaque->xMin * sx, height / 2 + opaque->yMin * sy,
                               width / 2 + opaque->xMax * sx, height / 2 + opaque->yMax * sy});

@@ -36,6 +36,7 @@ int randomInt(int lo, int hi) {
 
 CMenuCharacters::CMenuCharacters(bool secondBanana) {
     if (version == "standart") {
+        pictures_ = eng::engine().textures().hold();
         for (Figure f : kFigures) {
             if (secondBanana && std::string(f.set) == "aoMenuBannana") f = kSecondBanana;
             if (g_af) g_af->loadSpriteSet(f.set, animsPath + f.set + ".png");
@@ -59,6 +60,7 @@ void CMenuCharacters::dispose() {
     for (auto& c : characters)
         if (c) c->dispose();
     characters.clear();
+    pictures_.reset();
 }
 
 void CMenuCharacters::Update(double dt) {

@@ -7,6 +7,7 @@
 
 #include "anim/CAnimObject.h"
 #include "engine/Display.h"
+#include "engine/TextureCache.h"
 
 class CMenuCharacters {
 public:
@@ -32,4 +33,8 @@ public:
     std::shared_ptr<eng::Image> picture;
     int state = None;
     double time = 0;
+
+private:
+    // The figures' sheets stay decoded while the characters are shown.
+    std::shared_ptr<eng::TextureCache::Hold> pictures_;
 };

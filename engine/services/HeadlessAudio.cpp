@@ -146,6 +146,7 @@ void HeadlessAudio::pump() {
             end(c, true);
         }
     }
+    if (ended_.empty()) return;  // moving a deque allocates, even an empty one
     auto ended = std::move(ended_);
     ended_.clear();
     for (auto& [fn, completed] : ended) fn(completed);

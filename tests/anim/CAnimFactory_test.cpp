@@ -55,7 +55,7 @@ TEST_F(Factory, SwapsThePackersOrderOnceAndKeepsTheUnit) {
     auto b = af.getSprite("aoBanana");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(af.unitReads(), 1);
-    EXPECT_NE(a->sheet(), b->sheet());  // a sheet of its own per sprite...
+    EXPECT_EQ(a->sheet(), b->sheet());  // one sheet per set while its sprites live...
     EXPECT_EQ(a->sheet()->texture(), b->sheet()->texture());  // ...over one picture
     for (const auto& s : {a, b}) {
         const eng::SheetFrame& f = s->sheet()->frames().at(0);

@@ -157,3 +157,72 @@ TEST(BitmapMask, ClipsToTheOpaqueAreaOfThePicture) {
     EXPECT_FALSE(g->mask());  // no picture, no clipping
     std::filesystem::remove_all(res);
 }
+
+namespace {
+
+// Every pixel of two screenshots, RGBA.
+bool sameShots(const std::string& a, const std::string& b) {
+    Shot x(a), y(b);
+    if (!x.s || !y.s || x.s->w != y.s->w || x.s->h != y.s->h) return false;
+    for (int row = 0; row < x.s->h; ++row)
+        if (std::memcmp(static_cast<const std::uint8_t*>(x.s->pixels) + row * x.s->pitch,
+                        static_cast<const std::uint8_t*>(y.s->pixels) + row * y.s->pitch, size_t(x.s->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// Half-transparent turned pictures that overlap, over a background and a sprite-like picture
+// above and below them: the layer has to blend every pixel as drawing them one by one does.
+class LayerTest : public RenderTest {
+protected:
+    void SetUp() override {
+        display::newImageRect(nullptr, "data/sprites/LvlBackgrounds/Background1.png", 480, 320)->translate(240, 160);
+        group = display::newGroup();
+        for (int i = 0; i < 12; ++i) add(160 + 13 * i, 120 + 7 * (i % 5), float(17 * i + 1));
+        above = display::newRect(nullptr, 200, 100, 60, 60);
+        above->setFillColor({0.2f, 0.5f, 1, 0.5f});
+    }
+    std::shared_ptr<Image> add(float x, float y, float turn) {
+        auto img = display::newImageRect(group.get(), "data/sprites/crack_0" + std::to_string(1 + int(turn) % 3) + ".png",
+                                         80, 80);
+        img->x = x;
+        img->y = y;
+        img->rotation = turn;
+        return img;
+    }
+    // The same screen shot with the group as a layer and drawn picture by picture.
+    void expectSameAsOneByOne(const char* what) {
+        SCOPED_TRACE(what);
+        group->drawAsLayer = true;
+        const std::string layered = h.tempPath(std::string("layer-") + what + ".png");
+        ASSERT_TRUE(h.screenshot(layered));
+        group->drawAsLayer = false;
+        const std::string plain = h.tempPath(std::string("plain-") + what + ".png");
+        ASSERT_TRUE(h.screenshot(plain));
+        EXPECT_TRUE(sameShots(layered, plain));
+        group->drawAsLayer = true;
+    }
+    GroupPtr group;
+    std::shared_ptr<Rect> above;
+};
+
+}  // namespace
+
+TEST_F(LayerTest, LayeredGroupDrawsTheSamePixelsAsItsPicturesOneByOne) {
+    expectSameAsOneByOne("first");
+    // Pictures added on top are drawn in; moving, hiding or removing one starts again.
+    add(230, 150, 33);
+    add(231, 151, 34);
+    expectSameAsOneByOne("added");
+    group->child(3)->x += 5;
+    expectSameAsOneByOne("moved");
+    group->child(0)->isVisible = false;
+    expectSameAsOneByOne("hidden");
+    group->remove(size_t(5));
+    expectSameAsOneByOne("removed");
+    group->alpha = 0.5f;
+    expectSameAsOneByOne("faded group");
+    // Something that is not a plain picture: drawn as usual.
+    display::newRect(group.get(), 100, 100, 30, 30)->setFillColor({1, 0, 0, 0.5f});
+    expectSameAsOneByOne("with a rectangle");
+}

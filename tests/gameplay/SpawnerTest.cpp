@@ -3,6 +3,8 @@
 
 #include "gameplay/CFruit.h"
 
+#include <set>
+
 namespace {
 
 int liveApples(CEnemyFactory* f) { return f->getQuEnemiesByTypeOnScreen("CFruitaoApple"); }
@@ -251,4 +253,47 @@ TEST_F(LevelFixture, AFruitLetsWormsOutBesideItselfWhenTheLevelHasThem) {
     EXPECT_EQ(apple->state, CEnemy::kDying);
     EXPECT_TRUE(released.back()->stopspawnAnimation);
     EXPECT_FALSE(released.front()->stopspawnAnimation);
+}
+
+// The live counts are kept as objects come, turn and go; they must always equal a count over
+// the list. Level 18 has it all: fruits that release worms, worms that split and turn into
+// flies and biters, kills by taps and by strikes, survival waves.
+TEST_F(LevelFixture, LiveCountsAlwaysMatchTheObjectsInPlay) {
+    setEasy(false);
+    entry(18).set("OnStartScripts", Value());
+    enterAndStart(18);
+    CEnemyFactory* f = spawner();
+    auto recount = [&](const std::string& key) {
+        int n = 0;
+        for (const auto& e : f->objects())
+            if (!e->isDisposed() && e->state != CEnemy::kDying &&
+                (key == e->kindKey() || key == e->lookKey() || key == e->enemyClassToSpawn))
+                ++n;
+        return n;
+    };
+    int checked = 0, changing = 0;
+    for (int frame = 0; frame < 60 * 60 && level(); ++frame) {
+        if (frame % 20 == 0 && !f->objects().empty()) {
+            const auto& newest = f->objects().back();
+            if (!newest->isDisposed() && newest->sprite) game->tap(float(newest->posX), float(newest->posY));
+        }
+        game->step();
+        if (!level() || level()->wf.get() != f) break;
+        std::set<std::string> keys;
+        for (const auto& [key, s] : f->enemiesSettings) keys.insert(key);
+        for (const auto& e : f->objects()) {
+            keys.insert(e->kindKey());
+            keys.insert(e->lookKey());
+            if (!e->enemyClassToSpawn.empty()) {
+                keys.insert(e->enemyClassToSpawn);
+                ++changing;
+            }
+        }
+        for (const auto& key : keys) {
+            ASSERT_EQ(f->getQuEnemiesByTypeOnScreen(key), recount(key)) << key << " at frame " << frame;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_GT(changing, 0);  // worms did turn while we looked
 }

@@ -291,7 +291,9 @@ TEST_P(SelectLevelLook, RowsKeepApartAndShowWholeAtBothEndsOfTheList) {
         const eng::Bounds row = rowInk(rows.at(touched));
         EXPECT_LE(light->xMin, row.xMin);
         EXPECT_GE(light->xMax, row.xMax);
-        if (touched > 1) EXPECT_GT(light->yMin, rowInk(rows.at(touched - 1)).yMax);
+        if (touched > 1) {
+            EXPECT_GT(light->yMin, rowInk(rows.at(touched - 1)).yMax);
+        }
         EXPECT_LT(light->yMax, rowInk(rows.at(touched + 1)).yMin);
         g.touchMove(200, rowY(touched) + 40);  // a drag: nothing starts
         g.touchUp(200, rowY(touched) + 40);

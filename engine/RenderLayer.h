@@ -1,0 +1,101 @@
+#pragma once
+// A group of still pictures drawn at the cost of a few: each picture is drawn once, alone,
+// into a scratch target of the output's size and read back; its pixels are then sorted into
+// layers by how many earlier pictures of the group cover them. Drawing the layers in order
+// blends every pixel with the same values, in the same order, as drawing the pictures one by
+// one, so the result is the same to the bit on every renderer; usually one layer covers
+// nearly everything and the others hold only the overlaps.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Display.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class RenderLayer {
+public:
+    // What of a picture, and of the group, the layers depend on.
+    struct Picture {
+        const DisplayObject* object;
+        float x, y, xScale, yScale, rotation, alpha;
+        bool visible;
+        std::uint64_t texture;
+        Bounds box;
+        Color tint;
+        bool operator==(const Picture& o) const {
+            return object == o.object && x == o.x && y == o.y && xScale == o.xScale && yScale == o.yScale &&
+                   rotation == o.rotation && alpha == o.alpha && visible == o.visible && texture == o.texture &&
+                   box.xMin == o.box.xMin && box.yMin == o.box.yMin && box.xMax == o.box.xMax &&
+                   box.yMax == o.box.yMax && tint.r == o.tint.r && tint.g == o.tint.g && tint.b == o.tint.b &&
+                   tint.a == o.tint.a;
+        }
+    };
+    struct Frame {
+        DisplayObject::Affine m;
+        float alpha;
+        int pixelW, pixelH;
+        bool operator==(const Frame& o) const {
+            return m.a == o.m.a && m.b == o.m.b && m.c == o.m.c && m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty &&
+                   alpha == o.alpha && pixelW == o.pixelW && pixelH == o.pixelH;
+        }
+    };
+
+    explicit RenderLayer(SDL_Renderer* r) : r_(r) {}
+    ~RenderLayer();
+    RenderLayer(const RenderLayer&) = delete;
+    RenderLayer& operator=(const RenderLayer&) = delete;
+
+    // The pictures already in the layers and the frame they were drawn for.
+    const std::vector<Picture>& drawn() const { return drawn_; }
+    const Frame& frame() const { return frame_; }
+    // Forgets every picture, for a group that changed in any other way than growing.
+    void reset(const Frame& f);
+    // Adds one picture: `drawAlone` draws it, without blending, into the current target,
+    // and answers its pixel box. False when the renderer cannot do this; the caller then
+    // draws the group as usual.
+    template <class DrawAlone>
+    bool add(const Picture& p, DrawAlone&& drawAlone);
+    // Draws the layers into the current target.
+    void draw();
+    std::size_t layers() const { return levels_.size(); }
+
+private:
+    // Pixels are tracked by tiles: the layers above the first hold only overlaps, scattered
+    // over the screen, and are drawn tile run by tile run rather than as one large box.
+    static constexpr int kTile = 32;
+    struct Level {
+        SDL_Texture* tex = nullptr;
+        std::vector<std::uint8_t> used;  // per tile
+    };
+    bool beginAdd();
+    bool endAdd(const Picture& p, int x0, int y0, int x1, int y1);
+    bool growTo(size_t levels);
+
+    SDL_Renderer* r_;
+    Frame frame_{};
+    std::vector<Picture> drawn_;
+    std::vector<Level> levels_;
+    std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
+    std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
+    int tilesX_ = 0, tilesY_ = 0;
+    SDL_Texture* scratch_ = nullptr;
+    SDL_Texture* savedTarget_ = nullptr;
+};
+
+template <class DrawAlone>
+bool RenderLayer::add(const Picture& p, DrawAlone&& drawAlone) {
+    if (!p.visible) {
+        drawn_.push_back(p);
+        return true;
+    }
+    if (!beginAdd()) return false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    drawAlone(x0, y0, x1, y1);
+    return endAdd(p, x0, y0, x1, y1);
+}
+
+}  // namespace eng
