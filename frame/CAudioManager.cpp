@@ -3,8 +3,13 @@
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
 #include "frame/Globals.h"
+#include "frame/SoundData.h"
 
 CAudioManager* g_AudioManager = nullptr;
+
+void playSoundNamed(const char* name) {
+    if (g_AudioManager) g_AudioManager->playSound(SoundData[name]);
+}
 
 namespace {
 

@@ -108,6 +108,13 @@ public:
     CYesNoPopupPtr noChargesPopup;
 
 private:
+    // Steps of the level's set-up: the loading cover with its countdown text, made at once;
+    // the in-level display, made with the second stage; the level's music.
+    void makeLoadingCover();
+    void makeDisplay();
+    void playLevelMusic();
+    // The score text, remade only when the total has changed.
+    void showTotal();
     void disposePopup();
     void tick(int n);
     void storeRecord();

@@ -24,11 +24,11 @@ void cartBody(cairo_t* cr, double bounce)
     for (int i = 0; i < 10; ++i) {
         auto fruit = [=](cairo_t* c) { ellipse(c, ax[i], ay[i], 8, 7.5); };
         const bool orange = i % 4 == 2;
-        bodyR(cr, fruit, orange ? pal::orangeLight : pal::appleHi, orange ? pal::orange : pal::apple, ax[i] - 3,
+        bodyR(cr, fruit, orange ? col::orangeHi : col::appleHi, orange ? col::orange : col::apple, ax[i] - 3,
               ay[i] - 3, 11, 1, 1.8);
     }
     auto pumpkin = [](cairo_t* c) { ellipse(c, 0, -30, 13, 10); };
-    bodyR(cr, pumpkin, pal::orangeLight, hex(0xE65100), -4, -34, 16);
+    bodyR(cr, pumpkin, col::orangeHi, hex(0xE65100), -4, -34, 16);
     auto box = [](cairo_t* c) {
         cairo_move_to(c, -56, -14);
         cairo_line_to(c, 56, -14);
@@ -36,9 +36,9 @@ void cartBody(cairo_t* cr, double bounce)
         cairo_line_to(c, -50, 22);
         cairo_close_path(c);
     };
-    body(cr, box, [](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -14, 22); });
+    body(cr, box, [](cairo_t* c) { fillV(c, col::wood, col::woodDark, -14, 22); });
     cairo_set_line_width(cr, 1.4);
-    color(cr, pal::woodDark, 0.8);
+    setColor(cr, col::woodDark, 0.8);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, -54 + i * 0.8, -4 + i * 9);
@@ -49,22 +49,17 @@ void cartBody(cairo_t* cr, double bounce)
     cairo_new_path(cr);
     cairo_move_to(cr, -50, 8);
     cairo_line_to(cr, -72, 14);
-    cairo_set_line_width(cr, 5.5);
-    color(cr, pal::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    color(cr, pal::woodLight);
-    cairo_stroke(cr);
+    outlinedStroke(cr, col::wood, 3, 5.5);
     cairo_restore(cr);
 }
 
 void wheel(cairo_t* cr, double angle)
 {
     auto rim = [](cairo_t* c) { ellipse(c, 0, 0, 16, 16); };
-    body(cr, rim, [](cairo_t* c) { fillR(c, pal::woodLight, pal::woodDark, -4, -4, 20); });
+    bodyR(cr, rim, col::wood, col::woodDark, -4, -4, 20);
     cairo_new_path(cr);
     ellipse(cr, 0, 0, 11, 11);
-    color(cr, pal::woodDark);
+    setColor(cr, col::woodDark);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     for (int i = 0; i < 6; ++i) {
@@ -73,14 +68,14 @@ void wheel(cairo_t* cr, double angle)
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, std::cos(a) * 12, std::sin(a) * 12);
         cairo_set_line_width(cr, 2.4);
-        color(cr, pal::outline);
+        setColor(cr, col::outline);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
     ellipse(cr, 0, 0, 3.5, 3.5);
-    color(cr, hex(0x90A4AE));
+    setColor(cr, hex(0x90A4AE));
     cairo_fill_preserve(cr);
-    color(cr, pal::outline);
+    setColor(cr, col::outline);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }

@@ -47,14 +47,14 @@ struct Pin {
 };
 
 struct SetDef {
-    std::string name;
-    Size sheet1, sheet2;  // sheet sizes; w == 0: no variant at that resolution
-    Size box1, box2;      // untrimmed box of every frame, in pixels
-    std::vector<SeqDef> seqs;
-    std::vector<Pin> pins1, pins2;
+    std::string name{};
+    Size sheet1{}, sheet2{};  // sheet sizes; w == 0: no variant at that resolution
+    Size box1{}, box2{};      // untrimmed box of every frame, in pixels
+    std::vector<SeqDef> seqs{};
+    std::vector<Pin> pins1{}, pins2{};
     // Extra frame records repeating an earlier picture, appended after the regular ones,
     // each with an index line naming that picture again (the later entry wins).
-    std::vector<std::string> repeatKeys;
+    std::vector<std::string> repeatKeys{};
 };
 
 // A set whose double-resolution sheet and box are twice the normal ones.

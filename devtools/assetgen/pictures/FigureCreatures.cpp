@@ -40,22 +40,6 @@ void part(cairo_t* cr, const std::function<void()>& path, Rgb light, Rgb dark, d
     strokeOutline(cr, line);
 }
 
-// A leg or feeler bent at (x1, y1), outlined.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double w = 2.2) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, w + 1.6);
-    setColor(cr, col::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, w);
-    setColor(cr, c);
-    cairo_stroke(cr);
-}
-
 // A cartoon eye looking along (lookX, lookY); `open` below 1 narrows it.
 void creatureEye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, double open = 1) {
     ellipse(cr, x, y, r, r * open);

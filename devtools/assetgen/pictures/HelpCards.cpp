@@ -166,21 +166,14 @@ void help(cairo_t* cr, const Picture& p) {
     if (card != cards().end()) card->second(cr, {ix, iy, iw, ih, ix + iw / 2, iy + ih * 0.55});
     cairo_restore(cr);
     roundRect(cr, ix, iy, iw, ih, 10);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1);
-    Letter st;
-    st.size = 22;
-    st.fill = col::ink;
-    st.outlined = false;
-    st.shadow = false;
+    strokeBorder(cr, col::panelBorder, 2.5, 1);
+    Letter st = inkLetter(22);
     st.lineGap = 1.25;
     letter(cr, p.words, 18, iy + ih + 8, w - 36, h - (iy + ih + 8) - 22, st);
 }
 
 }  // namespace
 
-void addHelpCardDrawers(Registry& r) { r["help"] = help; }
+void addHelpCardDrawers(Registry& r) { r.insert({{"help", help}}); }
 
 }  // namespace pic

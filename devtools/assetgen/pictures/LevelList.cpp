@@ -15,12 +15,7 @@ void padlock(cairo_t* cr, const Picture& p) {
     const double cx = 13, top = 12;
     cairo_new_path(cr);
     cairo_arc(cr, cx, top, 7, M_PI, 2 * M_PI);
-    cairo_set_line_width(cr, 5);
-    setColor(cr, col::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.6);
-    setColor(cr, hex(0xCFD8DC));
-    cairo_stroke(cr);
+    outlinedStroke(cr, hex(0xCFD8DC), 2.6, 5);
     roundRect(cr, cx - 11, top, 22, 17, 3);
     setVGradient(cr, top, top + 17, hex(0xFFD54F), hex(0xF9A825));
     fillAndOutline(cr, 1.8);

@@ -38,10 +38,7 @@ void drawFarmScene(cairo_t* cr, double x, double y, double w, double h) {
     drawOrange(cr, x + w * 0.698, y + h * 0.78, 13 * k);
     cairo_restore(cr);
     roundRect(cr, x, y, w, h, 10 * k);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, 3 * std::min(k, 1.0));
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1.2);
+    strokeBorder(cr, col::panelBorder, 3 * std::min(k, 1.0), 1.2);
 }
 
 namespace {
