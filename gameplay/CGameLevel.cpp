@@ -76,7 +76,7 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
 
     GameIsPaused = true;
     timers().performWithDelay(500, life_.guard([this] { LoadLevel(); }));
-    if (gameMode != 0) timers().performWithDelay(18000, life_.guard([this] { InitNewEnemies(); }));
+    if (gameMode != 0) timers().performWithDelay(kFirstWaveMs, life_.guard([this] { InitNewEnemies(); }));
     invulnerable = 0;
 }
 
@@ -321,7 +321,7 @@ void CGameLevel::InitNewEnemies() {
     const Value wave = lvlData["survivalEnemies"][*survivalStep];
     if (!wave.isTable()) return;
     if (wf) wf->ReInitEnemySettings(wave);
-    timers().performWithDelay(15000, life_.guard([this] { InitNewEnemies(); }));
+    timers().performWithDelay(kWaveMs, life_.guard([this] { InitNewEnemies(); }));
 }
 
 void CGameLevel::CleanDaoPool() {

@@ -33,6 +33,9 @@ public:
     // The countdown's tick and the steps per shown number.
     static constexpr double kTickMs = 50;
     static constexpr int kStepsPerNumber = 20;
+    // Survival waves: the first this long after the level is made, then one every kWaveMs.
+    static constexpr double kFirstWaveMs = 18000;
+    static constexpr double kWaveMs = 15000;
 
     explicit CGameLevel(const Value& levelData);
     ~CGameLevel() override;

@@ -18,6 +18,9 @@ CGuiScores::CGuiScores(const Params& p)
     const char* font = eng::display::nativeSystemFont();
     fruitText = eng::display::newText(g, std::to_string(fruits), x + 33, y + 2, font, 16);
     enemyText = eng::display::newText(g, std::to_string(enemies), x + 98, y + 2, font, 16);
+    // Tagged by what they count, for tools that read the screen.
+    if (fruitText) fruitText->name = "fruitCounter";
+    if (enemyText) enemyText->name = "creatureCounter";
     for (auto& t : {fruitText, enemyText}) {
         if (!t) continue;
         t->setTextColor({1, 1, 1, 1});

@@ -2,6 +2,7 @@
 // Start (lit, glowing), Flicker (the tap window: the light sputters), Fix (tapped: a bright
 // flare), Finish (the light gone out).
 #include "Art.h"
+#include "Lamp.h"
 #include "SetDef.h"
 
 #include <cmath>
@@ -56,18 +57,7 @@ void lamp(cairo_t* cr, double glow, double flare)
 
 void addNightGardenScenery(std::vector<SetDef>& out)
 {
-    std::vector<SeqDef> sw = {
-        {"aoLSLampFinish", 1, "finish", [](cairo_t* cr, const Frame&) { lamp(cr, 0, 0); }, {}, {}},
-        {"aoLSLampFix", 8, "fix", [](cairo_t* cr, const Frame& f) { lamp(cr, 1, std::sin(pi() * f.t) * (1 - 0.4 * f.t)); }, {}, {}},
-        {"aoLSLampFlicker", 10, "flicker",
-         [](cairo_t* cr, const Frame& f) {
-             static const double on[] = {1, 0.2, 0.9, 0, 0.7, 0.1, 0.8, 0, 0.4, 0};
-             lamp(cr, on[f.i % 10], 0);
-         },
-         {}, {}},
-        {"aoLSLampStart", 8, "start",
-         [](cairo_t* cr, const Frame& f) { lamp(cr, 0.85 + 0.15 * std::sin(f.loopT * 2 * pi()), 0); }, {}, {}},
-    };
+    std::vector<SeqDef> sw = lampSeqs("aoLSLamp", lamp);
     out.push_back(doubledSet("aoLightSwitch", {512, 512}, {50, 110}, std::move(sw)));
 }
 

@@ -89,9 +89,12 @@ void addEffectSets(std::vector<SetDef>& out);
 // Scenery, one file a backdrop (Scenery<Backdrop>.cpp). A scenery object plays its own name
 // followed by the sequence it asks for, so a backdrop's set holds the sequences of all its
 // objects under those names; scenery is shown as drawn (never mirrored).
+void addOrchardScenery(std::vector<SetDef>& out);
 void addTownScenery(std::vector<SetDef>& out);
 void addEmbankmentScenery(std::vector<SetDef>& out);
 void addNightGardenScenery(std::vector<SetDef>& out);
+void addFarmyardScenery(std::vector<SetDef>& out);
+void addGreenhouseScenery(std::vector<SetDef>& out);
 void addMenuSets(std::vector<SetDef>& out);
 
 // Figures shared with the menu characters, drawn as in their game sets (facing left).

@@ -21,6 +21,33 @@ void setGlow(cairo_t* cr, double cx, double cy, double r0, double r1, Rgb c, dou
     cairo_pattern_destroy(g);
 }
 
+void part(cairo_t* cr, const std::function<void()>& path, Rgb light, Rgb dark, double lx, double ly, double r,
+          double line, bool shadow)
+{
+    if (shadow) {
+        cairo_save(cr);
+        cairo_translate(cr, 1.2, 1.8);
+        cairo_new_path(cr);
+        path();
+        cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.22);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_new_path(cr);
+    path();
+    cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, r * 0.08, lx, ly, r);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, col::outline);
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     if (rx <= 0 || ry <= 0) return;

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace look {
 
@@ -59,6 +60,11 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A leg or feeler from (x0, y0) bent at (x1, y1) to (x2, y2), w wide and outlined.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double w = 2.2,
           double alpha = 1.0);
+
+// A part of a figure: the path made by `path`, with a soft shadow (when `shadow`), a radial
+// gradient lit from (lx, ly) out to r, and the dark outline `line` wide.
+void part(cairo_t* cr, const std::function<void()>& path, Rgb light, Rgb dark, double lx, double ly, double r,
+          double line = kLine, bool shadow = true);
 
 // Strokes the current path `width` wide in c over a dark outline `outlineWidth` wide; the
 // path is consumed.

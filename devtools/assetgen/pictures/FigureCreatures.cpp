@@ -18,28 +18,6 @@ void biterFrame(cairo_t* cr, double cx, double cy, double r, double boxX, double
     cairo_translate(cr, -boxX, -boxY);
 }
 
-// A body part: a soft shadow, a gradient lit from (lx, ly), the dark outline.
-void part(cairo_t* cr, const std::function<void()>& path, Rgb light, Rgb dark, double lx, double ly, double r,
-          double line = kLine) {
-    cairo_save(cr);
-    cairo_translate(cr, 1.2, 1.8);
-    cairo_new_path(cr);
-    path();
-    cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.22);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    path();
-    cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, r * 0.08, lx, ly, r);
-    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    strokeOutline(cr, line);
-}
-
 // A cartoon eye looking along (lookX, lookY); `open` below 1 narrows it.
 void creatureEye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, double open = 1) {
     ellipse(cr, x, y, r, r * open);
