@@ -5,7 +5,7 @@
 
 #include "frame/COutlinedText.h"
 #include "frame/Globals.h"
-#include "gameplay/GuiUtil.h"
+#include "frame/Pictures.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void CCountBadge::setCount(int count) {
     if (!picture_ || picture != pictureFor(shown_)) {
         removeDisplay(picture_);
         const float w = kWidths[picture - 1];
-        picture_ = centrePicture(group_, "Special/count_badge" + std::to_string(picture) + ".png", w, kHeight,
+        picture_ = centreSprite(group_, "Special/count_badge" + std::to_string(picture) + ".png", w, kHeight,
                                  buttonX_ + kRight - w / 2, buttonY_ + kMiddleY);
     }
     shown_ = text;

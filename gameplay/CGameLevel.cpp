@@ -12,6 +12,7 @@
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "frame/Startup.h"
@@ -28,7 +29,6 @@
 #include "gameplay/CGuiScores.h"
 #include "gameplay/CNpcFactory.h"
 #include "gameplay/CWeaponManager.h"
-#include "gameplay/GuiUtil.h"
 #include "gameplay/IBulletMng.h"
 #include "gameplay/INpcFactory.h"
 #include "gameplay/IWeaponManager.h"
@@ -62,9 +62,9 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
     pictures_ = eng::engine().textures().hold();
     gameMode = lvlData["gameMode"].asInt(0);
 
-    bg = centrePicture(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
-    shield1 = centrePicture(sg_bullet.get(), "Special/shield.png", 158, 320, 79, 160);
-    shield2 = centrePicture(sg_bullet.get(), "Special/shield.png", 158, 320, 401, 160);
+    bg = centreSprite(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
+    shield1 = centreSprite(sg_bullet.get(), "Special/shield.png", 158, 320, 79, 160);
+    shield2 = centreSprite(sg_bullet.get(), "Special/shield.png", 158, 320, 401, 160);
     if (shield2) shield2->xScale = -shield2->xScale;
     for (auto& s : {shield1, shield2})
         if (s) s->isVisible = false;
@@ -144,7 +144,7 @@ void CGameLevel::makeDisplay() {
     menu->Hide();
     GuiClock = std::make_unique<CGuiClock>(462, 18, timeLeft);
 
-    scoresPlank = placePicture(sg_gui.get(), "Gui/score.png", 100, 28, 200, 3);
+    scoresPlank = placeSprite(sg_gui.get(), "Gui/score.png", 100, 28, 200, 3);
     scoresPrefix_ = text("Scores");
     guiScores = NewTextWScale("0", 240, -8, g_font, 20);
     if (guiScores) {

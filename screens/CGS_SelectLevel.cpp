@@ -11,10 +11,11 @@
 #include "frame/CLanguageManager.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/SoundData.h"
 #include "gameplay/LevelData.h"
+#include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -23,14 +24,9 @@ constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
 constexpr eng::Color kNumberOutline{0.243f, 0.153f, 0.137f, 1};  // the lettering's outline colour
 constexpr float kNumberOutlineWidth = 1.2f;
 
-// The paper of every menu screen, the frames across its top and bottom (the top one from the
-// screen's edge, so rows scrolled up never show above it), and the back button hanging from
-// the top edge in the top-right corner.
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-// The bottom frame leaves the last row whole at the lower limit.
-constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 282, kBottomFrameH = 38;
-constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
-constexpr float kBackPressedW = 57, kBackPressedH = 70;
+// The bottom frame a little lower than the other list screens', which leaves the last row
+// whole at the lower limit.
+constexpr float kBottomFrameY = 282;
 
 // Row layout, relative to the row's top.
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
@@ -43,8 +39,6 @@ constexpr float kLockDY = kIconDY + (kIconSize - kLockH) / 2 + 3;
 // A tap on a locked level shakes its padlock: offsets in points, one every kShakeStepMs.
 constexpr float kShake[] = {3, -3, 2.5f, -2, 1, 0};
 constexpr double kShakeStepMs = 45;
-
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
 
 // Step k of a padlock's shake, then the next; a lock removed with the visit stops its tween
 // by itself.
@@ -85,14 +79,8 @@ float CGS_SelectLevel::listOffset() const { return sg_listItem ? sg_listItem->y 
 void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
-    const std::string frames = "GS_SelectLevel/";
-    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
-    bottomFrame_ = NewSpriteAt(*sg_topBg, frames + "down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                             [this] { BackPressed(); });
+    frame_.show(*sg_bottomBg, *sg_topBg, "GS_SelectLevel/top.png", "GS_SelectLevel/down.png", visit_,
+                [this] { BackPressed(); }, kBottomFrameY);
 
     drag_->Reset(0);
     const int n = int(levelsData.length());
@@ -105,23 +93,24 @@ void CGS_SelectLevel::Enter(const Value&) {
         row.enabled = i == 1 || levelsDetailed[i - 1].isTable() || levelsOpen;
         const bool passed = record["Passed"].asBool(false);
         const std::string bg = level["bg"].asString();
-        row.LvlIcon = NewSpriteAt(*sg_listItem, "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png"),
-                                  kIconX, t + kIconDY, kIconSize, kIconSize);
-        row.LvlText = NewSpriteAt(*sg_listItem,
-                                  lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png"),
-                                  kWordX, t + kWordDY, kWordW, kWordH);
+        const std::string icon = "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png");
+        row.LvlIcon = placeSprite(sg_listItem.get(), icon, kIconSize, kIconSize, kIconX, t + kIconDY);
+        const std::string word =
+            LangValue(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png");
+        row.LvlText = placeSprite(sg_listItem.get(), word, kWordW, kWordH, kWordX, t + kWordDY);
         row.Number = NewNumber(i, t, row.enabled);
         row.LvlNum = row.Number->text();
         if (!row.enabled)
-            row.Lock = NewSpriteAt(*sg_listItem, "GS_SelectLevel/lock.png", kLockX, t + kLockDY, kLockW, kLockH);
+            row.Lock = placeSprite(sg_listItem.get(), "GS_SelectLevel/lock.png", kLockW, kLockH, kLockX, t + kLockDY);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
-        row.Stars = NewSpriteAt(*sg_listItem, "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsX,
-                                t + kStarsDY, kStarsW, kStarsH);
+        row.Stars = placeSprite(sg_listItem.get(), "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsW,
+                                kStarsH, kStarsX, t + kStarsDY);
         if (row.enabled) highestOpen = i;
         guiLvlList[i] = std::move(row);
     }
 
-    selection = NewSpriteAt(*sg_selection, "GS_SelectLevel/selection.png", kSelectionX, 0, kSelectionW, kSelectionH);
+    selection =
+        placeSprite(sg_selection.get(), "GS_SelectLevel/selection.png", kSelectionW, kSelectionH, kSelectionX, 0);
     if (selection) selection->isVisible = false;
 
     drag_->SetLimits(kListTop, kListTop - kRowPitch * float(n) + kRowPitch * kVisibleRows);
@@ -134,7 +123,7 @@ std::shared_ptr<COutlinedText> CGS_SelectLevel::NewNumber(int lvl, float rowTop,
                                              open ? kOpenNumber : kClosedNumber, kNumberOutline,
                                              open ? kNumberOutlineWidth : 0);
     // It follows the word as the text "Level " would, on the word's baseline.
-    const eng::Text word(lang("Level"), g_font, kWordLetterSize);
+    const eng::Text word(LangValue("Level"), g_font, kWordLetterSize);
     const eng::Text& t = *n->text();
     n->place(kWordX + kWordLetterInset + word.measuredWidth(), rowTop + kWordBaselineDY - t.baseline() * t.yScale);
     return n;
@@ -153,25 +142,21 @@ float CGS_SelectLevel::StartOffset(int highestOpen, int levels) {
 
 void CGS_SelectLevel::removeRows() {
     for (auto& [i, row] : guiLvlList) {
-        RemovePicture(row.LvlIcon);
-        RemovePicture(row.LvlText);
+        removeDisplay(row.LvlIcon);
+        removeDisplay(row.LvlText);
         if (row.Number) row.Number->remove();
         row.Number.reset();
         row.LvlNum.reset();
-        RemovePicture(row.Stars);
-        RemovePicture(row.Lock);
+        removeDisplay(row.Stars);
+        removeDisplay(row.Lock);
     }
     guiLvlList.clear();
 }
 
 void CGS_SelectLevel::Leave() {
     visit_.reset();
-    RemovePicture(topFrame_);
-    RemovePicture(bottomFrame_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack_);
-    RemovePicture(selection);
+    frame_.remove();
+    removeDisplay(selection);
     removeRows();
     highlighted_ = 0;
 }
@@ -194,14 +179,13 @@ void CGS_SelectLevel::ShakeLock(int i) {
     if (it == guiLvlList.end() || !it->second.Lock) return;
     if (g_AudioManager) g_AudioManager->playSound(SoundData["MenuClick"]);
     std::shared_ptr<eng::Image> lock = it->second.Lock;
-    const float home = kLockX;  // its top-left corner, its reference point
     eng::engine().tweens().cancelAll(lock.get());
-    lock->x = home;
-    ShakeStep(lock, home, 0);
+    lock->x = kLockX;  // its top-left corner, its reference point
+    ShakeStep(lock, kLockX, 0);
 }
 
 void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onTouch(e);
+    frame_.onTouch(e);
     if (!drag_->onTouch(e)) return;
     highlighted_ = OpenRowAt(e.x, e.y);
     if (highlighted_ && selection) {
@@ -213,7 +197,7 @@ void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
 void CGS_SelectLevel::onMove(const eng::TouchEvent& e) { drag_->onMove(e); }
 
 void CGS_SelectLevel::onEnded(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onEnded(e);
+    frame_.onEnded(e);
     if (selection) selection->isVisible = false;
     const int shown = highlighted_;
     highlighted_ = 0;
