@@ -122,7 +122,7 @@ std::shared_ptr<COutlinedText> CGS_SelectLevel::NewNumber(int lvl, float rowTop,
     auto n = std::make_shared<COutlinedText>(*sg_listItem, std::to_string(lvl), g_font, kWordLetterSize,
                                              open ? kOpenNumber : kClosedNumber, kNumberOutline,
                                              open ? kNumberOutlineWidth : 0);
-    // It follows the word as the text "Level " would, on the word's baseline.
+    // It follows the word as the text manager's "Level " would, on the word's baseline.
     const eng::Text word(LangValue("Level"), g_font, kWordLetterSize);
     const eng::Text& t = *n->text();
     n->place(kWordX + kWordLetterInset + word.measuredWidth(), rowTop + kWordBaselineDY - t.baseline() * t.yScale);

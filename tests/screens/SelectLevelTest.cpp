@@ -246,8 +246,8 @@ protected:
 };
 
 TEST_P(SelectLevelLook, NumbersInTheGameFontSitOnTheWordsBaselineAtItsSize) {
-    enter(18, 12);  // open to 13, locked from 14
-    for (int i : {1, 9, 10, 13, 14, 18}) {
+    enter(30, 24);  // open to 25, locked from 26
+    for (int i : {1, 9, 10, 20, 25, 26, 28, 30}) {
         SCOPED_TRACE("level " + std::to_string(i));
         const auto& row = screen().rows().at(i);
         const eng::Text& num = *row.LvlNum;
@@ -264,7 +264,7 @@ TEST_P(SelectLevelLook, NumbersInTheGameFontSitOnTheWordsBaselineAtItsSize) {
         EXPECT_LT(b.xMin, word->xMax + 8);
         const auto stars = InkBounds(*row.Stars);
         ASSERT_TRUE(stars);
-        EXPECT_LT(b.xMax + 1.2f, stars->xMin);  // the outline included
+        EXPECT_LT(b.xMax + 1.2f + 1.5f, stars->xMin);  // the outline and a little air
     }
 }
 

@@ -48,7 +48,7 @@ void stars(cairo_t* cr, const Picture& p) {
     double w = p.width / 169.0, h = p.height / 71.0;  // drawn for 169 by 71
     for (int i = 0; i < 5; ++i) {
         double t = (i - 2) / 2.0;
-        double cx = (26.25 + 28 * i) * w, cy = (34.5 + t * t * 4) * h;
+        double cx = (34.25 + 27 * i) * w, cy = (34.5 + t * t * 4) * h;
         double r = (i == 2 ? 18 : 15) * h;
         drawStar(cr, cx, cy, r, i < n);
     }
