@@ -24,8 +24,8 @@ public:
     static constexpr float kGuiX = 430, kGuiY = 50;
     static constexpr float kButtonSize = 50;
     // Videos give one charge at a time, so no player reaches this; a larger stored count (a
-    // damaged or edited file) is held to it rather than lost.
-    static constexpr int kMaxCharges = 999;
+    // damaged or edited file) is held to it rather than lost. Six figures still fit a badge.
+    static constexpr int kMaxCharges = 999999;
     static constexpr float kThumbRadius = 100;
     static constexpr double kShieldMs = 5000;
     static constexpr float kBarX = 24, kBarY = 48, kBarWidth = 28;
