@@ -309,7 +309,8 @@ struct Frame {
     double draw;     // of which drawing
     double floor;    // the same pictures straight with SDL, ms
     long allocs;     // during the engine step and the drawing
-    size_t copies;
+    size_t copies;   // pictures the floor draws
+    size_t batches;  // calls into SDL of the engine's drawing
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -374,7 +375,8 @@ int main(int argc, char** argv) {
             }
             if (playStart < 0) playStart = g.engine->runMs();
             const double floorMs = floor.frame(g.engine->stage(), g.engine->overlay());
-            frames.push_back({g.engine->runMs() - playStart, gameMs, drawMs, floorMs, allocs, floor.copies()});
+            frames.push_back(
+                {g.engine->runMs() - playStart, gameMs, drawMs, floorMs, allocs, floor.copies(), renderer->lastBatches()});
         }
     }
 
@@ -386,19 +388,21 @@ int main(int argc, char** argv) {
     }
     const double end = frames.empty() ? 0 : frames.back().t;
     double first10 = 0, last10 = 0, drawFirst = 0, drawLast = 0, floorFirst = 0, floorLast = 0;
-    size_t copiesFirst = 0, copiesLast = 0;
+    size_t copiesFirst = 0, copiesLast = 0, batchesFirst = 0, batchesLast = 0;
     for (const Frame& f : frames) {
         if (f.t < 10000) {
             first10 += f.game;
             drawFirst += f.draw;
             floorFirst += f.floor;
             copiesFirst = std::max(copiesFirst, f.copies);
+            batchesFirst = std::max(batchesFirst, f.batches);
         }
         if (f.t > end - 10000) {
             last10 += f.game;
             drawLast += f.draw;
             floorLast += f.floor;
             copiesLast = std::max(copiesLast, f.copies);
+            batchesLast = std::max(batchesLast, f.batches);
         }
     }
     std::printf("%ld frames in the level (%ld of them before play), %zu after the countdown (%.1f s)\n", levelFrames,
@@ -412,6 +416,15 @@ int main(int argc, char** argv) {
                 first10, copiesFirst, last10, copiesLast, last10 / std::max(1e-9, first10));
     std::printf("    of which drawing %.1f and %.1f ms; the floor %.1f and %.1f ms, ratio %.2f\n", drawFirst, drawLast,
                 floorFirst, floorLast, floorLast / std::max(1e-9, floorFirst));
+    std::printf("    the engine's calls into SDL: up to %zu a frame in the first 10 s, %zu in the last\n", batchesFirst,
+                batchesLast);
+    {
+        size_t w = 0;
+        for (size_t i = 1; i < frames.size(); ++i) if (frames[i].game > frames[w].game) w = i;
+        if (!frames.empty())
+            std::printf("    worst frame at %.0f ms after the countdown: %.1f ms, of which drawing %.1f\n", frames[w].t,
+                        frames[w].game, frames[w].draw);
+    }
 
     // Without drawing, as the tests and the balance bot run it.
     {
