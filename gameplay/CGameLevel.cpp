@@ -55,7 +55,6 @@ eng::Timers& timers() { return eng::engine().timers(); }
 
 CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
     gl = this;
-    pictures_ = eng::engine().textures().hold();
     gameMode = lvlData["gameMode"].asInt(0);
 
     bg = centrePicture(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
@@ -77,6 +76,9 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
         guiStartBG->y = 0;
         guiStartBG->alpha = 1;
     }
+    // Held from here on, so that the loading cover is let go when play starts; the pictures
+    // above stay shown for the whole level anyway.
+    pictures_ = eng::engine().textures().hold();
     guiStartText = NewTextWScale(text("levelLoading"), -105, 80, g_font, 60);
     if (guiStartText) {
         guiStartText->setReferencePoint(eng::RefPoint::Center);
