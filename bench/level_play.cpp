@@ -332,6 +332,7 @@ struct Frame {
     size_t copies;   // pictures the floor draws
     size_t batches;  // calls into SDL of the engine's drawing
     std::array<size_t, Floor::kWhats> counts;
+    size_t timers, tweens;  // pending in the engine after the step
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -398,7 +399,7 @@ int main(int argc, char** argv) {
             const double floorMs = floor.frame(g.engine->stage(), g.engine->overlay());
             frames.push_back(
                 {g.engine->runMs() - playStart, gameMs, drawMs, floorMs, allocs, floor.copies(), renderer->lastBatches(),
-                 floor.counts()});
+                 floor.counts(), g.engine->timers().pending(), g.engine->tweens().active()});
         }
     }
 
@@ -413,7 +414,10 @@ int main(int argc, char** argv) {
         double game = 0, draw = 0, floor = 0;
         size_t frames = 0, copies = 0, batches = 0;
         std::array<double, Floor::kWhats> counts{};
+        double timers = 0, tweens = 0;
         void add(const Frame& f) {
+            timers += double(f.timers);
+            tweens += double(f.tweens);
             game += f.game;
             draw += f.draw;
             floor += f.floor;
@@ -464,6 +468,10 @@ int main(int argc, char** argv) {
         row(std::string("  ") + Floor::kWhatNames[k] + ", mean", first.counts[size_t(k)] / double(std::max<size_t>(1, first.frames)),
             last.counts[size_t(k)] / double(std::max<size_t>(1, last.frames)));
     row("engine's calls into SDL, at most", double(first.batches), double(last.batches));
+    row("timers pending, mean", first.timers / double(std::max<size_t>(1, first.frames)),
+        last.timers / double(std::max<size_t>(1, last.frames)));
+    row("tweens running, mean", first.tweens / double(std::max<size_t>(1, first.frames)),
+        last.tweens / double(std::max<size_t>(1, last.frames)));
 
     // Without drawing, as the tests and the balance bot run it; the engine step of the first
     // and the last ten seconds of play is timed too, away from any drawing.
