@@ -226,3 +226,12 @@ TEST_F(LayerTest, LayeredGroupDrawsTheSamePixelsAsItsPicturesOneByOne) {
     display::newRect(group.get(), 100, 100, 30, 30)->setFillColor({1, 0, 0, 0.5f});
     expectSameAsOneByOne("with a rectangle");
 }
+
+TEST_F(LayerTest, PicturesPiledOverTheWholeScreenStayTheSame) {
+    // Enough of them, deep enough, that the layers' tiles fill several pages, and runs of
+    // tiles meet the edges of the screen and of the pages.
+    for (int i = 0; i < 50; ++i) add(float(i * 37 % 520) - 20, float(i * 53 % 360) - 20, float(i * 29 % 360));
+    expectSameAsOneByOne("piled");
+    add(240, 160, 7);
+    expectSameAsOneByOne("one more");
+}
