@@ -422,7 +422,8 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex, const Spr
     }
     // A sheet is made to a fixed size, often far larger than its frames need: only the part
     // they use is uploaded, with a column and a row of its margin so that filtering at the
-    // edge still reads the sheet's own transparent pixels.
+    // edge still reads the sheet's own transparent pixels. (A sheet's picture is shown only
+    // through its sheet, so no image needs the rest.)
     SDL_Surface* part = nullptr;
     if (sheet && sheet->sheetWidth() > 0 && sheet->sheetHeight() > 0 && !sheet->frames().empty()) {
         int right = 0, bottom = 0;
