@@ -38,8 +38,8 @@ void VideoReward() {
         if (w.isTable()) w.set("count", w["count"].asNumber(0) + 1);
     });
     Save(kWeaponsFile, weapons);
-    if (gsMgr && gsMgr->GetCurrentStateName() == "Gameplay")
-        if (CGameState* s = gsMgr->GetCurrentState()) s->RefreshWeaponButtons();
+    if (gsMgr)
+        if (auto* s = dynamic_cast<WeaponChargesScreen*>(gsMgr->GetCurrentState())) s->RefreshWeaponButtons();
 }
 
 AdTable BuildAdTable() {

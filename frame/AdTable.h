@@ -21,8 +21,16 @@ AdTable BuildAdTable();
 // empty start-up builds the table and stops there.
 extern std::function<void(const AdTable&)> g_adManagerInit;
 
+// A screen that shows the weapons' charges (a level in play): told when the rewarded video
+// has added a charge of every weapon.
+class WeaponChargesScreen {
+public:
+    virtual ~WeaponChargesScreen() = default;
+    virtual void RefreshWeaponButtons() = 0;
+};
+
 // The rewarded video's reward: one more charge of every weapon in "WeaponSettings.cfg",
-// and the weapon buttons of a level in play rebuilt.
+// and the weapon buttons of the screen showing them rebuilt.
 void VideoReward();
 // The weapons table of a fresh "WeaponSettings.cfg".
 Value DefaultWeaponSettings();

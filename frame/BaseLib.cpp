@@ -82,8 +82,12 @@ HitRect HitRectFromValue(const Value& rect) {
 }
 
 bool isSpriteCollided(float x, float y, const eng::DisplayObject& object) {
-    eng::Bounds b = object.contentBounds();
-    return b.xMin < x && x < b.xMax && b.yMin < y && y < b.yMax;
+    return isSpriteCollided(x, y, object, 0, 0);
+}
+
+bool isSpriteCollided(float x, float y, const eng::DisplayObject& object, float marginX, float marginY) {
+    const eng::Bounds b = object.contentBounds();
+    return b.xMin - marginX < x && x < b.xMax + marginX && b.yMin - marginY < y && y < b.yMax + marginY;
 }
 
 bool isPointInRectangle(float x, float y, const HitRect& r) {

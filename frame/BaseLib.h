@@ -39,6 +39,9 @@ HitRect HitRectFromValue(const Value& rect);
 
 // Strictly inside the object's content bounds: a point on an edge is outside.
 bool isSpriteCollided(float x, float y, const eng::DisplayObject& object);
+// The same with the bounds widened by marginX on the left and right and marginY at the top
+// and bottom, for targets too small to hit with a finger.
+bool isSpriteCollided(float x, float y, const eng::DisplayObject& object, float marginX, float marginY);
 // Strictly inside: edges are outside.
 bool isPointInRectangle(float x, float y, const HitRect& rect);
 bool isPointInRectangle(float x, float y, const Value& rect);

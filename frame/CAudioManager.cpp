@@ -3,8 +3,13 @@
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
 #include "frame/Globals.h"
+#include "frame/SoundData.h"
 
 CAudioManager* g_AudioManager = nullptr;
+
+void playSoundNamed(const char* name) {
+    if (g_AudioManager) g_AudioManager->playSound(SoundData[name]);
+}
 
 namespace {
 
@@ -65,19 +70,12 @@ void CAudioManager::playSound2(const Value& sound, int loops, float volume, OnCo
         eng::engine().audio().dispose(clip);
         if (onComplete) onComplete(completed);
     };
-    Request r;
-    r.sound = h;
-    r.onComplete = std::move(done);
-    r.channel = audio().findFreeChannel();
-    r.volume = volume;
-    r.loops = loops;
-    r.music = false;
-    r.speed = 1;
-    if (r.channel == 0) {
+    const int channel = audio().findFreeChannel();
+    if (channel == 0) {
         audio().dispose(h);
         return;
     }
-    Play(std::move(r));
+    Play({.sound = h, .onComplete = std::move(done), .channel = channel, .volume = volume, .loops = loops});
 }
 
 void CAudioManager::playMusic(const Value& sound, int loops, float volume, float speed, OnComplete onComplete) {
@@ -86,15 +84,13 @@ void CAudioManager::playMusic(const Value& sound, int loops, float volume, float
     if (name.empty()) return;
     eng::AudioHandle h = audio().loadStream(name);
     if (!h) return;
-    Request r;
-    r.sound = h;
-    r.onComplete = std::move(onComplete);
-    r.channel = audio().findFreeChannel();
-    r.volume = volume;
-    r.loops = loops;
-    r.music = true;
-    r.speed = speed;
-    Play(std::move(r));
+    Play({.sound = h,
+          .onComplete = std::move(onComplete),
+          .channel = audio().findFreeChannel(),
+          .volume = volume,
+          .loops = loops,
+          .music = true,
+          .speed = speed});
 }
 
 void CAudioManager::Play(Request r) {

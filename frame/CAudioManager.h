@@ -45,3 +45,7 @@ private:
 };
 
 extern CAudioManager* g_AudioManager;
+
+// Plays the sound table's entry `name` (SoundData) through g_AudioManager; nothing before
+// start-up has made the manager.
+void playSoundNamed(const char* name);

@@ -2,6 +2,7 @@
 
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "frame/SoundData.h"
 
 bool HasOwner(const std::weak_ptr<void>& w) {
@@ -9,21 +10,6 @@ bool HasOwner(const std::weak_ptr<void>& w) {
     std::weak_ptr<void> none;
     return w.owner_before(none) || none.owner_before(w);
 }
-
-namespace {
-
-std::shared_ptr<eng::Image> makePicture(eng::Group* group, const std::string& file, float w, float h, float x,
-                                        float y) {
-    auto img = newImageRectx2(file, w, h);
-    if (!img) return nullptr;
-    img->setReferencePoint(eng::RefPoint::TopLeft);
-    img->x = x;
-    img->y = y;
-    if (group) group->insert(img);
-    return img;
-}
-
-}  // namespace
 
 std::shared_ptr<CButton> CButton::create(const Params& params) {
     auto b = std::make_shared<CButton>();
@@ -35,9 +21,9 @@ CButton::~CButton() { dispose(); }
 
 void CButton::init(const Params& p) {
     displayGroup = p.displayGroup ? p.displayGroup : sg_def.get();
-    img1 = makePicture(displayGroup, p.imgFileName1, p.img1w, p.img1h, p.x, p.y);
+    img1 = placeImage(displayGroup, p.imgFileName1, p.img1w, p.img1h, p.x, p.y);
     if (!p.imgFileName2.empty()) {
-        img2 = makePicture(displayGroup, p.imgFileName2, p.img2w, p.img2h, p.x, p.y);
+        img2 = placeImage(displayGroup, p.imgFileName2, p.img2w, p.img2h, p.x, p.y);
         if (img2) img2->isVisible = false;
     }
     handle = p.handle;
@@ -64,7 +50,7 @@ void CButton::SetImage(const std::string& file, bool pressed) {
         slot->removeSelf();
         slot.reset();
     }
-    if (!file.empty()) slot = makePicture(displayGroup, file, w, h, x, y);
+    slot = placeImage(displayGroup, file, w, h, x, y);
 }
 
 void CButton::SetClicableArea(float x1, float y1, float x2, float y2) { clicableArea = HitRect{{x1, y1}, {x2, y2}}; }
@@ -131,4 +117,26 @@ void CButton::dispose() {
     if (img2) img2->removeSelf();
     img1.reset();
     img2.reset();
+}
+
+CButtonPtr makeButton(eng::Group& group, float x, float y, const std::string& normal, float w, float h,
+                      const std::string& pressed, float pw, float ph, const eng::Lifetime& owner,
+                      std::function<void()> onPress) {
+    CButton::Params p;
+    p.imgFileName1 = spritesPath + normal;
+    p.img1w = w;
+    p.img1h = h;
+    if (!pressed.empty()) {
+        p.imgFileName2 = spritesPath + pressed;
+        p.img2w = pw;
+        p.img2h = ph;
+    }
+    p.x = x;
+    p.y = y;
+    p.displayGroup = &group;
+    p.handle = owner.weak();
+    p.callback = [fn = std::move(onPress)](CButton&, const Value&) {
+        if (fn) fn();
+    };
+    return CButton::create(p);
 }

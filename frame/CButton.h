@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Display.h"
 #include "engine/Events.h"
+#include "engine/Lifetime.h"
 #include "frame/BaseLib.h"
 #include "frame/Value.h"
 
@@ -78,3 +80,15 @@ using CButtonPtr = std::shared_ptr<CButton>;
 
 // True when the weak pointer was made from an owner (gone or not).
 bool HasOwner(const std::weak_ptr<void>& w);
+
+// A button of a screen: pictures under "data/sprites/" (the pressed one optional: an empty
+// name), top-left at (x, y), in `group`; `onPress` runs only while `owner` lives.
+CButtonPtr makeButton(eng::Group& group, float x, float y, const std::string& normal, float w, float h,
+                      const std::string& pressed, float pw, float ph, const eng::Lifetime& owner,
+                      std::function<void()> onPress);
+// Disposes a widget held in a slot (a button, a popup), clearing the slot first so that
+// whatever the disposal sets off finds it gone.
+template <class T>
+void disposeHeld(std::shared_ptr<T>& slot) {
+    if (auto held = std::exchange(slot, nullptr)) held->dispose();
+}

@@ -20,14 +20,4 @@ public:
     // Only states that answer true here get onEnded.
     virtual bool hasOnEnded() const { return false; }
     virtual void onEnded(const eng::TouchEvent& e) { (void)e; }
-
-    // Hooks the hardware-key table reads on the current state. The main menu and the
-    // score-sending screen override them; every other state keeps these answers.
-    virtual bool HasOpenPopup() const { return false; }           // main menu: its `popup` field is set
-    virtual void RequestShowPopupOnUpdate() {}                    // main menu: showPopupOnUpdate = true
-    virtual void RequestHidePopupOnUpdate() {}                    // main menu: hidePopupOnUpdate = true
-    virtual bool IsPostingPageOpen() const { return false; }      // score sending: "SendingFacebook"/"SendingTwitter"
-    virtual void CloseButtonClick() {}                            // score sending: close the posting page
-    // The rewarded video added charges: the gameplay state rebuilds its weapon buttons.
-    virtual void RefreshWeaponButtons() {}
 };

@@ -60,21 +60,15 @@ void CGameStateManager::Update(double dt) {
     if (!nextState_.empty()) {
         if (CGameState* cur = GetCurrentState()) cur->Leave();
         // Leave may have asked for another switch; the newest request is the one performed.
-        if (!states_.count(nextState_)) {
-            print("No state named " + nextState_ + "; the switch is dropped", PrintTypes::error);
-            nextState_.clear();
-        } else {
-            currentState_ = nextState_;
-            nextState_.clear();
-            if (currentState_ == "MainMenu") prevStates_.clear();
-            std::string hname = HistoryName(currentState_);
-            if (prevStates_.empty() || prevStates_.back().name != hname)
-                prevStates_.push_back({hname, currentStateParams_});
-            // Enter gets its own handle: a request made inside Enter replaces
-            // currentStateParams_, and the entered state may still pass its parameters on.
-            const Value params = currentStateParams_;
-            GetCurrentState()->Enter(params);
-        }
+        currentState_ = nextState_;
+        nextState_.clear();
+        if (currentState_ == "MainMenu") prevStates_.clear();
+        std::string hname = HistoryName(currentState_);
+        if (prevStates_.empty() || prevStates_.back().name != hname) prevStates_.push_back({hname, currentStateParams_});
+        // Enter gets its own handle: a request made inside Enter replaces
+        // currentStateParams_, and the entered state may still pass its parameters on.
+        const Value params = currentStateParams_;
+        GetCurrentState()->Enter(params);
     }
     if (CGameState* cur = GetCurrentState()) cur->Update(dt);
 }
@@ -97,6 +91,11 @@ void CGameStateManager::SetState(const std::string& name, Value params) {
     if (target == "MainMenu" && g_rateMgr) {
         g_rateMgr->NeedRequestCheck();
         if (g_rateMgr->needRequest) target = "Rate";
+    }
+    // A mistyped name must not tear the current screen down on its way to nowhere.
+    if (!states_.count(target)) {
+        print("No state named " + target + "; the request is refused", PrintTypes::error);
+        return;
     }
     nextState_ = target;
     currentStateParams_ = std::move(params);
@@ -122,18 +121,12 @@ void CGameStateManager::ReturnToPrevState() {
 
 bool CGameStateManager::onKey(const eng::KeyEvent& e) {
     if (e.keyName == "back") {
-        CGameState* cur = GetCurrentState();
+        auto* own = dynamic_cast<BackKeyScreen*>(GetCurrentState());
         if (e.phase == "down") {
-            if (currentState_ == "ScoreSend") {
-                // Sending scores is not interrupted by the back key.
-            } else if (currentState_ == "MainMenu" && cur) {
-                if (cur->HasOpenPopup()) cur->RequestHidePopupOnUpdate();
-                else cur->RequestShowPopupOnUpdate();
-            } else {
-                ReturnToPrevState();
-            }
-        } else if (e.phase == "up") {
-            if (currentState_ == "ScoreSend" && cur && cur->IsPostingPageOpen()) cur->CloseButtonClick();
+            if (own) own->onBackDown();
+            else ReturnToPrevState();
+        } else if (e.phase == "up" && own) {
+            own->onBackUp();
         }
         return true;
     }

@@ -12,6 +12,16 @@
 #include "frame/CGameState.h"
 #include "frame/Value.h"
 
+// A screen with a use of its own for the hardware back key (the main menu's exit question,
+// the posting page of the score sending): the key router hands it the key instead of going
+// back in the history.
+class BackKeyScreen {
+public:
+    virtual ~BackKeyScreen() = default;
+    virtual void onBackDown() = 0;
+    virtual void onBackUp() {}
+};
+
 class CGameStateManager {
 public:
     using Factory = std::function<std::unique_ptr<CGameState>()>;
@@ -33,6 +43,7 @@ public:
     void onTouch(const eng::TouchEvent& e);
     void onMove(const eng::TouchEvent& e);
     void onEnded(const eng::TouchEvent& e);
+    // A name no screen has is refused with an error, and nothing changes.
     void SetState(const std::string& name, Value params = {});
     // Empty before the first switch.
     std::string GetCurrentStateName() const;

@@ -82,3 +82,5 @@ std::string CLanguageManager::getValue(const std::string& key, const std::string
     }
     return "";
 }
+
+std::string LangValue(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }

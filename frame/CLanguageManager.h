@@ -26,3 +26,6 @@ public:
 };
 
 extern CLanguageManager* g_langM;
+
+// The text manager's value of a key, or the key itself when there is no text manager.
+std::string LangValue(const std::string& key);

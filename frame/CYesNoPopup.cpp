@@ -2,6 +2,7 @@
 
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/Pictures.h"
 
 std::shared_ptr<CYesNoPopup> CYesNoPopup::create(const Params& params) {
     auto p = std::make_shared<CYesNoPopup>();
@@ -17,17 +18,8 @@ void CYesNoPopup::init(const Params& p) {
     callback = p.callback;
     disposed_ = false;
     eng::Group* group = sg_def.get();
-    auto picture = [&](const std::string& file, float x, float y, float w, float h) -> std::shared_ptr<eng::Image> {
-        auto img = newImageRectx2(file, w, h);
-        if (!img) return nullptr;
-        img->setReferencePoint(eng::RefPoint::TopLeft);
-        img->x = x;
-        img->y = y;
-        if (group) group->insert(img);
-        return img;
-    };
-    bg = picture(p.background, p.x, p.y, p.backgroundW, p.backgroundH);
-    text = picture(p.text, p.x + p.textX, p.y + p.textY, p.textW, p.textH);
+    bg = placeImage(group, p.background, p.backgroundW, p.backgroundH, p.x, p.y);
+    text = placeImage(group, p.text, p.textW, p.textH, p.x + p.textX, p.y + p.textY);
 
     // The buttons reach the popup through a weak reference: it may be gone by the time they fire.
     std::weak_ptr<CYesNoPopup> weak = weak_from_this();

@@ -1,13 +1,5 @@
 #include "frame/PerformanceOutput.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/Engine.h"
 #include "frame/Globals.h"
 #include "frame/Startup.h"
@@ -19,22 +11,7 @@ PerformanceOutput*& instance() {
     return p;
 }
 
-std::string format(const char* fmt, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
-    return buf;
-}
-
 }  // namespace
-
-std::size_t PerformanceOutput::HeapBytesInUse() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    const struct mallinfo2 mi = mallinfo2();
-    return mi.uordblks + mi.hblkhd;
-#else
-    return 0;
-#endif
-}
 
 PerformanceOutput& PerformanceOutput::New() {
     if (!instance()) {
@@ -52,7 +29,6 @@ void PerformanceOutput::Reset() {
 }
 
 PerformanceOutput::PerformanceOutput() {
-    eng::Engine& engine = eng::engine();
     const std::string font = eng::display::nativeSystemFont();
     group = eng::display::newGroup(sg_debugIndicators ? sg_debugIndicators.get() : nullptr);
     group->name = "PerformanceOutput";
@@ -68,54 +44,5 @@ PerformanceOutput::PerformanceOutput() {
     framerate = eng::display::newText(group.get(), "0", 5, vRAM->height(), font, 15);
     framerate->setReferencePoint(eng::RefPoint::TopLeft);
 
-    lastDisplayMs_ = engine.runMs();
-    lastAverageMs_ = engine.runMs();
-    listenerId_ = engine.addFrameListener(life_.guard([this](const eng::FrameEvent& e) { onFrame(e.time); }));
-}
-
-PerformanceOutput::~PerformanceOutput() {
-    if (listenerId_ && eng::Engine::exists()) eng::engine().removeListener(listenerId_);
-    if (group) group->removeSelf();
-}
-
-int PerformanceOutput::smallest() const {
-    int least = 10000;
-    for (int i = 0; i < stored_; ++i) least = std::min(least, samples_[i]);
-    return least;
-}
-
-int PerformanceOutput::largest() const {
-    int most = 1;
-    for (int i = 0; i < stored_; ++i) most = std::max(most, samples_[i]);
-    return most;
-}
-
-void PerformanceOutput::onFrame(double nowMs) {
-    const double step = nowMs - lastFrameMs_;
-    lastFrameMs_ = nowMs;
-    // Two ticks at one clock reading have no rate; such a tick is not counted at all.
-    if (step <= 0) return;
-
-    lastSample_ = static_cast<int>(std::floor(1000.0 / step));
-    samples_[next_] = lastSample_;
-    stored_ = std::max(stored_, next_ + 1);
-    if (++next_ == kSamples) {
-        // The average comes from the elapsed time, not from the samples.
-        const double elapsed = nowMs - lastAverageMs_;
-        if (elapsed > 0) average_ = static_cast<int>(std::floor(kSamples * 1000.0 / elapsed));
-        lastAverageMs_ = nowMs;
-        next_ = 0;
-    }
-
-    if (!textsEnabled_) return;
-    if (nowMs - lastDisplayMs_ >= kRefreshMs) refreshTexts(nowMs);
-}
-
-void PerformanceOutput::refreshTexts(double nowMs) {
-    lastDisplayMs_ = nowMs;
-    framerate->setText("FPS: " + std::to_string(lastSample_) + "(min: " + std::to_string(smallest()) +
-                       ")(max: " + std::to_string(largest()) + ")(av: " + std::to_string(average_) + ")");
-    const double textureBytes = eng::Engine::exists() ? double(eng::engine().textureMemoryBytes()) : 0.0;
-    vRAM->setText(format("vRAM: %.4f mb;", textureBytes / 1048576.0));
-    RAM->setText(format("RAM: %.4f kb", double(HeapBytesInUse()) / 1024.0));
+    listen();
 }

@@ -4,18 +4,10 @@
 // One overlay for the run, made by New() into the debug indicators' group; it samples every
 // frame, and refreshes its texts at most every 100 ms while its texts are switched on (the
 // debug menu's "Show Info").
-#include <array>
-#include <memory>
-#include <string>
+#include "frame/FrameRateOverlay.h"
 
-#include "engine/Display.h"
-#include "engine/Lifetime.h"
-
-class PerformanceOutput {
+class PerformanceOutput : public FrameRateOverlay {
 public:
-    static constexpr int kSamples = 60;
-    static constexpr double kRefreshMs = 100;
-
     // The single overlay: made (and listening to the frame tick) on the first call.
     static PerformanceOutput& New();
     // Nothing before the first New().
@@ -27,37 +19,9 @@ public:
     void setTextsEnabled(bool on) { textsEnabled_ = on; }
     bool textsEnabled() const { return textsEnabled_; }
 
-    // One frame tick at this run-clock reading (ms).
-    void onFrame(double nowMs);
-
-    int lastSample() const { return lastSample_; }
-    int average() const { return average_; }
-    int smallest() const;
-    int largest() const;
-
-    eng::GroupPtr group;
-    std::shared_ptr<eng::Text> vRAM, RAM, framerate;
-
-    // Heap of the game in use, in bytes (0 where the C library cannot tell).
-    static std::size_t HeapBytesInUse();
-
-    PerformanceOutput(const PerformanceOutput&) = delete;
-    PerformanceOutput& operator=(const PerformanceOutput&) = delete;
-    ~PerformanceOutput();
-
 private:
     PerformanceOutput();
-    void refreshTexts(double nowMs);
+    bool textsShown() const override { return textsEnabled_; }
 
-    double lastFrameMs_ = 0;
-    double lastDisplayMs_ = 0;
-    double lastAverageMs_ = 0;
-    int average_ = 0;
-    int lastSample_ = 0;
-    std::array<int, kSamples> samples_{};
-    int stored_ = 0;  // samples written so far, up to kSamples
-    int next_ = 0;    // where the next sample goes
     bool textsEnabled_ = false;
-    int listenerId_ = 0;
-    eng::Lifetime life_;
 };

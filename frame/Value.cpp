@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <functional>
 
-std::string numberToString(double n) {
+#include "engine/Display.h"
+
+namespace {
+std::string withAddress(const char* kind, const void* p) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14g", n);
+    std::snprintf(buf, sizeof buf, "%s: %p", kind, p);
     return buf;
 }
+}  // namespace
 
 std::string Key::toString() const { return isNumber() ? numberToString(number()) : text(); }
 
@@ -36,6 +40,30 @@ Value Value::list(std::initializer_list<Value> items) {
     return t;
 }
 
+Value Value::rgba(double r, double g, double b, double a) { return table({{"r", r}, {"g", g}, {"b", b}, {"a", a}}); }
+
+Value::Value(eng::RefPoint r) : v_(double(int(r))) {}
+
+eng::RefPoint Value::asRefPoint(eng::RefPoint def) const {
+    if (!isNumber()) return def;
+    const int n = int(asNumber());
+    if (n < int(eng::RefPoint::TopLeft) || n > int(eng::RefPoint::BottomRight)) return def;
+    return eng::RefPoint(n);
+}
+
+eng::RefPoint Value::asRefPoint() const { return asRefPoint(eng::RefPoint::TopLeft); }
+
+void Value::call() const { invoke(nullptr); }
+
+void Value::call(::Object& self) const { invoke(&self); }
+
+void Value::invoke(::Object* self) const {
+    if (!isFunction()) return;
+    // Held by a copy: the function may overwrite the slot it was read from.
+    auto f = std::get<5>(v_);
+    (*f)(self);
+}
+
 const std::string& Value::asString() const {
     static const std::string empty;
     return isString() ? std::get<std::string>(v_) : empty;
@@ -48,6 +76,8 @@ std::string Value::toString() const {
         case Type::Number: return numberToString(asNumber());
         case Type::String: return asString();
         case Type::Table: return "table";
+        case Type::Function: return withAddress("function", std::get<5>(v_).get());
+        case Type::Object: return asObject()->toString();
     }
     return {};
 }
@@ -66,6 +96,11 @@ Value Value::get(const Key& k) const {
 
 void Value::set(const Key& k, Value v) const {
     if (Table* t = tablePtr()) t->set(k, std::move(v));
+}
+
+std::vector<std::pair<Key, Value>> Value::items() const {
+    const Table* t = tablePtr();
+    return t ? t->items() : std::vector<std::pair<Key, Value>>{};
 }
 
 size_t Value::size() const {
@@ -89,11 +124,7 @@ Value Value::copy(bool deep) const {
     return out;
 }
 
-bool Value::same(const Value& o) const {
-    if (type() != o.type()) return false;
-    if (isTable()) return tablePtr() == o.tablePtr();
-    return v_ == o.v_;
-}
+bool Value::same(const Value& o) const { return v_ == o.v_; }
 
 bool Value::deepEquals(const Value& o) const {
     if (type() != o.type()) return false;

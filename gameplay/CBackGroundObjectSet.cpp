@@ -1,15 +1,7 @@
 #include "gameplay/CBackGroundObjectSet.h"
 
+#include "frame/BaseLib.h"
 #include "gameplay/CEnemyFactory.h"
-
-namespace {
-
-bool insideWidened(const eng::Sprite& s, float x, float y, float margin) {
-    const eng::Bounds b = s.contentBounds();
-    return b.xMin - margin < x && x < b.xMax + margin && b.yMin - margin < y && y < b.yMax + margin;
-}
-
-}  // namespace
 
 CBackGroundObjectSet::CBackGroundObjectSet(const EnemyArgs& a) : CBackGroundObj(a) {}
 
@@ -28,10 +20,11 @@ void CBackGroundObjectSet::setAnim(const std::string& s) {
 }
 
 int CBackGroundObjectSet::touchedPart(const TapEvent& e) const {
-    if (sprite && insideWidened(*sprite, e.x, e.y, kTouchMargin)) return kBody;
+    if (sprite && isSpriteCollided(e.x, e.y, *sprite, kTouchMargin, kTouchMargin)) return kBody;
     for (const auto& w : parts) {
         auto part = w.lock();
-        if (part && !part->isDisposed() && part->sprite && insideWidened(*part->sprite, e.x, e.y, kTouchMargin))
+        if (part && !part->isDisposed() && part->sprite &&
+            isSpriteCollided(e.x, e.y, *part->sprite, kTouchMargin, kTouchMargin))
             return kPart;
     }
     return kNone;

@@ -1,6 +1,7 @@
 #include "gameplay/CBullet.h"
 
 #include "anim/CAnimFactory.h"
+#include "frame/BaseLib.h"
 #include "frame/Globals.h"
 #include "gameplay/CBulletMng.h"
 #include "gameplay/CGameLevel.h"
@@ -50,10 +51,7 @@ void CBullet::onLoop() {
 }
 
 bool CBullet::isTouched(float x, float y) const {
-    if (!sprite) return false;
-    const eng::Bounds b = sprite->contentBounds();
-    return x > b.xMin - kTouchMargin && x < b.xMax + kTouchMargin && y > b.yMin - kTouchMargin &&
-           y < b.yMax + kTouchMargin;
+    return sprite && isSpriteCollided(x, y, *sprite, kTouchMargin, kTouchMargin);
 }
 
 void CBullet::onTouch(TapEvent& e) {

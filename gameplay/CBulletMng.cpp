@@ -5,17 +5,10 @@
 #include "frame/BaseLib.h"
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
-#include "frame/SoundData.h"
 #include "gameplay/CBullet.h"
 #include "gameplay/CGameLevel.h"
 #include "gameplay/CLightning.h"
 #include "gameplay/MathRandom.h"
-
-namespace {
-void playSound(const char* name) {
-    if (g_AudioManager) g_AudioManager->playSound(SoundData[name]);
-}
-}  // namespace
 
 CBulletMng::CBulletMng(CAnimFactory* factory, CGameLevel& level) : animFactory(factory), gl(&level) {
     // Cracks pile up for the whole level and never move: drawn once each, shown as layers.
@@ -26,7 +19,7 @@ CBulletMng::~CBulletMng() { dispose(); }
 
 void CBulletMng::addCrack(float x, float y, const std::string& key) {
     if (disposed_) return;
-    playSound("Crack");
+    playSoundNamed("Crack");
     if (gl->invulnerable > 0) return;
     const std::string file = "crack_0" + std::to_string(mathRandom(1, 3)) + ".png";
     if (auto crack = newImageRectx2(spritesPath + file, kCrackSize, kCrackSize)) {
@@ -41,7 +34,7 @@ void CBulletMng::addCrack(float x, float y, const std::string& key) {
 
 void CBulletMng::addLightning(float x, float y) {
     if (disposed_) return;
-    playSound("MalletDie");
+    playSoundNamed("MalletDie");
     lightenings.push_back(CLightning::create(animFactory, x, y));
 }
 

@@ -50,6 +50,17 @@ void CCurve::buildCurve() {
     static const std::string kProfileLabel = "CCurve.methods:buildCurve()";
     StartTimer(kProfileLabel);
     p1 = hWorm_->curvePosition();
+    chooseLeg();
+    sampleLeg();
+    pointInc = 2;
+    pointIncFloat = 2;
+    prevX = bezierSegment_[0].x;
+    prevY = bezierSegment_[0].y;
+    needRebuildCurve = false;
+    EndTimer(kProfileLabel);
+}
+
+void CCurve::chooseLeg() {
     auto rx = [this] { return float(mathRandom(minX, maxX)); };
     auto ry = [this] { return float(mathRandom(minY, maxY)); };
     if (type == 2) {
@@ -70,7 +81,9 @@ void CCurve::buildCurve() {
         p2.x = rx(); p2.y = ry();
         c2.x = rx(); c2.y = ry();
     }
+}
 
+void CCurve::sampleLeg() {
     size_t n = 0;
     eng::Point prev{};
     for (int k = 0; k < kSamples; ++k) {
@@ -91,12 +104,6 @@ void CCurve::buildCurve() {
         prev = s;
     }
     segmentsCount = int(n);
-    pointInc = 2;
-    pointIncFloat = 2;
-    prevX = bezierSegment_[0].x;
-    prevY = bezierSegment_[0].y;
-    needRebuildCurve = false;
-    EndTimer(kProfileLabel);
 }
 
 void CCurve::update(double dt) {

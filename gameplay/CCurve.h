@@ -69,6 +69,11 @@ private:
     void CleanBezierSegment();
     void removeDebugLines();
     void store(size_t& n, const eng::Point& p);
+    // The new leg's control points and end: random in the band, the first leg and an escape
+    // leg anywhere, a later one leaving the way the last arrived.
+    void chooseLeg();
+    // The leg as points along the Bezier curve, none further than kMaxGap apart.
+    void sampleLeg();
 
     Owner* hWorm_;
     float top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;

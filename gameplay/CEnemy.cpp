@@ -28,6 +28,7 @@ CEnemy::CEnemy(const EnemyArgs& a)
         objType = params["objType"].asInt(0);
     }
     if (objType == 1) alphaDir = -1;
+    madeFacing_ = spriteDir;
 }
 
 CEnemy::~CEnemy() = default;
@@ -69,7 +70,7 @@ void CEnemy::setPos(float x, float y) {
     const float s = float(depthScale());
     if (shadow) {
         shadow->x = x;
-        shadow->y = y + 70 * s;
+        shadow->y = y + kShadowDrop * s;
         shadow->xScale = shadow->yScale = s;
     }
     if (lifeBar) {

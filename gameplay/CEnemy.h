@@ -44,6 +44,7 @@ public:
     };
     static constexpr double minScale = 0.4;  // at the top edge
     static constexpr double maxScale = 1.2;  // added per 320 points of height
+    static constexpr float kShadowDrop = 70;  // points from the object down to its shadow at scale 1
 
     explicit CEnemy(const EnemyArgs& a);
     ~CEnemy() override;
@@ -135,10 +136,13 @@ protected:
     }
     void onEDeath();
     void onETurn();
+    // Back to the facing it was made with: building its path may already have turned it.
+    void faceAsMade() { spriteDir = madeFacing_; }
 
     bool disposed_ = false;
     std::string kindKey_;
     std::string lookKey_;
+    int madeFacing_ = 1;  // spriteDir as the facing flag of its construction gave it
 };
 
 using CEnemyPtr = std::shared_ptr<CEnemy>;

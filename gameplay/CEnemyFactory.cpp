@@ -84,77 +84,91 @@ CEnemyFactory::CEnemyFactory(double speed_, const Value& entries, const Value& b
       helpPopups(entries["helpPopups"]),
       backObj(backgroundObjects) {
     (void)group;  // objects go to the enemy layer in any case
-    if (additionalData["BGswitcher"].asBool(false)) {
-        switcherOnImg = newImageRectx2(spritesPath + "Shadow.png", 480, 320);
-        switcherOffImg = newImageRectx2(spritesPath + "Darkness.png", 480, 320);
-        for (auto& img : {switcherOnImg, switcherOffImg}) {
-            if (!img) continue;
-            img->setReferencePoint(eng::RefPoint::TopLeft);
-            img->x = 0;
-            img->y = 0;
-            img->isVisible = false;
-        }
-    }
-    const bool easy = easyMode();
-    const size_t n = entries.length();
-    for (size_t i = 1; i <= n; ++i) {
-        const Value entry = entries[int(i)];
-        const std::string mode = entry["gameMode"].asString();
-        if ((mode == "easy" && !easy) || (mode == "hard" && easy)) continue;
-        const std::string key = entry["nameOfClass"].asString();
-        SpawnSetting s = makeSetting(entry);
-        if (g_af) {
-            if (!s.animName.empty()) g_af->loadSpriteSet(s.animName, animsPath + s.animName + ".png");
-            for (const auto& a : s.animNames) g_af->loadSpriteSet(a, animsPath + a + ".png");
-        }
-        enemiesSettings[key] = std::move(s);
-    }
-    const size_t nb = backObj.length();
-    for (size_t i = 1; i <= nb; ++i) {
-        const Value entry = backObj[int(i)];
-        if (g_af) g_af->loadSpriteSet(entry["spriteName"].asString(), animsPath + entry["spriteName"].asString() + ".png");
-        addBackGroundObject(entry);
-    }
+    if (additionalData["BGswitcher"].asBool(false)) makeLightOverlays();
+    takeEntries(entries);
+    buildScenery();
     if (MainConfig.DebugMode) {
         CCheatMode::addDelegate(this);
         debugDelegate_ = true;
     }
 }
 
+// The light switch's overlays: outside every layer, so above everything, hidden at first.
+void CEnemyFactory::makeLightOverlays() {
+    switcherOnImg = newImageRectx2(spritesPath + "Shadow.png", 480, 320);
+    switcherOffImg = newImageRectx2(spritesPath + "Darkness.png", 480, 320);
+    for (auto& img : {switcherOnImg, switcherOffImg}) {
+        if (!img) continue;
+        img->setReferencePoint(eng::RefPoint::TopLeft);
+        img->x = 0;
+        img->y = 0;
+        img->isVisible = false;
+    }
+}
+
+// One setting per key, in list order (a later entry replaces an earlier one of its key),
+// leaving out the entries of the other difficulty.
+void CEnemyFactory::takeEntries(const Value& entries) {
+    const bool easy = easyMode();
+    const size_t n = entries.length();
+    for (size_t i = 1; i <= n; ++i) {
+        const Value entry = entries[int(i)];
+        const std::string mode = entry["gameMode"].asString();
+        if ((mode == "easy" && !easy) || (mode == "hard" && easy)) continue;
+        SpawnSetting s = makeSetting(entry);
+        preloadLooks(s);
+        enemiesSettings[entry["nameOfClass"].asString()] = std::move(s);
+    }
+}
+
+void CEnemyFactory::preloadLooks(const SpawnSetting& s) const {
+    if (!g_af) return;
+    if (!s.animName.empty()) g_af->loadSpriteSet(s.animName, animsPath + s.animName + ".png");
+    for (const auto& a : s.animNames) g_af->loadSpriteSet(a, animsPath + a + ".png");
+}
+
+void CEnemyFactory::buildScenery() {
+    const size_t n = backObj.length();
+    for (size_t i = 1; i <= n; ++i) {
+        const Value entry = backObj[int(i)];
+        const std::string set = entry["spriteName"].asString();
+        if (g_af) g_af->loadSpriteSet(set, animsPath + set + ".png");
+        addBackGroundObject(entry);
+    }
+}
+
 CEnemyFactory::~CEnemyFactory() { dispose(); }
 
-CEnemyFactory::SpawnSetting CEnemyFactory::makeSetting(const Value& entry) const {
-    SpawnSetting s;
-    const std::string key = entry["nameOfClass"].asString();
-    s.quMax = entry["quMax"].asInt(0);
-    s.quOnScreen = entry["quOnScreen"].asInt(0);
-    s.speed = entry["speed"].isNil() ? Value(speed) : entry["speed"];
-    s.animSpeed = entry["animSpeed"].isNil() ? Value(animSpeed) : entry["animSpeed"];
-    s.Params = entry["Params"].isTable() ? entry["Params"].copy(true) : Value::table();
-    if (easyMode()) {
-        // Copies, so the level table stays as it is for the next play.
-        s.speed = divided(s.speed, MainConfig.timeMultiplierEasyMode);
-        s.animSpeed = divided(s.animSpeed, MainConfig.timeMultiplierEasyModeAnim);
-        const double m = MainConfig.timeMultiplierEasyMode;
-        s.Params.tablePtr()->forEach([&](const Key&, const Value& block) {
-            if (!block.isTable()) return;
-            if (block["minTime"].isNumber()) block.set("minTime", block["minTime"].asNumber() * m);
-            if (block["maxTime"].isNumber()) block.set("maxTime", block["maxTime"].asNumber() * m);
-        });
-    }
-    s.SpawnTime = s.Params["Spawn"];
-    if (!s.SpawnTime.isTable()) {
-        s.SpawnTime = Value::table({{"minTime", 0}, {"maxTime", 0}});
-        s.Params.set("Spawn", s.SpawnTime);
-    }
-    s.spawnMin = s.SpawnTime["minTime"].asNumber(0);
-    s.spawnMax = s.SpawnTime["maxTime"].asNumber(s.spawnMin);
-    s.current = s.spawnMin == 0 ? 0 : mathRandom(s.spawnMin, s.spawnMax);
-    s.SpawnTime.set("current", s.current);
-    s.onlyFromFruits = s.SpawnTime["onlyFromFruits"].asNumber() == 1;
-    s.onlyIndep = s.SpawnTime["onlyIndep"].asNumber() == 1;
-    s.onlyScrew = s.SpawnTime["onlyScrew"].asNumber() == 1;
+namespace {
 
+// Easy mode: slower paths and animations, longer times; copies, so the level table stays as
+// it is for the next play. Blocks inside a look's own block are not scaled.
+void slowForEasyMode(CEnemyFactory::SpawnSetting& s) {
+    s.speed = divided(s.speed, MainConfig.timeMultiplierEasyMode);
+    s.animSpeed = divided(s.animSpeed, MainConfig.timeMultiplierEasyModeAnim);
+    const double m = MainConfig.timeMultiplierEasyMode;
+    s.Params.tablePtr()->forEach([&](const Key&, const Value& block) {
+        if (!block.isTable()) return;
+        if (block["minTime"].isNumber()) block.set("minTime", block["minTime"].asNumber() * m);
+        if (block["maxTime"].isNumber()) block.set("maxTime", block["maxTime"].asNumber() * m);
+    });
+}
+
+// The timer starts at a random point of its span, or stands for good when minTime is 0.
+CEnemyFactory::SpawnTimer spawnTimerOf(const Value& block) {
+    CEnemyFactory::SpawnTimer t;
+    t.minTime = block["minTime"].asNumber(0);
+    t.maxTime = block["maxTime"].asNumber(t.minTime);
+    t.current = t.minTime == 0 ? 0 : mathRandom(t.minTime, t.maxTime);
+    t.onlyFromFruits = block["onlyFromFruits"].asNumber() == 1;
+    t.onlyIndep = block["onlyIndep"].asNumber() == 1;
+    t.onlyScrew = block["onlyScrew"].asNumber() == 1;
+    return t;
+}
+
+// The key's text chooses the class; the entry's animName, or its sprites, or the class's
+// defaults, its looks.
+void chooseClassAndLooks(CEnemyFactory::SpawnSetting& s, const std::string& key, const Value& entry) {
     auto listOr = [&](std::initializer_list<const char*> defaults) {
         std::vector<std::string> out;
         const Value sp = entry["sprites"];
@@ -180,6 +194,20 @@ CEnemyFactory::SpawnSetting CEnemyFactory::makeSetting(const Value& entry) const
         s.className = "CScrew";
         s.animName = entry["sprites"].isString() ? entry["sprites"].asString() : "aoScrew";
     }
+}
+
+}  // namespace
+
+CEnemyFactory::SpawnSetting CEnemyFactory::makeSetting(const Value& entry) const {
+    SpawnSetting s;
+    s.quMax = entry["quMax"].asInt(0);
+    s.quOnScreen = entry["quOnScreen"].asInt(0);
+    s.speed = entry["speed"].isNil() ? Value(speed) : entry["speed"];
+    s.animSpeed = entry["animSpeed"].isNil() ? Value(animSpeed) : entry["animSpeed"];
+    s.Params = entry["Params"].isTable() ? entry["Params"].copy(true) : Value::table();
+    if (easyMode()) slowForEasyMode(s);
+    s.SpawnTime = spawnTimerOf(s.Params["Spawn"]);
+    chooseClassAndLooks(s, entry["nameOfClass"].asString(), entry);
     return s;
 }
 
@@ -195,22 +223,33 @@ Value CEnemyFactory::settingParams(const std::string& key) const {
 
 void CEnemyFactory::Update(double dt) {
     if (disposed_) return;
+    runSpawnTimers(dt);
+    if (disposed_) return;
+    updateObjects(dt);
+}
+
+// A timer counts down only while the key may have more objects, and when it has run out
+// waits, not renewed, until the key may have one made by the spawner.
+void CEnemyFactory::runSpawnTimers(double dt) {
     for (auto& [key, s] : enemiesSettings) {
-        if (s.spawnMin == 0) continue;
-        if (s.quCurrent < s.quMax && getQuEnemiesByTypeOnScreen(key) < s.quOnScreen) {
-            s.current -= dt;
-            if (s.current < 0 && CanAddEnemy(key, "indep")) {
-                float x = 0, y = 0;
-                getNewFruitPosition(false, x, y);
-                addEnemy(key, x, y);
-                if (disposed_) return;
-                s.current = mathRandom(s.spawnMin, s.spawnMax);
-            }
-            s.SpawnTime.set("current", s.current);
+        SpawnTimer& t = s.SpawnTime;
+        if (t.minTime == 0) continue;
+        if (s.quCurrent >= s.quMax || getQuEnemiesByTypeOnScreen(key) >= s.quOnScreen) continue;
+        t.current -= dt;
+        if (t.current < 0 && CanAddEnemy(key, "indep")) {
+            float x = 0, y = 0;
+            getNewFruitPosition(false, x, y);
+            addEnemy(key, x, y);
+            if (disposed_) return;
+            t.current = mathRandom(t.minTime, t.maxTime);
         }
     }
+}
+
+// Objects made during the walk wait for the next frame; one removed during it is skipped.
+void CEnemyFactory::updateObjects(double dt) {
     ++walking_;
-    const size_t n = enemies.size();  // objects made during the walk wait for the next frame
+    const size_t n = enemies.size();
     for (size_t i = 0; i < n && !disposed_; ++i) {
         CEnemyPtr e = enemies[i];
         if (e->isDisposed() || e->state == CEnemy::kDying) continue;
@@ -281,9 +320,9 @@ bool CEnemyFactory::CanAddEnemy(const std::string& key, const std::string& sourc
     auto it = enemiesSettings.find(key);
     if (it == enemiesSettings.end()) return false;
     const SpawnSetting& s = it->second;
-    if (s.onlyFromFruits && (source == "indep" || source == "screw")) return false;
-    if (s.onlyIndep && (source == "fruit" || source == "screw")) return false;
-    if (s.onlyScrew && (source == "indep" || source == "fruit")) return false;
+    if (s.SpawnTime.onlyFromFruits && (source == "indep" || source == "screw")) return false;
+    if (s.SpawnTime.onlyIndep && (source == "fruit" || source == "screw")) return false;
+    if (s.SpawnTime.onlyScrew && (source == "indep" || source == "fruit")) return false;
     return s.quMax > s.quCurrent && s.quOnScreen > getQuEnemiesByTypeOnScreen(key);
 }
 
@@ -294,45 +333,24 @@ CEnemyPtr CEnemyFactory::addEnemy(const std::string& key, float x, float y, cons
         gameLevel->ShowHelpPopup(helpPopups[key].asString());
     SpawnSetting* s = setting(key);
     if (!s) return nullptr;
-    std::string spriteSet = s->animName;
-    if (spriteSet.empty() && !s->animNames.empty())
-        spriteSet = s->animNames[size_t(mathRandom(1, double(s->animNames.size())) - 1)];
+    const std::string look = pickLook(*s);
     if (s->className.empty() || !HasClass(s->className)) return nullptr;
 
     ++enemiesAdded;
-    const double objSpeed = pickNumber(s->speed, spriteSet, speed);
-    const double objAnimSpeed = pickNumber(s->animSpeed, spriteSet, animSpeed);
-    Value source = params;
-    if (source.isNil() || (source.isNumber() && source.asNumber() == 0))
-        source = s->Params[spriteSet].isTable() ? s->Params[spriteSet] : s->Params;
-    Value copy = source.isTable() ? source.copy(true) : Value::table();
-
-    if (copy["objType"].isNil()) {
-        const int m = s->Params["secondMode"]["quMax"].asInt(0);
-        if (m != 0 && s->quCurrentSecMode < m) {
-            const bool sure = s->quMax - m - (s->quCurrent - s->quCurrentSecMode) <= 0;
-            if (sure || mathRandom(1, 2) == 1) {
-                copy.set("objType", 1);
-                ++s->quCurrentSecMode;
-            }
-        }
-    }
-    copy.set("nameOfClass", key);
-
     EnemyArgs a;
-    a.animName = spriteSet;
+    a.animName = look;
     a.animFactory = g_af.get();
     a.x = x;
     a.y = y;
-    a.animSpeed = objAnimSpeed;
+    a.animSpeed = pickNumber(s->animSpeed, look, animSpeed);
     a.flip = facing;
     a.name = key + std::to_string(enemiesAdded);
     a.worm_fact = this;
     a.bullet_fact = bulletFactory;
     a.gameLevel = gameLevel;
-    a.speed = objSpeed;
+    a.speed = pickNumber(s->speed, look, speed);
     a.defaultAnimation = sequence.empty() ? "Move" : sequence;
-    a.params = copy;
+    a.params = paramsFor(*s, key, look, params);
     CEnemyPtr obj = registry()[s->className](a);
     if (!obj) return nullptr;
     obj->nameOfClass = key;
@@ -345,6 +363,33 @@ CEnemyPtr CEnemyFactory::addEnemy(const std::string& key, float x, float y, cons
     // Made while the level stands still (a help picture opened for this very key).
     if (gameLevel && gameLevel->GameIsPaused) obj->Pause();
     return obj;
+}
+
+std::string CEnemyFactory::pickLook(const SpawnSetting& s) const {
+    if (!s.animName.empty() || s.animNames.empty()) return s.animName;
+    return s.animNames[size_t(mathRandom(1, double(s.animNames.size())) - 1)];
+}
+
+Value CEnemyFactory::paramsFor(SpawnSetting& s, const std::string& key, const std::string& look,
+                               const Value& given) const {
+    Value source = given;
+    if (source.isNil() || (source.isNumber() && source.asNumber() == 0))
+        source = s.Params[look].isTable() ? s.Params[look] : s.Params;
+    Value copy = source.isTable() ? source.copy(true) : Value::table();
+    // Second mode (it splits when its life runs out), unless the parameters say what it is:
+    // sure when no ordinary creation is left, else even odds, while second-mode places last.
+    if (copy["objType"].isNil()) {
+        const int m = s.Params["secondMode"]["quMax"].asInt(0);
+        if (m != 0 && s.quCurrentSecMode < m) {
+            const bool sure = s.quMax - m - (s.quCurrent - s.quCurrentSecMode) <= 0;
+            if (sure || mathRandom(1, 2) == 1) {
+                copy.set("objType", 1);
+                ++s.quCurrentSecMode;
+            }
+        }
+    }
+    copy.set("nameOfClass", key);
+    return copy;
 }
 
 void CEnemyFactory::getNewFruitPosition(bool avoid, float& x, float& y) const {
@@ -449,28 +494,12 @@ void CEnemyFactory::giveBackCreation(const std::string& key) {
 }
 
 CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::string& className) {
-    std::string cls = className;
-    if (cls.empty()) cls = entry["BGObjclass"].isString() ? entry["BGObjclass"].asString() : "CBackGroundObj";
     if (entry["complicated"].asBool(false)) {
-        // Parts first, then the main object with the parts handed to it.
-        Value parts = Value::table();
-        Value main;
-        const Value objects = entry["objects"];
-        for (size_t i = 1; i <= objects.length(); ++i) {
-            const Value sub = objects[int(i)];
-            if (sub["BGObjclass"].isString()) {
-                main = sub;
-                continue;
-            }
-            // Scenery parts are kept alive by the list; the main object only names them.
-            if (CEnemyPtr part = addBackGroundObject(sub)) parts.set(int(parts.length() + 1), part->name);
-        }
-        if (main.isTable()) {
-            main.set("objects", parts);
-            addBackGroundObject(main, main["BGObjclass"].asString());
-        }
+        addComposite(entry);
         return nullptr;
     }
+    std::string cls = className;
+    if (cls.empty()) cls = entry["BGObjclass"].isString() ? entry["BGObjclass"].asString() : "CBackGroundObj";
     if (!HasClass(cls)) return nullptr;
     EnemyArgs a;
     a.animName = entry["spriteName"].asString();
@@ -493,6 +522,27 @@ CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::stri
     enemies.push_back(obj);
     countOnScreen(*obj);
     return obj;
+}
+
+// Parts first, then the main object (the part with a class of its own; of several, the
+// last) with the parts handed to it.
+void CEnemyFactory::addComposite(const Value& entry) {
+    Value parts = Value::table();
+    Value main;
+    const Value objects = entry["objects"];
+    for (size_t i = 1; i <= objects.length(); ++i) {
+        const Value sub = objects[int(i)];
+        if (sub["BGObjclass"].isString()) {
+            main = sub;
+            continue;
+        }
+        // Scenery parts are kept alive by the list; the main object only names them.
+        if (CEnemyPtr part = addBackGroundObject(sub)) parts.set(int(parts.length() + 1), part->name);
+    }
+    if (main.isTable()) {
+        main.set("objects", parts);
+        addBackGroundObject(main, main["BGObjclass"].asString());
+    }
 }
 
 void CEnemyFactory::finishedBGObjAnimation(const std::string& message) {

@@ -26,6 +26,14 @@ class CEnemyFactory : public CCheatDelegate {
 public:
     using Maker = std::function<CEnemyPtr(const EnemyArgs&)>;
 
+    // A key's own spawn timer, from the "Spawn" block of its parameters, and the sources
+    // allowed to make its objects.
+    struct SpawnTimer {
+        double minTime = 0, maxTime = 0;  // minTime 0: the timer never spawns the key
+        double current = 0;               // ms until the next spawn
+        bool onlyFromFruits = false, onlyIndep = false, onlyScrew = false;
+    };
+
     struct SpawnSetting {
         int quMax = 0;
         int quCurrent = 0;
@@ -34,16 +42,15 @@ public:
         Value speed;       // a number, or a table from sprite set to number
         Value animSpeed;
         Value Params;      // the factory's own deep copy of the entry's
-        Value SpawnTime;   // Params.Spawn
-        double spawnMin = 0, spawnMax = 0, current = 0;
-        bool onlyFromFruits = false, onlyIndep = false, onlyScrew = false;
+        SpawnTimer SpawnTime;
         std::string className;  // the class made for the key; empty: quotas only
-        std::string animName;
-        std::vector<std::string> animNames;
+        std::string animName;   // its one look, or
+        std::vector<std::string> animNames;  // the looks one is picked from at each creation
     };
 
-    // The classes known by name. The fruit is built in; later classes register here
-    // (an empty maker takes a class out again).
+    // The classes known by name, made by the spawner's keys and the scenery entries; the
+    // fruit, the creatures and the scenery classes are built in. A registered maker replaces
+    // the class of that name (tests put stand-ins in); an empty maker takes it out.
     static void RegisterClass(const std::string& className, Maker make);
     static bool HasClass(const std::string& className);
     static Maker FindClass(const std::string& className);
@@ -107,6 +114,17 @@ public:
 
 private:
     SpawnSetting makeSetting(const Value& entry) const;
+    void makeLightOverlays();
+    void takeEntries(const Value& entries);
+    void preloadLooks(const SpawnSetting& s) const;
+    void buildScenery();
+    void addComposite(const Value& entry);
+    void runSpawnTimers(double dt);
+    void updateObjects(double dt);
+    // The look of a new object of the setting, and the parameters it gets: the given ones,
+    // or the setting's (its look's own block when it has one), with the second-mode roll.
+    std::string pickLook(const SpawnSetting& s) const;
+    Value paramsFor(SpawnSetting& s, const std::string& key, const std::string& look, const Value& given) const;
     void compact();
     void remove(const CEnemyPtr& e);
 

@@ -5,8 +5,6 @@
 
 class CFly : public CStriker {
 public:
-    static constexpr float kShadowDrop = 70;  // points below the fly at scale 1
-
     explicit CFly(const EnemyArgs& a);
     const char* className() const override { return "CFly"; }
 

@@ -54,27 +54,7 @@ void CFruit::update(double dt) {
         hidedTimer += dt;
     }
 
-    if (state == kNormal && screwTimer > screwTime) {
-        screwTimer = 0;
-        if (enemiesTypesAvalabled.empty()) return;
-        const std::string& kind =
-            enemiesTypesAvalabled[size_t(mathRandom(1, double(enemiesTypesAvalabled.size())) - 1)];
-        if (worm_fact && worm_fact->CanAddEnemy(kind, "fruit")) {
-            const bool right = mathRandom(1, 2) == 1;
-            screwDir = right ? 1 : -1;
-            const float x = float(posX) + (right ? 15.0f : -15.0f);
-            const float y = float(posY) - 10;
-            auto self = std::static_pointer_cast<CEnemy>(shared_from_this());
-            worm_fact->addEnemy(kind, x, y, Value(!right), defaultAnimation, worm_fact->settingParams(kind),
-                                self.get());
-            if (isDisposed()) return;
-            if (g_AudioManager) g_AudioManager->playSound(soundEnemySpawn);
-            drawScrewTime();
-            screwTimer = 0;
-            state = kNormal;
-            setAnim(defaultAnimation);
-        }
-    }
+    if (state == kNormal && screwTimer > screwTime && !releaseWorm()) return;
 
     if (state == kNormal && hidingTimer > hidingTime) {
         removeEventListeners();
@@ -102,6 +82,27 @@ void CFruit::update(double dt) {
     }
 
     CEnemy::update(dt);
+}
+
+bool CFruit::releaseWorm() {
+    screwTimer = 0;
+    if (enemiesTypesAvalabled.empty()) return false;
+    const std::string& kind = enemiesTypesAvalabled[size_t(mathRandom(1, double(enemiesTypesAvalabled.size())) - 1)];
+    // Refused: the next try comes after another release time, not drawn anew.
+    if (!worm_fact || !worm_fact->CanAddEnemy(kind, "fruit")) return true;
+    const bool right = mathRandom(1, 2) == 1;
+    screwDir = right ? 1 : -1;
+    const float x = float(posX) + (right ? 15.0f : -15.0f);
+    const float y = float(posY) - 10;
+    auto self = std::static_pointer_cast<CEnemy>(shared_from_this());
+    worm_fact->addEnemy(kind, x, y, Value(!right), defaultAnimation, worm_fact->settingParams(kind), self.get());
+    if (isDisposed()) return false;
+    if (g_AudioManager) g_AudioManager->playSound(soundEnemySpawn);
+    drawScrewTime();
+    screwTimer = 0;
+    state = kNormal;
+    setAnim(defaultAnimation);
+    return true;
 }
 
 void CFruit::onTouch(TapEvent& e) {

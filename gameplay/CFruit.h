@@ -26,6 +26,9 @@ private:
     double hideMin() const;
     double hidedMin() const;
     void drawScrewTime();
+    // The release step: false when nothing more happens for this fruit in this frame (it has
+    // no worm kind, or the release took it away).
+    bool releaseWorm();
     void onESpawn();
     void onEIdle();
     void onEHiding();

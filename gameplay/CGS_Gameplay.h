@@ -3,12 +3,13 @@
 // picks the level from its entry parameters and builds one CGameLevel from its entry.
 #include <memory>
 
+#include "frame/AdTable.h"
 #include "frame/CGameState.h"
 #include "frame/Value.h"
 
 class CGameLevel;
 
-class CGS_Gameplay : public CGameState {
+class CGS_Gameplay : public CGameState, public WeaponChargesScreen {
 public:
     CGS_Gameplay();
     ~CGS_Gameplay() override;

@@ -12,9 +12,9 @@
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
-#include "frame/SoundData.h"
 #include "frame/Startup.h"
 #include "gameplay/CBulletMng.h"
 #include "gameplay/CCurve.h"
@@ -29,7 +29,6 @@
 #include "gameplay/CGuiScores.h"
 #include "gameplay/CNpcFactory.h"
 #include "gameplay/CWeaponManager.h"
-#include "gameplay/GuiUtil.h"
 #include "gameplay/IBulletMng.h"
 #include "gameplay/INpcFactory.h"
 #include "gameplay/IWeaponManager.h"
@@ -45,11 +44,16 @@ namespace {
 
 std::string text(const char* key) { return g_langM ? g_langM->getValue(key) : std::string(); }
 
-void playSound(const char* name) {
-    if (g_AudioManager) g_AudioManager->playSound(SoundData[name]);
-}
-
 eng::Timers& timers() { return eng::engine().timers(); }
+
+// Shrinks a text wider than maxWidth to that width.
+void shrinkToWidth(eng::Text& t, float maxWidth) {
+    const float w = t.contentBounds().width();
+    if (w > maxWidth) {
+        t.xScale *= maxWidth / w;
+        t.yScale *= maxWidth / w;
+    }
+}
 
 }  // namespace
 
@@ -57,9 +61,9 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
     gl = this;
     gameMode = lvlData["gameMode"].asInt(0);
 
-    bg = centrePicture(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
-    shield1 = centrePicture(sg_bullet.get(), "Special/shield.png", 158, 320, 79, 160);
-    shield2 = centrePicture(sg_bullet.get(), "Special/shield.png", 158, 320, 401, 160);
+    bg = centreSprite(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
+    shield1 = centreSprite(sg_bullet.get(), "Special/shield.png", 158, 320, 79, 160);
+    shield2 = centreSprite(sg_bullet.get(), "Special/shield.png", 158, 320, 401, 160);
     if (shield2) shield2->xScale = -shield2->xScale;
     for (auto& s : {shield1, shield2})
         if (s) s->isVisible = false;
@@ -67,8 +71,18 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
     ObjectWasClicked = false;
     health = lvlData["health"].asNumber();
     recordsTable = LevelRecord::Make();
+    makeLoadingCover();
 
-    // The loading cover and its text stay on the stage, above every group.
+    GameIsPaused = true;
+    timers().performWithDelay(500, life_.guard([this] { LoadLevel(); }));
+    if (gameMode != 0) timers().performWithDelay(kFirstWaveMs, life_.guard([this] { InitNewEnemies(); }));
+    invulnerable = 0;
+}
+
+CGameLevel::~CGameLevel() { dispose(); }
+
+// The cover and its text stay on the stage, above every group.
+void CGameLevel::makeLoadingCover() {
     guiStartBG = newImageRectx2(spritesPath + "dark_background.png", 480, 320);
     if (guiStartBG) {
         guiStartBG->setReferencePoint(eng::RefPoint::TopLeft);
@@ -85,21 +99,10 @@ CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
         // The corner given for this text fits only a font as wide as the screen: centre it
         // across the screen, and shrink it when it is wider, so it is never cut off.
         startTextScale_ = guiStartText->xScale;
-        const float w = guiStartText->contentBounds().width();
-        if (w > kCoverTextMaxWidth) {
-            guiStartText->xScale *= kCoverTextMaxWidth / w;
-            guiStartText->yScale *= kCoverTextMaxWidth / w;
-        }
+        shrinkToWidth(*guiStartText, kCoverTextMaxWidth);
         guiStartText->x = eng::kScreenW / 2;
     }
-
-    GameIsPaused = true;
-    timers().performWithDelay(500, life_.guard([this] { LoadLevel(); }));
-    if (gameMode != 0) timers().performWithDelay(18000, life_.guard([this] { InitNewEnemies(); }));
-    invulnerable = 0;
 }
-
-CGameLevel::~CGameLevel() { dispose(); }
 
 void CGameLevel::LoadLevel() {
     if (disposed_ || !lvlData.isTable()) return;
@@ -122,20 +125,28 @@ void CGameLevel::LoadLevel() {
     npc = INpcFactory::make ? INpcFactory::make(*this) : std::make_shared<CNpcFactory>(g_af.get());
     eng::engine().analytics().logEvent("Level" + lvlData["LevelNum"].toString());
 
+    timeLeft = lvlData["timeLimit"].asNumber(60) * 1000;
+    if (gameMode == HealthLimit) timeLeft = 0;
+    if (MainSettings["EasyMode"].truthy()) timeLeft *= MainConfig.timeMultiplierEasyMode;
+    makeDisplay();
+
+    GameIsPaused = false;
+    isLoading = true;
+    playLevelMusic();
+    timers().performWithDelay(10, life_.guard([this] { ReadySteadyGo(3); }));
+}
+
+// Pause button, target counters, life bar, pause menu, clock and the score on its plank.
+void CGameLevel::makeDisplay() {
     GuiMenuBtn = std::make_unique<CGuiMenuBtn>(5, 5, this);
     GuiTargetsLeft = std::make_unique<CGuiScores>(CGuiScores::Params{
         305, 3, lvlData["endFruits"].asInt(0), lvlData["endEnemies"].asInt(0), this, gameMode});
     GuiLifebar = std::make_unique<CGuiLifebar>(80, 3, health);
-
-    timeLeft = lvlData["timeLimit"].asNumber(60) * 1000;
-    if (gameMode == HealthLimit) timeLeft = 0;
-    if (MainSettings["EasyMode"].truthy()) timeLeft *= MainConfig.timeMultiplierEasyMode;
-
     menu = std::make_unique<CGuiGLMenu>(0, 0, sg_gui.get(), this);
     menu->Hide();
     GuiClock = std::make_unique<CGuiClock>(462, 18, timeLeft);
 
-    scoresPlank = placePicture(sg_gui.get(), "Gui/score.png", 100, 28, 200, 3);
+    scoresPlank = placeSprite(sg_gui.get(), "Gui/score.png", 100, 28, 200, 3);
     scoresPrefix_ = text("Scores");
     guiScores = NewTextWScale("0", 240, -8, g_font, 20);
     if (guiScores) {
@@ -147,15 +158,12 @@ void CGameLevel::LoadLevel() {
         guiScores->y = 3 + 28 / 2.0f;
         scoresTextScale_ = guiScores->xScale;
     }
+}
 
-    GameIsPaused = false;
-    isLoading = true;
-
+void CGameLevel::playLevelMusic() {
     const Value music = lvlData["music"];
     if (g_AudioManager && music.isTable())
         g_AudioManager->playMusic(music, -1, float(music["volume"].asNumber(1)), float(music["musicSpeed"].asNumber(1)));
-
-    timers().performWithDelay(10, life_.guard([this] { ReadySteadyGo(3); }));
 }
 
 void CGameLevel::ReadySteadyGo(int n) {
@@ -205,7 +213,7 @@ void CGameLevel::OnStartGameplay() {
             }
         }
     } else {
-        playSound("StartLevel");
+        playSoundNamed("StartLevel");
     }
     showLeadboltBanner();
     if (adManager) adManager->showAd("banner");
@@ -223,26 +231,24 @@ void CGameLevel::Update(double dt) {
         if (timeLeft < 0) LevelLose();
     }
     if (GuiClock) GuiClock->RecalcBar(timeLeft);
-    if (guiScores) {
-        // Only a changed total makes a new text picture.
-        const Value total = recordsTable["Total"];
-        if (!shownTotal_ || *shownTotal_ != total.asNumber()) {
-            shownTotal_ = total.asNumber();
-            guiScores->setText(scoresPrefix_ + total.toString());
-            // Long totals shrink to stay on the plank.
-            guiScores->xScale = guiScores->yScale = scoresTextScale_;
-            const float w = guiScores->contentBounds().width();
-            if (w > kScoreTextMaxWidth) {
-                guiScores->xScale *= kScoreTextMaxWidth / w;
-                guiScores->yScale *= kScoreTextMaxWidth / w;
-            }
-        }
-    }
+    showTotal();
 
     buildCurvPframe = 0;
     if (weapons) weapons->Update(dt);
     if (wf) wf->Update(dt);
     if (bm) bm->update(dt);
+}
+
+void CGameLevel::showTotal() {
+    if (!guiScores) return;
+    // Only a changed total makes a new text picture.
+    const Value total = recordsTable["Total"];
+    if (shownTotal_ && *shownTotal_ == total.asNumber()) return;
+    shownTotal_ = total.asNumber();
+    guiScores->setText(scoresPrefix_ + total.toString());
+    // Long totals shrink to stay on the plank.
+    guiScores->xScale = guiScores->yScale = scoresTextScale_;
+    shrinkToWidth(*guiScores, kScoreTextMaxWidth);
 }
 
 void CGameLevel::PauseApp() {
@@ -300,7 +306,7 @@ void CGameLevel::ShowHelpPopup(const std::string& name) {
     if (HelpPopup->needDelete) {
         disposePopup();
         ResumeApp();
-        playSound("StartLevel");
+        playSoundNamed("StartLevel");
     }
 }
 
@@ -308,7 +314,7 @@ void CGameLevel::onHelpPopup(const Value& nextPopup) {
     disposePopup();
     ResumeApp();
     if (nextPopup.isString() && !nextPopup.asString().empty()) ShowHelpPopup(nextPopup.asString());
-    else playSound("StartLevel");
+    else playSoundNamed("StartLevel");
 }
 
 void CGameLevel::InitNewEnemies() {
@@ -317,7 +323,7 @@ void CGameLevel::InitNewEnemies() {
     const Value wave = lvlData["survivalEnemies"][*survivalStep];
     if (!wave.isTable()) return;
     if (wf) wf->ReInitEnemySettings(wave);
-    timers().performWithDelay(15000, life_.guard([this] { InitNewEnemies(); }));
+    timers().performWithDelay(kWaveMs, life_.guard([this] { InitNewEnemies(); }));
 }
 
 void CGameLevel::CleanDaoPool() {
@@ -493,7 +499,7 @@ void CGameLevel::LevelLose() {
     finished_ = true;
     if (timeLeft < 0) timeLeft = 0;
     CalcTotalScore();
-    playSound("Lose");
+    playSoundNamed("Lose");
     endParams = endScreenParams(false, timeLeft == 0 ? 1 : 2);
     if (gsMgr) gsMgr->SetState("GameOver", endParams);
 }
@@ -517,7 +523,7 @@ void CGameLevel::LevelComplete() {
     if (timeLeft <= 0) timeLeft = 0;
     LevelRecord::MarkWon(recordsTable, timeLeft);
     storeRecord();
-    playSound("Win");
+    playSoundNamed("Win");
     endParams = endScreenParams(true, 0);
     if (gsMgr) gsMgr->SetState("LevelWin", endParams);
 }

@@ -33,6 +33,9 @@ public:
     // The countdown's tick and the steps per shown number.
     static constexpr double kTickMs = 50;
     static constexpr int kStepsPerNumber = 20;
+    // Survival waves: the first this long after the level is made, then one every kWaveMs.
+    static constexpr double kFirstWaveMs = 18000;
+    static constexpr double kWaveMs = 15000;
 
     explicit CGameLevel(const Value& levelData);
     ~CGameLevel() override;
@@ -108,6 +111,13 @@ public:
     CYesNoPopupPtr noChargesPopup;
 
 private:
+    // Steps of the level's set-up: the loading cover with its countdown text, made at once;
+    // the in-level display, made with the second stage; the level's music.
+    void makeLoadingCover();
+    void makeDisplay();
+    void playLevelMusic();
+    // The score text, remade only when the total has changed.
+    void showTotal();
     void disposePopup();
     void tick(int n);
     void storeRecord();

@@ -5,12 +5,12 @@
 
 #include "engine/Engine.h"
 #include "frame/Globals.h"
-#include "gameplay/GuiUtil.h"
+#include "frame/Pictures.h"
 
 CGuiClock::CGuiClock(float x, float y, double fullTimeMs)
     : fulTime(fullTimeMs), timeDelta(std::ceil(fullTimeMs / 10)) {
-    bg = centrePicture(sg_gui.get(), "Gui/clock_bg.png", 31, 31, x, y);
-    arrow = centrePicture(sg_gui.get(), "Gui/clock_arrow.png", 4, 27, x, y);
+    bg = centreSprite(sg_gui.get(), "Gui/clock_bg.png", 31, 31, x, y);
+    arrow = centreSprite(sg_gui.get(), "Gui/clock_arrow.png", 4, 27, x, y);
 }
 
 CGuiClock::~CGuiClock() { dispose(); }

@@ -4,9 +4,9 @@
 #include "frame/CGameStateManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "gameplay/CGameLevel.h"
 #include "gameplay/CGuiMenuBtn.h"
-#include "gameplay/GuiUtil.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ CGuiGLMenu::CGuiGLMenu(float x, float y, eng::Group* displayGroup, CGameLevel* l
     group = eng::display::newGroup(displayGroup);
     group->isVisible = false;
     eng::Group* g = group.get();
-    panel = placePicture(g, "Gui/Pop-up-in-game.png", 413, 245, 33.5f, 37.5f);
+    panel = placeSprite(g, "Gui/Pop-up-in-game.png", 413, 245, 33.5f, 37.5f);
     auto w = life_.weak();
     btnMainMenu = menuButton(g, "Gui/main_menu.png", 136, 30, "Gui/main_menu.png", 122, 27, 172, 105, w,
                              life_.guard([this] { MainMenuBtnPressed(); }));

@@ -5,8 +5,8 @@
 #include "engine/Types.h"
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "gameplay/CGameLevel.h"
-#include "gameplay/GuiUtil.h"
 
 namespace {
 constexpr float kCardW = 250, kCardH = 289;
@@ -31,8 +31,8 @@ CGuiHelpPopup::CGuiHelpPopup(const Value& e, CGameLevel* o) : entry(e), owner(o)
     p.handle = life_.weak();
     p.callback = life_.guard([this](CButton&, const Value&) { nextPressed(); });
     if (entry["count"].asNumber(0) > 0) {
-        picture = placePicture(sg_def.get(), "HelpPopups/" + entry["spriteName"].asString(), kCardW, kCardH,
-                               x + kCardLeft, y + kCardTop - lift);
+        picture = placeSprite(sg_def.get(), "HelpPopups/" + entry["spriteName"].asString(), kCardW, kCardH,
+                              x + kCardLeft, y + kCardTop - lift);
         btnNext = CButton::create(p);
         if (owner) owner->PauseApp();
         if (g_AudioManager) g_AudioManager->playSound(entry["sound"]);

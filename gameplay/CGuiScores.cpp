@@ -5,19 +5,22 @@
 
 #include "engine/Engine.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "gameplay/CGameLevel.h"
-#include "gameplay/GuiUtil.h"
 
 CGuiScores::CGuiScores(const Params& p)
     : x(p.x), y(p.y), fruits(p.fruits), enemies(p.enemies), hLevel(p.hLevel), sign(p.gamemode == 0 ? -1 : 1) {
     eng::Group* g = sg_gui.get();
-    fruitPlank = placePicture(g, "Gui/fruit_field.png", 69, 28, x + 5, y);
-    fruitIcon = placePicture(g, "Gui/apple.png", 20, 22, x + 15, y + 2);
-    enemyPlank = placePicture(g, "Gui/fruit_field.png", 69, 28, x + 70, y);
-    enemyIcon = placePicture(g, "Gui/monster.png", 22, 20, x + 80, y + 4);
+    fruitPlank = placeSprite(g, "Gui/fruit_field.png", 69, 28, x + 5, y);
+    fruitIcon = placeSprite(g, "Gui/apple.png", 20, 22, x + 15, y + 2);
+    enemyPlank = placeSprite(g, "Gui/fruit_field.png", 69, 28, x + 70, y);
+    enemyIcon = placeSprite(g, "Gui/monster.png", 22, 20, x + 80, y + 4);
     const char* font = eng::display::nativeSystemFont();
     fruitText = eng::display::newText(g, std::to_string(fruits), x + 33, y + 2, font, 16);
     enemyText = eng::display::newText(g, std::to_string(enemies), x + 98, y + 2, font, 16);
+    // Tagged by what they count, for tools that read the screen.
+    if (fruitText) fruitText->name = "fruitCounter";
+    if (enemyText) enemyText->name = "creatureCounter";
     for (auto& t : {fruitText, enemyText}) {
         if (!t) continue;
         t->setTextColor({1, 1, 1, 1});
@@ -29,7 +32,7 @@ CGuiScores::CGuiScores(const Params& p)
 CGuiScores::~CGuiScores() { dispose(); }
 
 void CGuiScores::showCheck(std::shared_ptr<eng::Image>& slot, TransitionPtr& tween, float cx) {
-    slot = placePicture(sg_gui.get(), "Gui/check.png", 104, 44, cx, y);
+    slot = placeSprite(sg_gui.get(), "Gui/check.png", 104, 44, cx, y);
     if (slot) tween = newTransition(slot, {.xScale = 0.66, .yScale = 0.66, .time = 500});
 }
 

@@ -9,7 +9,7 @@
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/MathRandom.h"
 
-CScrew::CScrew(const EnemyArgs& a) : CEnemy(a), facesLeft_(a.flip.isBool() && a.flip.asBool()) {}
+CScrew::CScrew(const EnemyArgs& a) : CEnemy(a) {}
 
 // The worm's steps out of the fruit follow its depth on the screen, at either picture scale.
 
@@ -21,7 +21,7 @@ void CScrew::init() {
     soundDeath = SoundData["WormDie"];
     soundEnemySpawn = Value::list({SoundData["FlySpawn"], SoundData["MeenWormSpawn"]});
     canMove = false;
-    spriteDir = facesLeft_ ? -1 : 1;
+    faceAsMade();
     setAnim("Spawn");
     state = kAppear;
     updateScale();
@@ -106,6 +106,5 @@ void CScrew::onETransform1() {
 bool CScrew::isTouched(const TapEvent& e) const {
     if (e.radius || !sprite) return CEnemy::isTouched(e);
     // A thin target: a little slack at the sides, more above and below.
-    const eng::Bounds b = sprite->contentBounds();
-    return b.xMin - 5 < e.x && e.x < b.xMax + 5 && b.yMin - 15 < e.y && e.y < b.yMax + 15;
+    return isSpriteCollided(e.x, e.y, *sprite, 5, 15);
 }

@@ -30,6 +30,4 @@ private:
     // Out of the appearance and onto a fresh leg from the current spot.
     void startWalking();
     void startTransform();
-
-    bool facesLeft_;
 };

@@ -3,7 +3,7 @@
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/MathRandom.h"
 
-CStriker::CStriker(const EnemyArgs& a) : CEnemy(a), facesLeft_(a.flip.isBool() && a.flip.asBool()) {}
+CStriker::CStriker(const EnemyArgs& a) : CEnemy(a) {}
 
 void CStriker::drawAttackTime() {
     const Value t = params["Attack"];
@@ -13,7 +13,7 @@ void CStriker::drawAttackTime() {
 void CStriker::beginAppearance() {
     defaultAnimation = "Move";
     canMove = false;
-    spriteDir = facesLeft_ ? -1 : 1;
+    faceAsMade();
     setAnim("Spawn");
     state = kAppear;
     onPassEndOf<CStriker>(&CStriker::onESpawn);

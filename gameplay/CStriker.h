@@ -22,5 +22,4 @@ protected:
 
 private:
     void onESpawn();
-    bool facesLeft_;
 };

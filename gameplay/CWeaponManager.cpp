@@ -9,10 +9,10 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "gameplay/CBomb.h"
 #include "gameplay/CGameLevel.h"
-#include "gameplay/GuiUtil.h"
 #include "gameplay/IBulletMng.h"
 
 namespace {
@@ -50,12 +50,12 @@ CWeaponManager::~CWeaponManager() { dispose(); }
 
 void CWeaponManager::makeShieldBar() {
     pb = eng::display::newGroup(gui.get());
-    pbHole = centrePicture(pb.get(), "Special/scale_hole.png", 34, 9, kBarX, kBarY);
-    pbFill = centrePicture(pb.get(), "Special/scale_green.png", 12, 6, kBarX, kBarY);
+    pbHole = centreSprite(pb.get(), "Special/scale_hole.png", 34, 9, kBarX, kBarY);
+    pbFill = centreSprite(pb.get(), "Special/scale_green.png", 12, 6, kBarX, kBarY);
     if (pbFill) pbFill->setSize(kBarWidth, 6);
-    pbLeft = centrePicture(pb.get(), "Special/scale_green2.png", 2, 6, kBarX - kBarWidth / 2, kBarY);
+    pbLeft = centreSprite(pb.get(), "Special/scale_green2.png", 2, 6, kBarX - kBarWidth / 2, kBarY);
     if (pbLeft) pbLeft->xScale = -pbLeft->xScale;
-    pbRight = centrePicture(pb.get(), "Special/scale_green2.png", 2, 6, kBarX + kBarWidth / 2, kBarY);
+    pbRight = centreSprite(pb.get(), "Special/scale_green2.png", 2, 6, kBarX + kBarWidth / 2, kBarY);
     pb->isVisible = false;
 }
 

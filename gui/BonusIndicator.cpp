@@ -7,21 +7,15 @@
 
 namespace gui {
 
-namespace {
-eng::Color rgb(const TValue& c) {
-    return {float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255), float(c[3].asNumber(255) / 255), 1};
-}
-}  // namespace
-
-void BonusIndicator::initialize(const TValue& description) {
+void BonusIndicator::initialize(const Value& description) {
     // The defaults come first, so the description replaces each of them.
-    TValue d =
-        TValue::table({{"size", 97},
-                       {"points", TValue::list({TValue::list({160, 320.0 / 3}), TValue::list({158, 130}),
-                                                TValue::list({404.0 / 3, 130}), TValue::list({410.0 / 3, 320.0 / 3})})},
-                       {"color", TValue::list({102, 255, 0})},
-                       {"colorWarning", TValue::list({255, 168, 0})},
-                       {"colorCritical", TValue::list({255, 20, 20})},
+    Value d =
+        Value::table({{"size", 97},
+                       {"points", Value::list({Value::list({160, 320.0 / 3}), Value::list({158, 130}),
+                                                Value::list({404.0 / 3, 130}), Value::list({410.0 / 3, 320.0 / 3})})},
+                       {"color", Value::list({102, 255, 0})},
+                       {"colorWarning", Value::list({255, 168, 0})},
+                       {"colorCritical", Value::list({255, 20, 20})},
                        {"isYellow", false},
                        {"isRed", false}});
     Control::initParams(description, d);
@@ -64,7 +58,7 @@ double BonusIndicator::recreate(double value) {
     const size_t corners = points.length();
     long count = 0;
     for (size_t j = 1; j <= corners; ++j) {
-        const TValue a = points[int(j)], b = points[int(j % corners + 1)];
+        const Value a = points[int(j)], b = points[int(j % corners + 1)];
         const double ax = a[1].asNumber(), ay = a[2].asNumber(), bx = b[1].asNumber(), by = b[2].asNumber();
         const long L = vectorLength(ax, ay, bx, by);
         for (long i = 1; i <= L; ++i) {
@@ -80,7 +74,7 @@ std::shared_ptr<eng::Line> BonusIndicator::drawPoint(double px, double py) {
     if (!display_group) return nullptr;
     auto dot = eng::display::newLine(display_group.get(), float(px), float(py), float(px), float(py + 3));
     dot->lineWidth = 3;
-    dot->setColor(rgb(current_));
+    dot->setColor(colorOf(current_));
     line.push_back(dot);
     return dot;
 }

@@ -12,7 +12,7 @@ class BonusIndicator : public Control {
 public:
     using Control::Control;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     static long vectorLength(double x1, double y1, double x2, double y2);
     void resetIndicator();
     // Draws the gauge; 1.05 when it took the critical colour now, 1.025 the warning colour,
@@ -21,14 +21,14 @@ public:
     std::shared_ptr<eng::Line> drawPoint(double px, double py);
 
     double size = 97;
-    TValue points;                              // list of {x, y}
-    TValue color, colorWarning, colorCritical;  // lists of red, green, blue
+    Value points;                              // list of {x, y}
+    Value color, colorWarning, colorCritical;  // lists of red, green, blue
     bool isYellow = false, isRed = false;
     std::vector<std::shared_ptr<eng::Line>> line;
     double maxValue = 0, curValue = 0;
 
 private:
-    TValue current_;
+    Value current_;
 };
 
 }  // namespace gui

@@ -7,7 +7,7 @@
 
 namespace gui {
 
-eng::Base baseDirOf(const TValue& d) {
+eng::Base baseDirOf(const Value& d) {
     return d.asString() == "documents" ? eng::Base::Documents : eng::Base::Resource;
 }
 
@@ -33,14 +33,14 @@ HitBox buttonBox(eng::RefPoint ref, bool topLeftRow, float w, float h, float sx,
     return b;
 }
 
-void Button::initialize(const TValue& description) {
+void Button::initialize(const Value& description) {
     Control::initialize(description);
-    const TValue d = description.isTable() ? description : TValue::table();
+    const Value d = description.isTable() ? description : Value::table();
     params = d;
     state = prevState = ButtonState::Default;
     inputAccept = true;
     flip = d["flip"].asString();
-    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : TValue([](Control&) {});
+    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : Value([](Control&) {});
     img.clear();
     base_dir = baseDirOf(d["base_dir"]);
     const std::string image = d["image"].asString();
@@ -116,16 +116,15 @@ void Button::changeState(ButtonState s) {
 
 bool Button::isHit(float sx, float sy) const {
     if (!display_group) return false;
-    const eng::Point l = display_group->contentToLocal(sx, sy);
     const bool scaleOpen = openTrans && openTrans->type == "scale";
-    const HitBox b = buttonBox(referencePoint, scaleOpen, width, height, display_group->xScale, display_group->yScale);
-    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+    return hitsBox(buttonBox(referencePoint, scaleOpen, width, height, display_group->xScale, display_group->yScale),
+                   sx, sy);
 }
 
 void Button::dispose(Function callback) {
     for (auto& [s, pic] : img) pic->removeSelf();
     img.clear();
-    onPressed = TValue();
+    onPressed = Value();
     (void)callback;  // the base closes without a callback
     Control::dispose();
 }

@@ -17,7 +17,7 @@ public:
     using PressableControl::PressableControl;
     using Control::dispose;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     virtual void setScale(float sx, float sy);
     bool isHit(float sx, float sy) const override;
     void setSize(float w, float h) override;
@@ -42,6 +42,6 @@ protected:
 HitBox buttonBox(eng::RefPoint ref, bool scaleOpen, float w, float h, float sx, float sy);
 
 // A file name from a description's base_dir: "documents" is the documents folder.
-eng::Base baseDirOf(const TValue& d);
+eng::Base baseDirOf(const Value& d);
 
 }  // namespace gui

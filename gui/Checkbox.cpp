@@ -7,13 +7,13 @@
 
 namespace gui {
 
-void Checkbox::initialize(const TValue& description) {
+void Checkbox::initialize(const Value& description) {
     Control::initialize(description);
-    const TValue d = params;
+    const Value d = params;
     assert(d["image"].isString() && "a check box needs its image");
     inputAccept = true;
     state = prevState = ButtonState::Default;
-    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : TValue([](Control&) {});
+    onPressed = d["onPressed"].isFunction() ? d["onPressed"] : Value([](Control&) {});
     if (d["image"].isString()) setImage(d["image"].asString(), ButtonState::Default);
     if (d["image_pressed"].isString()) setImage(d["image_pressed"].asString(), ButtonState::Pressed);
     if (d["image_disabled"].isString()) setImage(d["image_disabled"].asString(), ButtonState::Disabled);

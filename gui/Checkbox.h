@@ -14,7 +14,7 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     void changeState(ButtonState s);
     void setImage(const std::string& file, ButtonState s);
     void dispose(Function callback = {}) override;
@@ -25,7 +25,7 @@ public:
     ButtonState state = ButtonState::Default;
     ButtonState prevState = ButtonState::Default;
     std::map<ButtonState, std::shared_ptr<eng::Image>> img;
-    TValue onPressed;
+    Value onPressed;
 };
 
 }  // namespace gui

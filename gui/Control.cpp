@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "tools/UnorderedArray.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "tools/Game.h"
@@ -17,12 +18,15 @@ namespace {
 int g_nextControlId = 1;
 std::weak_ptr<Control> g_focused;
 
-eng::Color toColor(const TValue& c, double defaultAlpha) {
-    return {float(c["r"].asNumber() / 255.0), float(c["g"].asNumber() / 255.0), float(c["b"].asNumber() / 255.0),
-            float(c["a"].asNumber(defaultAlpha) / 255.0)};
-}
-
 }  // namespace
+
+eng::Color colorOf(const Value& c, double alphaDefault) {
+    auto component = [&](const char* name, int position, double def) {
+        const Value v = c.has(name) ? c[name] : c[position];
+        return float(v.asNumber(def) / 255.0);
+    };
+    return {component("r", 1, 0), component("g", 2, 0), component("b", 3, 0), component("a", 4, alphaDefault)};
+}
 
 HitBox boxByRef(eng::RefPoint ref, float w, float h) {
     using R = eng::RefPoint;
@@ -49,7 +53,7 @@ void pinReference(eng::DisplayObject& obj, eng::RefPoint where) {
 
 Control::~Control() = default;
 
-std::optional<Control::Trans> Control::readTrans(const TValue& d, double defaultTime) {
+std::optional<Control::Trans> Control::readTrans(const Value& d, double defaultTime) {
     if (!d.isTable()) return std::nullopt;
     // Missing values are filled into the description too, as the fields it became.
     if (!d.has("time")) d.set("time", defaultTime);
@@ -63,13 +67,13 @@ std::optional<Control::Trans> Control::readTrans(const TValue& d, double default
     return t;
 }
 
-void Control::initParams(const TValue& source, const TValue& target) {
+void Control::initParams(const Value& source, const Value& target) {
     if (!source.isTable() || !target.isTable()) return;
     for (const auto& [key, value] : source.items()) {
         if (value.isTable()) {
-            TValue into = target.get(key);
+            Value into = target.get(key);
             if (!into.isTable()) {
-                into = TValue::table();
+                into = Value::table();
                 target.set(key, into);
             }
             initParams(value, into);
@@ -79,12 +83,12 @@ void Control::initParams(const TValue& source, const TValue& target) {
     }
 }
 
-void Control::initialize(const TValue& description) {
+void Control::initialize(const Value& description) {
     id = g_nextControlId++;
-    const TValue d = description.isTable() ? description : TValue::table();
+    const Value d = description.isTable() ? description : Value::table();
     name = d["name"].isString() ? d["name"].asString() : "control_" + std::to_string(id);
 
-    fields = TValue::table({{"name", name},
+    fields = Value::table({{"name", name},
                             {"width", 10},
                             {"height", 10},
                             {"x", 0},
@@ -116,10 +120,10 @@ void Control::initialize(const TValue& description) {
 
     if (fields["bg_color"].isTable()) {
         rect = eng::display::newRect(display_group.get(), 0, 0, width, height);
-        rect->setFillColor(toColor(fields["bg_color"], 255));
+        rect->setFillColor(colorOf(fields["bg_color"]));
         placeByRef(*rect, 0, 0);
     }
-    const TValue mask = fields["mask"];
+    const Value mask = fields["mask"];
     if (mask.isTable()) {
         mask_dp = eng::display::newGroup(display_group.get());
         // The mask picture is laid over the control's box; its opaque part clips.
@@ -327,8 +331,8 @@ void Control::endClose() {
     callHook("afterCloseCallback");
 }
 
-void Control::setBgColor(const TValue& color) {
-    if (rect) rect->setFillColor(toColor(color, 0));
+void Control::setBgColor(const Value& color) {
+    if (rect) rect->setFillColor(colorOf(color, 0));
 }
 
 void Control::setSize(float w, float h) {
@@ -417,14 +421,17 @@ void Control::removal(Function callback) {
     if (callback) callback();
 }
 
+bool Control::hitsBox(const HitBox& box, float sx, float sy) const {
+    return display_group && box.contains(display_group->contentToLocal(sx, sy));
+}
+
 bool Control::isHit(float sx, float sy) const {
     if (!display_group) return false;
-    const eng::Point l = display_group->contentToLocal(sx, sy);
     HitBox b{0, width, 0, height};
     if (!openTrans || openTrans->type != "scale") b = boxByRef(referencePoint, width, height);
     b.right /= display_group->xScale;
     b.bottom /= display_group->yScale;
-    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+    return hitsBox(b, sx, sy);
 }
 
 void Control::captureFocus() { g_focused = weak_from_this(); }
@@ -504,9 +511,7 @@ bool Control::_removeChild(const ControlPtr& control) {
     assert(control && "Control::_removeChild takes a control");
     auto it = std::find(children.begin(), children.end(), control);
     if (it == children.end()) return false;
-    // The children list is unordered: the last child moves into the freed slot.
-    *it = children.back();
-    children.pop_back();
+    tools::removeUnordered(children, size_t(it - children.begin()));
     control->parent.reset();
     return true;
 }

@@ -18,20 +18,25 @@
 #include "engine/Display.h"
 #include "engine/Events.h"
 #include "engine/Tweens.h"
-#include "tools/Object.h"
-#include "tools/TValue.h"
+#include "frame/Object.h"
+#include "frame/Value.h"
 
 namespace gui {
 
-// Description tables and the values in them are the toolkit's dynamic value.
-using tools::Function;
-using tools::TValue;
+using Function = Value::Function;
 using Touch = eng::TouchEvent;
 
 class Control;
 using ControlPtr = std::shared_ptr<Control>;
 
-class Control : public tools::Object, public std::enable_shared_from_this<Control> {
+// The box of a control of w x h in its group's coordinates, by its reference point.
+struct HitBox {
+    float left, right, top, bottom;
+    // Strictly inside: a point on an edge is outside.
+    bool contains(eng::Point p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
+};
+
+class Control : public ::Object, public std::enable_shared_from_this<Control> {
 protected:
     struct Token {};
 
@@ -45,7 +50,7 @@ public:
     std::string objectName() const override { return name; }
 
     template <class T = Control>
-    static std::shared_ptr<T> create(const TValue& description = TValue::table()) {
+    static std::shared_ptr<T> create(const Value& description = Value::table()) {
         auto c = std::make_shared<T>(Token{});
         c->initialize(description);
         return c;
@@ -54,7 +59,7 @@ public:
     // the callback runs at the first update after the whole tree has passed half its open.
     template <class T = Control>
     static std::shared_ptr<T> loadControl(Function onOpened = {}) {
-        auto c = create<T>(TValue::table());
+        auto c = create<T>(Value::table());
         c->becomeRoot(std::move(onOpened));
         return c;
     }
@@ -67,13 +72,13 @@ public:
         double delay = 0;
     };
 
-    virtual void initialize(const TValue& description);
+    virtual void initialize(const Value& description);
     virtual void setNeedOpen(bool flag);
     virtual void openNextChild();
     virtual void open();
     virtual void closeNextChild();
     virtual void close();
-    virtual void setBgColor(const TValue& color);
+    virtual void setBgColor(const Value& color);
     std::pair<float, float> getSize() const { return {width, height}; }
     virtual void setSize(float w, float h);
     virtual bool getVisible() const;
@@ -111,11 +116,11 @@ public:
     }
     // Deep merge: tables are merged key by key (made when missing), every other value
     // (controls and handlers included) is assigned.
-    static void initParams(const TValue& source, const TValue& target);
+    static void initParams(const Value& source, const Value& target);
 
     // A described field of the control (every description key lands here), e.g. a child
     // adopted from the description under its key.
-    TValue field(const Key& key) const { return fields.get(key); }
+    Value field(const Key& key) const { return fields.get(key); }
     ControlPtr parentControl() const { return parent.lock(); }
     const eng::GroupPtr& group() const { return display_group; }
 
@@ -130,8 +135,8 @@ public:
     float alpha = 1;
     bool inputAccept = false;
     float angle = 0;
-    TValue params;  // the description itself
-    TValue fields;  // the description merged into the defaults
+    Value params;  // the description itself
+    Value fields;  // the description merged into the defaults
     std::optional<Trans> openTrans, closeTrans;
     std::shared_ptr<eng::Rect> rect;
     eng::GroupPtr mask_dp;
@@ -155,6 +160,8 @@ protected:
     void runSteps(std::vector<eng::TweenParams> steps, Function done);
     // Places an object of the group by the control's reference point at (px, py).
     void placeByRef(eng::DisplayObject& obj, float px, float py) const;
+    // Whether the screen point lies in the box, taken in the group's own coordinates.
+    bool hitsBox(const HitBox& box, float sx, float sy) const;
     std::weak_ptr<Control> weakSelf() { return weak_from_this(); }
 
 private:
@@ -162,14 +169,15 @@ private:
     void finishOpen();
     void endClose();
     void removal(Function callback);
-    static std::optional<Trans> readTrans(const TValue& d, double defaultTime);
+    static std::optional<Trans> readTrans(const Value& d, double defaultTime);
 };
 
-// The box of a control of w x h in its group's coordinates, by its reference point.
-struct HitBox {
-    float left, right, top, bottom;
-};
 HitBox boxByRef(eng::RefPoint ref, float w, float h);
+
+// A colour table of the descriptions, components 0 to 255: {r, g, b, a} or the list
+// {red, green, blue, alpha}. A missing component counts as 0, a missing alpha as
+// `alphaDefault`.
+eng::Color colorOf(const Value& c, double alphaDefault = 255);
 
 // Moves a group's reference point to the named point of its box as it is now, and keeps it
 // there when the content changes later (the engine's named points follow the box).

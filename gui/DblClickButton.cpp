@@ -4,9 +4,9 @@
 
 namespace gui {
 
-void DblClickButton::initialize(const TValue& description) {
+void DblClickButton::initialize(const Value& description) {
     Button::initialize(description);
-    auto nothing = TValue([](Control&) {});
+    auto nothing = Value([](Control&) {});
     onDown = params["onDown"].isFunction() ? params["onDown"] : nothing;
     onUp = params["onUp"].isFunction() ? params["onUp"] : nothing;
     upress_click = false;

@@ -12,10 +12,10 @@ class DblClickButton : public Button {
 public:
     using Button::Button;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     bool proceedTouch(const Touch& e) override;
 
-    TValue onDown, onUp;
+    Value onDown, onUp;
     std::optional<Touch::Phase> prev_phase;
     bool sticks_click = false;
     bool upress_click = false;

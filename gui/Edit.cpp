@@ -5,7 +5,7 @@
 namespace gui {
 
 bool Edit::_createText() {
-    const TValue d = text_params;
+    const Value d = text_params;
     float size = float(d["size"].asNumber(0));
     if (eng::engine().device().isIOS()) size = 20;
     if (!makeWidget(size > 0 ? size : 15)) return false;

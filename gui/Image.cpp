@@ -7,19 +7,18 @@
 
 namespace gui {
 
-void Image::initialize(const TValue& description) {
+void Image::initialize(const Value& description) {
     Control::initialize(description);
     src = fields["src"].asString(tools::Game::guiPath().INVISIBLE_IMAGE);
     base_dir = baseDirOf(params["base_dir"]);
     setImage(src);
-    const TValue tint = params["img_color"];
+    const Value tint = params["img_color"];
     if (img && tint.isTable()) {
-        img->setFillColor({float(tint["r"].asNumber() / 255), float(tint["g"].asNumber() / 255),
-                           float(tint["b"].asNumber() / 255), float(tint["a"].asNumber(255) / 255)});
+        img->setFillColor(colorOf(tint));
         display_group->insert(0, img);
         placeByRef(*img, 0, 0);
     }
-    const TValue flip = params["flip"];
+    const Value flip = params["flip"];
     if (img && flip.isString()) {
         const std::string f = flip.asString();
         if (f == "horisontal") img->xScale = -1;

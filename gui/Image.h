@@ -13,7 +13,7 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     void dispose(Function callback = {}) override;
     void setImage(const std::string& file);
     void setSize(float w, float h) override;

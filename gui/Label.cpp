@@ -9,11 +9,6 @@ namespace gui {
 
 namespace {
 
-eng::Color colorOf(const TValue& c) {
-    return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255),
-            float(c["a"].asNumber(255) / 255)};
-}
-
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> out;
     std::string cur;
@@ -34,20 +29,20 @@ float leftEdge(const eng::Text& t) { return t.x + (t.localBounds().xMin - t.refe
 
 }  // namespace
 
-void Label::initialize(const TValue& description) {
+void Label::initialize(const Value& description) {
     Control::initialize(description);
-    const TValue d = params;
+    const Value d = params;
     const auto& dev = eng::engine().device();
     const double devDy = dev.platformName == "iPhone OS" ? 3 : dev.model == "Milestone" ? 5 : dev.model == "Droid" ? 2 : 0;
     fields.set("translate", true);
     fields.set("font_name", "Sierra Madre");
-    fields.set("font_size", d["font_size"].isNil() ? TValue(18) : d["font_size"]);
+    fields.set("font_size", d["font_size"].isNil() ? Value(18) : d["font_size"]);
     fields.set("width", d["width"].asNumber(0));
     fields.set("height", d["height"].asNumber(0));
-    fields.set("color", TValue::table({{"r", 255}, {"g", 255}, {"b", 255}}));
+    fields.set("color", Value::table({{"r", 255}, {"g", 255}, {"b", 255}}));
     fields.set("dy", devDy);
     fields.set("shadow", false);
-    fields.set("shadow_color", TValue::table({{"r", 0}, {"g", 0}, {"b", 0}}));
+    fields.set("shadow_color", Value::table({{"r", 0}, {"g", 0}, {"b", 0}}));
     fields.set("linePadding", 7);
     initParams(d, fields);
 
@@ -84,7 +79,7 @@ void Label::_dispose() {
     shadow_text.clear();
 }
 
-void Label::setText(const TValue& given) {
+void Label::setText(const Value& given) {
     _dispose();
     if (!display_group) return;
     std::vector<std::string> lines;
@@ -146,7 +141,7 @@ void Label::setText(const TValue& given) {
     }
 }
 
-void Label::setColor(const TValue& c) {
+void Label::setColor(const Value& c) {
     color = c;
     for (auto& t : txt) t->setTextColor(colorOf(c));
 }

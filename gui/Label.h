@@ -15,14 +15,14 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const TValue& description) override;
-    void setColor(const TValue& color);
+    void initialize(const Value& description) override;
+    void setColor(const Value& color);
     // true: the texts go at once; the base then closes without a callback.
     void dispose(bool removeTextsNow);
     void dispose(Function callback = {}) override;
     void _dispose();
     // A text (split at line breaks) or a list table of lines.
-    void setText(const TValue& text);
+    void setText(const Value& text);
     float getFixY(float y, float size) const;
     // The shown text of a one-line label; nothing for several lines.
     std::optional<std::string> getText() const;
@@ -30,10 +30,10 @@ public:
     bool translate = true;
     std::string font_name;
     std::optional<float> font_size;
-    TValue color;
+    Value color;
     float dy = 0;
     bool shadow = false;
-    TValue shadow_color;
+    Value shadow_color;
     std::optional<std::string> align;
     std::optional<float> linePadding;
     std::vector<std::shared_ptr<eng::Text>> txt;

@@ -7,46 +7,17 @@
 
 namespace gui {
 
-void NewButton::initialize(const TValue& description) {
+void NewButton::initialize(const Value& description) {
     Control::initialize(description);
-    const TValue d = params;
+    const Value d = params;
     width = float(d["width"].asNumber(150));
     height = float(d["height"].asNumber(32));
     checked = false;
     inputAccept = true;
     images.clear();
     img_color = d["img_color"].asString("green");
-    const std::string NEW_BUTTONS = tools::Game::guiPath().NEW_BUTTONS;
-    const double h = height;
-    TValue defIcon = TValue::table({{"image", NEW_BUTTONS + "icons/close.png"},
-                                    {"width", h * 12 / 7},
-                                    {"height", h * 32 / 28},
-                                    {"position", TValue::list({"right", "center"})},
-                                    {"padding", TValue::list({2, 0})}});
-    fields.set("width", width);
-    fields.set("height", height);
-    fields.set("img_color", img_color);
-    fields.set("label", TValue::table({{"text", "sample text"},
-                                       {"font_size", 16},
-                                       {"color", TValue::list({255, 255, 255})},
-                                       {"padding", TValue::list({0, 0})},
-                                       {"font_name", "Sierra Madre"}}));
-    fields.set("checkbox",
-               TValue::table(
-                   {{"status", false}, {"icon", tools::deepcopy(defIcon)}, {"label", TValue::table({{"text", ""}})}}));
-    fields.set("icon", defIcon);
-    const std::string bg = NEW_BUTTONS + "bg/" + img_color;
-    fields.set("background",
-               TValue::table(
-                   {{"images",
-                     TValue::table({{"left", TValue::table({{"image", bg + "_left.png"},
-                                                            {"width", 13},
-                                                            {"height", h - 3},
-                                                            {"position", TValue::list({"left", "center"})}})},
-                                    {"center", TValue::table({{"image", bg + "_center.png"},
-                                                              {"width", 1},
-                                                              {"height", h - 3},
-                                                              {"position", TValue::list({"center", "center"})}})}})}}));
+    describeDefaults();
+    // Described nested values replace the defaults one by one.
     initParams(d, fields);
     label = fields["label"];
     icon = fields["icon"];
@@ -55,10 +26,51 @@ void NewButton::initialize(const TValue& description) {
     onPressed = d["onPressed"];
     proceed_hold_touch = d["proceed_hold_touch"].isTrue();
 
-    const TValue slices = background["images"];
+    makeBackground();
+    if (display_group) pinReference(*display_group, referencePoint);
+    setPos(x, y);
+    if (icon.isTable()) setIcon(icon);
+    if (label.isTable() && display_group) makeLabel();
+}
+
+void NewButton::describeDefaults() {
+    const std::string NEW_BUTTONS = tools::Game::guiPath().NEW_BUTTONS;
+    const double h = height;
+    Value defIcon = Value::table({{"image", NEW_BUTTONS + "icons/close.png"},
+                                    {"width", h * 12 / 7},
+                                    {"height", h * 32 / 28},
+                                    {"position", Value::list({"right", "center"})},
+                                    {"padding", Value::list({2, 0})}});
+    fields.set("width", width);
+    fields.set("height", height);
+    fields.set("img_color", img_color);
+    fields.set("label", Value::table({{"text", "sample text"},
+                                       {"font_size", 16},
+                                       {"color", Value::list({255, 255, 255})},
+                                       {"padding", Value::list({0, 0})},
+                                       {"font_name", "Sierra Madre"}}));
+    fields.set("checkbox",
+               Value::table(
+                   {{"status", false}, {"icon", tools::deepcopy(defIcon)}, {"label", Value::table({{"text", ""}})}}));
+    fields.set("icon", defIcon);
+    const std::string bg = NEW_BUTTONS + "bg/" + img_color;
+    auto slice = [&](const char* side, double w, const char* position) {
+        return Value::table({{"image", bg + "_" + side + ".png"},
+                             {"width", w},
+                             {"height", h - 3},
+                             {"position", Value::list({position, "center"})}});
+    };
+    fields.set("background",
+               Value::table({{"images", Value::table({{"left", slice("left", 13, "left")},
+                                                        {"center", slice("center", 1, "center")}})}}));
+}
+
+void NewButton::makeBackground() {
+    if (!display_group) return;
+    const Value slices = background["images"];
     const float leftW = float(slices["left"]["width"].asNumber(0));
     for (const auto& [key, entry] : slices.items()) {
-        if (!entry.isTable() || !display_group) continue;
+        if (!entry.isTable()) continue;
         const std::string k = key.isNumber() ? key.toString() : key.text();
         float w = float(entry["width"].asNumber(width)), sliceH = float(entry["height"].asNumber(height)), px = 0;
         if (k == "right") px = width;
@@ -73,33 +85,30 @@ void NewButton::initialize(const TValue& description) {
         pic->y = 0;
         images[k] = pic;
     }
-    if (display_group) pinReference(*display_group, referencePoint);
-    setPos(x, y);
-    if (icon.isTable()) setIcon(icon);
-    if (label.isTable() && display_group) {
-        float cx = width / 2;
-        if (images.count("icon")) cx -= float(icon["width"].asNumber(0)) / 3;
-        const float fontSize = float(label["font_size"].asNumber(15));
-        const float cy = (height - fontSize / 2) / 2;
-        std::string shown = label["text"].asString();
-        std::string font = label["font_name"].asString(eng::display::nativeSystemFont());
-        float size = fontSize;
-        if (auto t = tools::lang.lookup(shown)) {
-            shown = t->value;
-            font = t->fontName.value_or(eng::display::nativeSystemFont());
-            size = t->fontSize.value_or(15);
-        }
-        text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
-        const TValue c = label["color"];
-        text->setTextColor({float(c[1].asNumber(255) / 255), float(c[2].asNumber(255) / 255),
-                            float(c[3].asNumber(255) / 255), 1});
-        text->setReferencePoint(eng::RefPoint::Center);
-        text->x = cx + float(label["padding"][1].asNumber(0));
-        text->y = cy + float(label["padding"][2].asNumber(0));
-    }
 }
 
-void NewButton::setIcon(const TValue& ic) {
+void NewButton::makeLabel() {
+    // Centred left of the icon, on the middle of the untranslated size.
+    float cx = width / 2;
+    if (images.count("icon")) cx -= float(icon["width"].asNumber(0)) / 3;
+    const float fontSize = float(label["font_size"].asNumber(15));
+    const float cy = (height - fontSize / 2) / 2;
+    std::string shown = label["text"].asString();
+    std::string font = label["font_name"].asString(eng::display::nativeSystemFont());
+    float size = fontSize;
+    if (auto t = tools::lang.lookup(shown)) {
+        shown = t->value;
+        font = t->fontName.value_or(eng::display::nativeSystemFont());
+        size = t->fontSize.value_or(15);
+    }
+    text = eng::display::newText(display_group.get(), shown, 0, 0, font, size);
+    text->setTextColor(colorOf(label["color"]));
+    text->setReferencePoint(eng::RefPoint::Center);
+    text->x = cx + float(label["padding"][1].asNumber(0));
+    text->y = cy + float(label["padding"][2].asNumber(0));
+}
+
+void NewButton::setIcon(const Value& ic) {
     if (auto old = images["icon"]) old->removeSelf();
     images.erase("icon");
     if (!display_group || !ic.isTable()) return;
@@ -107,7 +116,7 @@ void NewButton::setIcon(const TValue& ic) {
     auto pic = eng::display::newImageRect(display_group.get(), ic["image"].asString(), w, h);
     if (!pic) return;
     pic->setReferencePoint(eng::RefPoint::TopLeft);
-    const TValue pos = ic["position"];
+    const Value pos = ic["position"];
     pic->x = (pos[1].asString() == "right" ? width - w : 0) + float(ic["padding"][1].asNumber(0));
     pic->y = (pos[2].asString() == "center" ? (height - h) / 2 : 0) + float(ic["padding"][2].asNumber(0));
     images["icon"] = pic;
@@ -163,16 +172,15 @@ void NewButton::changeState(ButtonState s) {
 
 bool NewButton::isHit(float sx, float sy) const {
     if (!display_group) return false;
-    const eng::Point l = display_group->contentToLocal(sx, sy);
-    const HitBox b = buttonBox(referencePoint, true, width, height, display_group->xScale, display_group->yScale);
-    return b.left < l.x && l.x < b.right && b.top < l.y && l.y < b.bottom;
+    return hitsBox(buttonBox(referencePoint, true, width, height, display_group->xScale, display_group->yScale), sx,
+                   sy);
 }
 
 void NewButton::dispose(Function) {
     for (auto& [k, pic] : images) pic->removeSelf();
     images.clear();
     text.reset();
-    onPressed = TValue();
+    onPressed = Value();
     Control::dispose();
 }
 

@@ -15,9 +15,9 @@ public:
     using PressableControl::PressableControl;
     using Control::dispose;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     bool isHit(float sx, float sy) const override;
-    void setIcon(const TValue& icon);
+    void setIcon(const Value& icon);
     void setText(const std::string& text);
     void setChecked(bool flag);
     bool isChecked() const { return checked; }
@@ -28,7 +28,7 @@ public:
 
     bool checked = false;
     std::string img_color;
-    TValue label, icon, checkbox, background;
+    Value label, icon, checkbox, background;
     std::map<std::string, std::shared_ptr<eng::Image>> images;
     std::shared_ptr<eng::Text> text;
     eng::TweenId press_trans = 0;
@@ -38,6 +38,12 @@ public:
 protected:
     bool isDisabled() const override { return state == ButtonState::Disabled; }
     void onReleased() override;
+
+private:
+    // The label, icon, check-box look and background slices of the button's size and colour.
+    void describeDefaults();
+    void makeBackground();
+    void makeLabel();
 };
 
 }  // namespace gui

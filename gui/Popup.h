@@ -5,8 +5,8 @@
 // buttons. The popup is not itself a control: it keeps the tree it built and forwards
 // showing, hiding and disposing to it.
 //
-//   auto p = gui::Popup::create(gui::TValue::table({{"title", gui::TValue::table({{"text", "Hi"}})},
-//       {"buttons", gui::TValue::table({{"ok", gui::TValue::table({{"show", true}, {"onPressed", ...}})}})}}), holder);
+//   auto p = gui::Popup::create(gui::Value::table({{"title", gui::Value::table({{"text", "Hi"}})},
+//       {"buttons", gui::Value::table({{"ok", gui::Value::table({{"show", true}, {"onPressed", ...}})}})}}), holder);
 #include <memory>
 #include <string>
 
@@ -19,9 +19,9 @@ class Label;
 class Popup : public std::enable_shared_from_this<Popup> {
 public:
     // A holder that is not a control gives an empty popup (and a logged error line).
-    static std::shared_ptr<Popup> create(const TValue& description, const ControlPtr& holder);
+    static std::shared_ptr<Popup> create(const Value& description, const ControlPtr& holder);
     // The starting point of every button description.
-    static TValue prototypes();
+    static Value prototypes();
 
     void setContent(const ControlPtr& control);
     void setLabelText(const std::string& text);
@@ -35,13 +35,19 @@ public:
     std::string name, bg_name;
     // The part descriptions (wrap, background_out, background, background_in, header, title,
     // label, buttons) with the popup's description merged in.
-    TValue parts;
+    Value parts;
     std::weak_ptr<Control> gui;
     ControlPtr popup;  // the backdrop, root of the built tree
     std::shared_ptr<Label> lbl;
 
 private:
-    void build(const TValue& description, const ControlPtr& holder);
+    void build(const Value& description, const ControlPtr& holder);
+    // The default descriptions of the parts, from the box's size.
+    void describeFrame(bool black);
+    void describeTexts(bool black);
+    void describeButtons();
+    // The backdrop holding the box, the box's frame, message, ribbon and buttons.
+    void buildTree();
 };
 
 }  // namespace gui

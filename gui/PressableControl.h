@@ -18,7 +18,7 @@ public:
     bool update(double dt) override;
     bool proceedTouch(const Touch& e) override;
 
-    TValue onPressed;
+    Value onPressed;
     bool proceed_hold_touch = false;
     eng::Point last_pressed_point;
     HoldRepeat hold;

@@ -12,27 +12,27 @@ namespace gui {
 
 namespace {
 
-TValue copyOf(const TValue& d) {
-    TValue c = TValue::table();
+Value copyOf(const Value& d) {
+    Value c = Value::table();
     Control::initParams(d, c);
     return c;
 }
 
 }  // namespace
 
-std::shared_ptr<Progressbar> Progressbar::create(const TValue& description, const ControlPtr& holder) {
+std::shared_ptr<Progressbar> Progressbar::create(const Value& description, const ControlPtr& holder) {
     auto bar = std::make_shared<Progressbar>();
     if (!holder) {
         print(Value("PROGRESSBAR ERROR Need GUI object"), PrintTypes::error);
         return bar;
     }
-    const TValue d = description.isTable() ? description : TValue::table();
+    const Value d = description.isTable() ? description : Value::table();
     const std::string dir = tools::Game::guiPath().PROGRESSBAR;
     bar->name = d["name"].isString() ? d["name"].asString() : "progressbar_" + std::to_string(tools::random(1, 1000));
     const double w = 178;
     const double capX = -w / 2 + 14;
-    TValue fields = TValue::table({{"persent", 0},
-                                   {"background", TValue::table({{"name", bar->name},
+    Value fields = Value::table({{"persent", 0},
+                                   {"background", Value::table({{"name", bar->name},
                                                                  {"x", 240},
                                                                  {"y", 20},
                                                                  {"width", w},
@@ -40,7 +40,7 @@ std::shared_ptr<Progressbar> Progressbar::create(const TValue& description, cons
                                                                  {"isVisible", true},
                                                                  {"src", dir + "progressbar_bg.png"},
                                                                  {"referencePoint", eng::RefPoint::Center}})},
-                                   {"corner", TValue::table({{"name", "corner_left"},
+                                   {"corner", Value::table({{"name", "corner_left"},
                                                              {"x", capX},
                                                              {"y", -1},
                                                              {"width", 10},
@@ -48,22 +48,22 @@ std::shared_ptr<Progressbar> Progressbar::create(const TValue& description, cons
                                                              {"isVisible", true},
                                                              {"src", dir + "progressbar_corner.png"},
                                                              {"referencePoint", eng::RefPoint::Center}})},
-                                   {"point", TValue::table({{"x", capX},
+                                   {"point", Value::table({{"x", capX},
                                                             {"y", -1},
                                                             {"width", 10},
                                                             {"height", 20},
                                                             {"isVisible", true},
                                                             {"src", dir + "progressbar_point.png"},
                                                             {"referencePoint", eng::RefPoint::Center}})},
-                                   {"label", TValue::table({{"x", 0},
+                                   {"label", Value::table({{"x", 0},
                                                             {"y", -3},
                                                             {"font_size", 14},
-                                                            {"color", TValue::rgba(0, 0, 0)},
+                                                            {"color", Value::rgba(0, 0, 0)},
                                                             {"referencePoint", eng::RefPoint::Center}})},
-                                   {"label_white", TValue::table({{"x", -1},
+                                   {"label_white", Value::table({{"x", -1},
                                                                   {"y", -4},
                                                                   {"font_size", 14},
-                                                                  {"color", TValue::rgba(255, 255, 255)},
+                                                                  {"color", Value::rgba(255, 255, 255)},
                                                                   {"referencePoint", eng::RefPoint::Center}})}});
     initParams(d, fields);
     bar->persent = fields["persent"].asNumber(0);
@@ -94,7 +94,7 @@ void Progressbar::setIndicator(double p) {
 
     const int dots = int(std::ceil(14 * p / 100));
     for (int i = 1; i <= dots; ++i) {
-        TValue d = copyOf(point);
+        Value d = copyOf(point);
         d.set("x", -75 + 10 * i);
         progressbar->add(Control::create<Image>(d));
     }
@@ -102,7 +102,7 @@ void Progressbar::setIndicator(double p) {
         if (auto cap = progressbar->findByName("corner_right")) cap->setVisible(true);
 
     const std::string caption = numberToString(p) + "% Completed";
-    TValue black = copyOf(label), white = copyOf(label_white);
+    Value black = copyOf(label), white = copyOf(label_white);
     black.set("text", caption);
     white.set("text", caption);
     progressbar->add(Control::create<Label>(black));

@@ -14,17 +14,17 @@ class Image;
 class Progressbar {
 public:
     // A holder that is not a control gives an empty bar (and a logged error line).
-    static std::shared_ptr<Progressbar> create(const TValue& description, const ControlPtr& holder);
+    static std::shared_ptr<Progressbar> create(const Value& description, const ControlPtr& holder);
 
     // The bar's own merge: every table key by key.
-    static void initParams(const TValue& source, const TValue& target) { Control::initParams(source, target); }
+    static void initParams(const Value& source, const Value& target) { Control::initParams(source, target); }
     void setIndicator(double percent);
     void setVisible(bool flag);
     void dispose();
 
     std::string name;
     double persent = 0;
-    TValue background, corner, point, label, label_white;
+    Value background, corner, point, label, label_white;
     std::shared_ptr<Image> progressbar;
 };
 

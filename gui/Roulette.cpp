@@ -10,23 +10,15 @@
 
 namespace gui {
 
-namespace {
-
-eng::Color colorOf(const TValue& c) {
-    return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255), 1};
-}
-
-}  // namespace
-
-void Roulette::initialize(const TValue& description) {
-    TValue d = description.isTable() ? description : TValue::table();
+void Roulette::initialize(const Value& description) {
+    Value d = description.isTable() ? description : Value::table();
     if (!d.has("width")) d.set("width", 340);
     if (!d.has("height")) d.set("height", 340);
     colors = d["colors"];
     Control::initialize(d);
     const std::string dir = tools::Game::guiPath().RULETKA_NEW;
     auto picture = [&](const char* name, const std::string& file, double w, double h, double px, double a) {
-        return Control::create<Image>(TValue::table({{"name", name},
+        return Control::create<Image>(Value::table({{"name", name},
                                                      {"src", dir + file},
                                                      {"width", w},
                                                      {"height", h},
@@ -75,8 +67,8 @@ void Roulette::colorStep() {
     const int n = int(colors.length());
     if (n == 0) return;
     if (colorIndex > n) colorIndex = 1;
-    const TValue A = colors[colorIndex];
-    const TValue B = colors[colorIndex % n + 1];
+    const Value A = colors[colorIndex];
+    const Value B = colors[colorIndex % n + 1];
     ++colorIndex;
     const bool firstComes = ctrl_1->group()->alpha == 0;
     auto& front = firstComes ? ctrl_1 : ctrl_2;
@@ -106,18 +98,18 @@ bool Roulette::proceedTouch(const Touch& e) {
     return false;
 }
 
-bool Roulette::addBonuses(const TValue& list) {
+bool Roulette::addBonuses(const Value& list) {
     if (!list.isTable() || list.length() == 0) return false;
     bonuses = tools::deepcopy(list);
     const tools::GuiPaths& paths = tools::Game::guiPath();
     for (size_t i = 1; i <= bonuses.length(); ++i) {
-        TValue prize = bonuses[int(i)];
+        Value prize = bonuses[int(i)];
         const double a = sectorAngle * double((i - 1) % 16) + 12;
         prize.set("angle", a);
         const std::string prizeName = prize["name"].asString();
         std::string file;
         double w = 25, h = 25, radius = 90;
-        TValue flip;
+        Value flip;
         if (prizeName == "none") {
             file = paths.RULETKA_NEW + "lose_wheel.png";
             w = 64;
@@ -133,7 +125,7 @@ bool Roulette::addBonuses(const TValue& list) {
             file = pic ? *pic : paths.INVISIBLE_IMAGE;
         }
         const auto [px, py] = tools::pollar2decart(a, radius);
-        TValue pd = TValue::table({{"name", "ruletka_bi_" + prizeName},
+        Value pd = Value::table({{"name", "ruletka_bi_" + prizeName},
                                    {"src", file},
                                    {"width", w},
                                    {"height", h},
@@ -148,7 +140,7 @@ bool Roulette::addBonuses(const TValue& list) {
         if (prize.has("count")) {
             const auto [cx, cy] = tools::pollar2decart(a, 50);
             auto count =
-                Control::create<Image>(TValue::table({{"name", "ruletka_bi_" + prizeName},
+                Control::create<Image>(Value::table({{"name", "ruletka_bi_" + prizeName},
                                                       {"src", paths.RULETKA_NEW + prize["count"].toString() + ".png"},
                                                       {"width", 26},
                                                       {"height", 14},

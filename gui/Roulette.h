@@ -20,26 +20,26 @@ public:
 
     static constexpr double sectorAngle = 22.5;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     void dispose(Function callback = {}) override;
     // Overlays with a tintable picture (Image controls).
     void addCtrlToAnimateColorSpeeds(const std::shared_ptr<Image>& first, const std::shared_ptr<Image>& second);
     void AnimateColorSpeed(double ms) { colorAnimateSpeed = ms; }
     bool proceedTouch(const Touch& e) override;
     // A list of prizes {name, weight, count?, min?, max?}; false for none.
-    bool addBonuses(const TValue& list);
+    bool addBonuses(const Value& list);
     bool isSpinning() const { return speed != 0; }
     void Spin();
     bool update(double dt) override;
     void wheelStopped();
 
     std::shared_ptr<Image> whl, shadow, arrow;
-    TValue colors;
-    TValue bonuses;
-    TValue callback;
+    Value colors;
+    Value bonuses;
+    Value callback;
     double angle = 0;
     double speed = 0;
-    TValue target;
+    Value target;
     int step = 0;
     int sheelSpinSound = 0;
     std::shared_ptr<Image> ctrl_1, ctrl_2;

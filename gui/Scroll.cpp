@@ -4,7 +4,7 @@
 
 namespace gui {
 
-void Scroll::readScrollFields(const TValue& d) {
+void Scroll::readScrollFields(const Value& d) {
     scroll_type = int(d["scroll_type"].asNumber(2)) == 1 ? ScrollType::horisontal : ScrollType::vertical;
     yOffset = 0;
     lastTouchX = lastTouchY = 0;
@@ -13,7 +13,7 @@ void Scroll::readScrollFields(const TValue& d) {
     slideSpeedKoeff = 1.02f;
 }
 
-void Scroll::initialize(const TValue& description) {
+void Scroll::initialize(const Value& description) {
     Control::initialize(description);
     readScrollFields(params);
     xOffset = 0;

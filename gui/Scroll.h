@@ -14,7 +14,7 @@ class Scroll : public Control {
 public:
     using Control::Control;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     virtual void updateLayout();
     void add(const ControlPtr& child, bool noOpen = false) override;
     bool remove(const ControlPtr& child) override;
@@ -34,7 +34,7 @@ public:
 protected:
     // Passes a tap on to a child: began, and ended when it took the began.
     static void tapChild(const ControlPtr& child, const Touch& e);
-    void readScrollFields(const TValue& d);
+    void readScrollFields(const Value& d);
 };
 
 }  // namespace gui

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/UnorderedArray.h"
+
 namespace gui {
 
 double round(double value, int places) {
@@ -15,7 +17,7 @@ namespace {
 double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 }  // namespace
 
-void ScrollCarousel::initialize(const TValue& description) {
+void ScrollCarousel::initialize(const Value& description) {
     // The list's own construction (its first layout) is not run.
     Control::initialize(description);
     items.clear();
@@ -98,8 +100,7 @@ bool ScrollCarousel::remove(const ControlPtr& child) {
     auto it = std::find(items.begin(), items.end(), child);
     if (it != items.end()) {
         // A ring item leaves the ring and the carousel, and the ring closes up.
-        *it = items.back();
-        items.pop_back();
+        tools::removeUnordered(items, size_t(it - items.begin()));
         itemInfo.erase(child.get());
         if (topControl == child) topControl = nullptr;
     }

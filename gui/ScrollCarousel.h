@@ -17,7 +17,7 @@ class ScrollCarousel : public Scroll {
 public:
     using Scroll::Scroll;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     // n is a ring position from 1; see the file's notes on the animated form.
     void setVisibleElement(int n, bool animate = true);
     void showNext();
@@ -37,7 +37,7 @@ public:
     double degree_between_items = 1;
     ControlPtr topControl;
     std::optional<double> indexToShow;
-    TValue onTopObjectChanged;
+    Value onTopObjectChanged;
     std::unordered_map<const Control*, Item> itemInfo;
 };
 

@@ -5,13 +5,7 @@
 
 namespace gui {
 
-namespace {
-eng::Color rgb(const TValue& c) {
-    return {float(c["r"].asNumber(255) / 255), float(c["g"].asNumber(255) / 255), float(c["b"].asNumber(255) / 255), 1};
-}
-}  // namespace
-
-void Sector::initialize(const TValue& description) {
+void Sector::initialize(const Value& description) {
     Control::initialize(description);
     radius = fields["radius"].asNumber(0);
     innerRadius = fields["innerRadius"].asNumber(radius - 0.8);
@@ -34,7 +28,7 @@ double Sector::recreate(double value) {
     sect = eng::display::newGroup(display_group.get());
     const double n = maxValue > 0 ? sectorsCount * value / maxValue : 0;
     const bool critical = value <= valCritical, warning = !critical && value <= valWarning;
-    const TValue c = critical ? colorCritical : warning ? colorWarning : color;
+    const Value c = critical ? colorCritical : warning ? colorWarning : color;
     int drawn = 0;
     for (int k = 0; k + 1 <= n; ++k, ++drawn) {
         const double start = 10.0 * k - 90, end = 10.0 * (k + 1) - 90;
@@ -46,7 +40,7 @@ double Sector::recreate(double value) {
         line->append(float(p4.first - p1.first), float(p4.second - p1.second));
         line->append(0, 0);
         line->lineWidth = 2;
-        line->setColor(rgb(c));
+        line->setColor(colorOf(c));
     }
     if (drawn == 0) return 1;
     return critical ? 1.05 : warning ? 1.025 : 1;

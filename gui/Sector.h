@@ -11,14 +11,14 @@ class Sector : public Control {
 public:
     using Control::Control;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     // Draws the gauge for the value; 1.05 in the critical colour, 1.025 in the warning
     // colour, 1 otherwise or when no sector was drawn.
     double recreate(double value);
     void setColor() {}
 
     double radius = 0, innerRadius = 0, maxValue = 0, curValue = 0;
-    TValue color, colorWarning, colorCritical;
+    Value color, colorWarning, colorCritical;
     int sectorsCount = 36;
     double valWarning = 0, valCritical = 0;
     eng::GroupPtr sect;

@@ -8,8 +8,8 @@ namespace {
 std::weak_ptr<TextField> g_keyboard;
 }
 
-void TextField::initialize(const TValue& description) {
-    text_params = description.isTable() ? description : TValue::table();
+void TextField::initialize(const Value& description) {
+    text_params = description.isTable() ? description : Value::table();
     Control::initialize(text_params);
 }
 

@@ -16,7 +16,7 @@ public:
     using Control::Control;
     using Control::dispose;
 
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     void setVisible(bool flag) override;
     void setPos(float px, float py) override;
     void dispose(Function callback = {}) override;
@@ -33,7 +33,7 @@ public:
     // The field that holds the keyboard, or none.
     static std::shared_ptr<TextField> keyboardFocus();
 
-    TValue text_params;                // the description; holds the text while no widget exists
+    Value text_params;                // the description; holds the text while no widget exists
     std::shared_ptr<eng::Text> text;   // the widget while it exists
     float fontSize = 0;
     bool isSecure = false;

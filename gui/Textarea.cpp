@@ -2,8 +2,8 @@
 
 namespace gui {
 
-void Textarea::initialize(const TValue& description) {
-    TValue d = description.isTable() ? description : TValue::table();
+void Textarea::initialize(const Value& description) {
+    Value d = description.isTable() ? description : Value::table();
     if (!d.has("width")) d.set("width", 200);
     if (!d.has("height")) d.set("height", 70);
     if (!d.has("isEditable")) d.set("isEditable", true);
@@ -12,7 +12,7 @@ void Textarea::initialize(const TValue& description) {
 }
 
 bool Textarea::_createText() {
-    const TValue d = text_params;
+    const Value d = text_params;
     if (!makeWidget(float(d["size"].asNumber(30)))) return false;
     isEditable = d["isEditable"].asBool(true);
     if (d["text"].isString()) setText(d["text"].asString());

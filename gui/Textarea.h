@@ -8,7 +8,7 @@ namespace gui {
 class Textarea : public TextField {
 public:
     using TextField::TextField;
-    void initialize(const TValue& description) override;
+    void initialize(const Value& description) override;
     bool _createText() override;
     void clear() { setText(""); }
 };

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "engine/Engine.h"
@@ -12,6 +11,7 @@
 #include "frame/BuildSettings.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/SavedText.h"
 
 namespace HighScoresManager {
 
@@ -30,35 +30,6 @@ eng::WebOptions answerOptions() {
     eng::WebOptions o;
     o.maxBytes = 64 * 1024;
     return o;
-}
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// A decimal number with optional sign, fraction and exponent, and nothing else.
-std::optional<double> parseDecimal(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
-    const std::string t = s.substr(b, e - b);
-    size_t i = 0, digits = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        size_t expDigits = 0;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
-    double v = std::strtod(t.c_str(), nullptr);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 // A reply that is no answer of the server's: a transport error, or an error page (whose
@@ -127,7 +98,10 @@ std::optional<double> ParsePosition(const std::string& body) {
     for (size_t at; (at = body.find(marker, from)) != std::string::npos; from = at + marker.size())
         rest.append(body, from, at - from);
     rest.append(body, from, std::string::npos);
-    return parseDecimal(rest);
+    // Decimal only, and finite: anything else is no position.
+    const std::optional<double> position = readDecimal(rest);
+    if (!position || !std::isfinite(*position)) return std::nullopt;
+    return position;
 }
 
 std::string FillTemplate(const std::string& text, const std::map<std::string, std::string>& words) {

@@ -1,7 +1,6 @@
 #include "online/MoreGamesUploader.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/SavedText.h"
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
@@ -28,14 +28,11 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A version as the saved file reads it back.
 std::optional<double> asNumber(const Value& v) {
     if (v.isNumber()) return v.asNumber();
-    if (!v.isString() || v.asString().empty()) return std::nullopt;
-    const std::string& s = v.asString();
-    char* end = nullptr;
-    double n = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || std::isspace(static_cast<unsigned char>(s.front()))) return std::nullopt;
-    return n;
+    if (!v.isString()) return std::nullopt;
+    return readNumber(v.asString());
 }
 
 // Versions compare as text; a version the saved file reads back as a number ("1.0" as 1)

@@ -5,7 +5,7 @@
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/Globals.h"
-#include "screens/ScreenPictures.h"
+#include "frame/Pictures.h"
 
 void CGS_GameOver::Enter(const Value& params) {
     params_ = params;
@@ -15,12 +15,12 @@ void CGS_GameOver::Enter(const Value& params) {
     // The level hands over the full resource path of its background.
     const std::string bgPath = params["bg"].asString();
     if (!bgPath.empty()) bg_ = eng::display::newImage(sg_background.get(), bgPath);
-    if (bg_) PlaceTopLeft(*bg_, 0, 0);
+    if (bg_) placeTopLeft(*bg_, 0, 0);
 
     crack_ = eng::display::newImage(sg_enemy.get(), spritesPath + "SceneCrack.png");
-    if (crack_) PlaceTopLeft(*crack_, 0, 0);
+    if (crack_) placeTopLeft(*crack_, 0, 0);
 
-    const std::string banner = g_langM ? g_langM->getValue("GameOver.png") : std::string("GameOver.png");
+    const std::string banner = LangValue("GameOver.png");
     gOvrSprite_ = newImageRectx2(spritesPath + banner, eng::kScreenW, eng::kScreenH);
     if (gOvrSprite_) {
         sg_enemy->insert(gOvrSprite_);
@@ -32,9 +32,9 @@ void CGS_GameOver::Enter(const Value& params) {
 
 void CGS_GameOver::Leave() {
     visit_.reset();
-    RemovePicture(gOvrSprite_);
-    RemovePicture(bg_);
-    RemovePicture(crack_);
+    removeDisplay(gOvrSprite_);
+    removeDisplay(bg_);
+    removeDisplay(crack_);
 }
 
 void CGS_GameOver::Update(double dt) {

@@ -1,17 +1,8 @@
 #include "screens/CGS_Info.h"
 
 #include "frame/CGameStateManager.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
-
-// The menu paper with the credits' frames across its top and bottom (the top one from the
-// screen's edge, so text pushed up never shows above it), and the back button hanging from
-// the top edge in the top-right corner, as on the level list.
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopY = 0, kTopH = 62, kDownY = 280, kDownH = 40;
-constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
-constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 // How far the text may be pushed: its top 10 points above where it starts, and its end
 // 100 points below where it starts.
@@ -21,33 +12,22 @@ constexpr float kUpMargin = 10, kDownMargin = 100;
 
 void CGS_Info::Enter(const Value&) {
     visit_.reset();
-    top_ = NewSpriteAt(*sg_topBg, "GS_Info/Top.png", kPaperX, kTopY, kPaperW, kTopH);
-    down_ = NewSpriteAt(*sg_topBg, "GS_Info/down.png", kPaperX, kDownY, kPaperW, kDownH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                            "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                            [this] { BackPressed(); });
+    frame.show(*sg_bottomBg, *sg_topBg, "GS_Info/Top.png", "GS_Info/down.png", visit_, [this] { BackPressed(); });
     MakeText("InfoText", kTextTop, kUpMargin, kDownMargin);
 }
 
 void CGS_Info::Leave() {
     visit_.reset();
-    RemovePicture(top_);
-    RemovePicture(down_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack);
+    frame.remove();
     DisposeText();
 }
 
 void CGS_Info::onTouch(const eng::TouchEvent& e) {
-    if (btnBack) btnBack->onTouch(e);
+    frame.onTouch(e);
 }
 
 void CGS_Info::onEnded(const eng::TouchEvent& e) {
-    // Keep the button alive through its own callback.
-    if (auto btn = btnBack) btn->onEnded(e);
+    frame.onEnded(e);
 }
 
 void CGS_Info::BackPressed() {

@@ -5,7 +5,7 @@
 
 #include "engine/Display.h"
 #include "engine/Lifetime.h"
-#include "frame/CButton.h"
+#include "screens/CMenuFrame.h"
 #include "screens/CTextScreen.h"
 
 class CGS_Info : public CTextScreen {
@@ -20,9 +20,9 @@ public:
 
     void BackPressed();
 
-    CButtonPtr btnBack;
+    // The credits' frames and back tag.
+    CMenuFrame frame;
 
 private:
-    std::shared_ptr<eng::Image> top_, down_, backdrop_, paper_;
     eng::Lifetime visit_;
 };

@@ -6,16 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
 #include "frame/BaseLib.h"
-#include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
+#include "frame/TextFit.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/MathRandom.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ constexpr Columns kColumns;
 constexpr float kFigureGap = 4;
 // Baselines of the board's words "Score:", "Best:", "Total:" and "Level".
 constexpr float kScoreLine = 68, kTotalLine = 104, kLevelLine = 220;
-// The game font's baseline below the top of its line, per point of size.
-constexpr float kGameFontBaseline = 0.855f;
 
 struct ButtonLook {
     const char* normal;
@@ -68,45 +65,60 @@ void CGS_LevelWin::ResetPopupsShown() { g_popupsShown = 0; }
 // The state manager makes this screen once at start-up: a new run counts its popups anew.
 void CGS_LevelWin::init() { ResetPopupsShown(); }
 
-void CGS_LevelWin::dispose() { closePopup(); }
+void CGS_LevelWin::dispose() { disposeHeld(popup); }
 
 void CGS_LevelWin::Enter(const Value& params) {
     visit_.reset();
-    const Value scores = params["scores"];
     const int lvl = params["lvl"].asInt();
     const bool enableNext = params["enableNext"].asBool(false);
 
     // The cross-promotion popup: never after level 1, then on about half of the visits.
     if (lvl != 1) {
         const bool lucky = mathRandom(1, 100) <= kPopupChancePercent;
-        if (lucky && g_popupsShown < kMaxPopupsPerRun) {
-            ++g_popupsShown;
-            vlkPopup::Params p;
-            p.handle = visit_.weak();
-            p.yesCallback = [this](const Value& v) { vlkPopupYes(v); };
-            p.noCallback = [this](const Value& v) { vlkPopupNo(v); };
-            popup = vlkPopup::create(std::move(p));
-        }
+        if (lucky && g_popupsShown < kMaxPopupsPerRun) openPopup();
     }
-
     nextEnable = enableNext;
 
-    // Background and plank.
-    auto& bg = *sg_background;
+    // Bottom to top in the background group: the board, its buttons, its figures.
+    makeBoard(params["bg"].asString(), params["result"].asInt(-1));
+    makeButtonRow();
+    makeFigures(params["scores"], lvl);
+    const std::string share = "GS_Options2/";
+    btnTwitter_ = makeButton(*sg_background, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16,
+                             visit_, [this] { twitterPressed(); });
+    btnFacebook_ = makeButton(*sg_background, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16,
+                              visit_, [this] { facebookPressed(); });
+
+    blockKeys = kBlockKeysMs;
+    if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
+}
+
+void CGS_LevelWin::openPopup() {
+    ++g_popupsShown;
+    vlkPopup::Params p;
+    p.handle = visit_.weak();
+    p.yesCallback = [this](const Value& v) { vlkPopupYes(v); };
+    p.noCallback = [this](const Value& v) { vlkPopupNo(v); };
+    popup = vlkPopup::create(std::move(p));
+}
+
+void CGS_LevelWin::makeBoard(const std::string& backdrop, int result) {
+    eng::Group* bg = sg_background.get();
     auto add = [this](std::shared_ptr<eng::DisplayObject> obj) {
         if (obj) pictures_.push_back(std::move(obj));
     };
-    add(NewPictureAt(bg, params["bg"].asString(), 0, 0, eng::kScreenW, eng::kScreenH));
-    add(NewSpriteAt(bg, kFolder + "plank.png", 51, 0, 378, 320));
-
+    add(placeImage(bg, backdrop, eng::kScreenW, eng::kScreenH, 0, 0));
+    add(placeSprite(bg, kFolder + "plank.png", 378, 320, 51, 0));
     // The header for the result.
-    switch (params["result"].asInt(-1)) {
-        case 0: add(NewSpriteAt(bg, kFolder + "Congratulation.png", 181, 20, 118, 26)); break;
-        case 1: add(NewSpriteAt(bg, kFolder + "time_is_up.png", 200.5f, 20, 79, 25)); break;
-        case 2: add(NewSpriteAt(bg, kFolder + "too_much_damage.png", 170, 20, 140, 24)); break;
+    switch (result) {
+        case 0: add(placeSprite(bg, kFolder + "Congratulation.png", 118, 26, 181, 20)); break;
+        case 1: add(placeSprite(bg, kFolder + "time_is_up.png", 79, 25, 200.5f, 20)); break;
+        case 2: add(placeSprite(bg, kFolder + "too_much_damage.png", 140, 24, 170, 20)); break;
         default: break;
     }
+}
 
+void CGS_LevelWin::makeButtonRow() {
     // Replay, main menu and, when a next level exists, next level: one row centred on the
     // board, the pictures of different heights centred on one line, the gap between them
     // the same on both sides.
@@ -114,17 +126,18 @@ void CGS_LevelWin::Enter(const Value& params) {
     const float rowW = kReplay.w + kButtonGap + kMMenu.w + (nextEnable ? kButtonGap + kNext.w : 0);
     float x = kBoardCentreX - rowW / 2;
     auto rowButton = [&](const ButtonLook& look, std::function<void()> onPress) {
-        auto b = NewMenuButton(bg, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
-                               kFolder + look.pressed, look.pw, look.ph, visit_, std::move(onPress));
+        auto b = makeButton(*sg_background, x, kButtonsY + (h - look.h) / 2, kFolder + look.normal, look.w, look.h,
+                            kFolder + look.pressed, look.pw, look.ph, visit_, std::move(onPress));
         x += look.w + kButtonGap;
         return b;
     };
     btnReplay_ = rowButton(kReplay, [this] { btnReplayPressed(); });
     btnMMenu_ = rowButton(kMMenu, [this] { btnMMenuPressed(); });
     if (nextEnable) btnNext_ = rowButton(kNext, [this] { btnNextLvlPressed(); });
+}
 
-    // Figures, each kept inside its column. The figures beside the board's words sit on
-    // the words' line.
+void CGS_LevelWin::makeFigures(const Value& scores, int lvl) {
+    // Each kept inside its column; the figures beside the board's words sit on the words' line.
     const bool gameFont = g_font == "rolina";
     const float large = gameFont ? 24 : 18, small = gameFont ? 21 : 16;
     const Value levels = getLevelData();
@@ -148,16 +161,6 @@ void CGS_LevelWin::Enter(const Value& params) {
         addText("-" + number(scores["MissedTouch"]["scores"]), 315, 160, large, c.rightEdge, std::nullopt, true);
     if (scores["BGObj"]["scores"].asNumber() != 0)
         addText(number(scores["BGObj"]["scores"]), 315, 224, large, c.rightEdge);
-
-    // Share buttons.
-    const std::string share = "GS_Options2/";
-    btnTwitter_ = NewMenuButton(bg, 235, 285, share + "tweet.png", 16, 16, share + "tweet.png", 16, 16, visit_,
-                                [this] { twitterPressed(); });
-    btnFacebook_ = NewMenuButton(bg, 263, 285, share + "face.png", 16, 16, share + "face.png", 16, 16, visit_,
-                                 [this] { facebookPressed(); });
-
-    blockKeys = kBlockKeysMs;
-    if (enableNext && g_rateMgr) g_rateMgr->LevelWin();
 }
 
 void CGS_LevelWin::addText(const std::string& text, float x, float y, float size, float right,
@@ -166,15 +169,9 @@ void CGS_LevelWin::addText(const std::string& text, float x, float y, float size
     if (!t) return;
     t->setTextColor(warning ? kWarningColor : kTextColor);
     // In the game font the figure's baseline goes on its label's line.
-    const bool gameFont = g_font == "rolina";
-    if (line && gameFont) t->y = *line - kGameFontBaseline * size;
+    if (line && g_font == "rolina") t->y = *line - kGameFontBaseline * size;
     // A figure too long for its column shrinks towards its left end, on its own baseline.
-    const float maxWidth = right - x, width = t->measuredWidth() * t->xScale;
-    if (width > maxWidth && maxWidth > 0) {
-        const float factor = maxWidth / width;
-        t->scale(factor, factor);
-        t->y += (gameFont ? kGameFontBaseline * size : t->measuredHeight() * t->yScale / factor / 2) * (1 - factor);
-    }
+    shrinkToWidth(*t, size, right - x, FitLine::Baseline);
     // Inserting keeps the text's own position: it is already top-left where it belongs.
     sg_background->insert(t);
     pictures_.push_back(std::move(t));
@@ -182,14 +179,14 @@ void CGS_LevelWin::addText(const std::string& text, float x, float y, float size
 
 void CGS_LevelWin::Leave() {
     visit_.reset();
-    for (auto& obj : pictures_) RemovePicture(obj);
+    for (auto& obj : pictures_) removeDisplay(obj);
     pictures_.clear();
-    DisposeButton(btnReplay_);
-    DisposeButton(btnMMenu_);
-    DisposeButton(btnNext_);
-    DisposeButton(btnTwitter_);
-    DisposeButton(btnFacebook_);
-    closePopup();
+    disposeHeld(btnReplay_);
+    disposeHeld(btnMMenu_);
+    disposeHeld(btnNext_);
+    disposeHeld(btnTwitter_);
+    disposeHeld(btnFacebook_);
+    disposeHeld(popup);
 }
 
 void CGS_LevelWin::Update(double dt) {
@@ -219,12 +216,6 @@ void CGS_LevelWin::onEnded(const eng::TouchEvent& e) {
         if (b) b->onEnded(e);
 }
 
-void CGS_LevelWin::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
-}
 
 void CGS_LevelWin::btnReplayPressed() {
     if (gsMgr) gsMgr->SetState("Loading", Value::table({{"action", "current"}}));
@@ -235,24 +226,18 @@ void CGS_LevelWin::btnNextLvlPressed() {
 }
 
 void CGS_LevelWin::requestScoreSend(const Value& params) {
-    if (gsMgr && gsMgr->GetStateByName("ScoreSend")) gsMgr->SetState("ScoreSend", params);
+    if (gsMgr) gsMgr->SetState("ScoreSend", params);
 }
 
-// The way out leads through the score-sending screen; without it, straight to the menu.
-void CGS_LevelWin::btnMMenuPressed() {
-    if (!gsMgr) return;
-    if (gsMgr->GetStateByName("ScoreSend")) gsMgr->SetState("ScoreSend");
-    else gsMgr->SetState("MainMenu");
-}
+// The way out leads through the score-sending screen.
+void CGS_LevelWin::btnMMenuPressed() { requestScoreSend(Value()); }
 
 void CGS_LevelWin::twitterPressed() { requestScoreSend(Value::table({{"facebook", false}, {"twitter", true}})); }
 void CGS_LevelWin::facebookPressed() { requestScoreSend(Value::table({{"facebook", true}, {"twitter", false}})); }
 
 void CGS_LevelWin::vlkPopupYes(const Value&) {
-    closePopup();
-    if (!eng::Engine::exists()) return;
-    const std::string url = BuildSetting(eng::engine().device().isAndroid() ? "crossPromoUrlAndroid" : "crossPromoUrlOther");
-    if (!url.empty()) eng::engine().openURL(url);
+    disposeHeld(popup);
+    vlkPopup::OpenStorePage();
 }
 
-void CGS_LevelWin::vlkPopupNo(const Value&) { closePopup(); }
+void CGS_LevelWin::vlkPopupNo(const Value&) { disposeHeld(popup); }

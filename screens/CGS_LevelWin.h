@@ -46,12 +46,17 @@ public:
     vlkPopupPtr popup;
 
 private:
+    void openPopup();
+    // The level's backdrop, the board and the header for the result.
+    void makeBoard(const std::string& backdrop, int result);
+    void makeButtonRow();
+    // The run's figures, the level's best and the overall total.
+    void makeFigures(const Value& scores, int lvl);
     // A figure with its top-left corner at (x, y), shrunk to end by `right`; with a `line`
     // its baseline sits on that line.
     void addText(const std::string& text, float x, float y, float size, float right,
                  std::optional<float> line = std::nullopt, bool warning = false);
     void requestScoreSend(const Value& params);
-    void closePopup();
 
     std::vector<std::shared_ptr<eng::DisplayObject>> pictures_;
     CButtonPtr btnReplay_, btnMMenu_, btnNext_, btnTwitter_, btnFacebook_;

@@ -1,25 +1,25 @@
 #include "screens/CGS_MainMenu.h"
 
 #include "engine/Engine.h"
-#include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "online/MoreGamesUploader.h"
 #include "online/admanager.h"
-#include "screens/ScreenPictures.h"
+#include "screens/CMenuFrame.h"
+#include "screens/vlkPopup.h"
 
 namespace {
 
 const std::string kFolder = "GS_MainMenu2/";
 
-// The paper sheet in the middle and the column of buttons on it, each with a separator
-// line below (and one above the first, under the title).
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
+// The column of buttons on the paper, each with a separator line below (and one above the
+// first, under the title).
 constexpr float kTitleX = 110, kTitleY = 16, kTitleW = 260, kTitleH = 56;
 constexpr float kButtonX = 165, kButtonTop = 82, kButtonPitch = 44, kButtonW = 150, kButtonH = 36;
 constexpr float kPressedW = 140, kPressedH = 33;
@@ -29,14 +29,9 @@ constexpr float kFruitsW = 130, kFruitsH = 96, kBushH = 56;
 constexpr float kMoreX = 6, kMoreY = 6, kMoreSize = 56, kMorePressedSize = 52;
 constexpr float kBadgeX = kMoreX + kMoreSize - 17, kBadgeY = kMoreY - 4, kBadgeSize = 22;
 
-// The questions: the in-game panel with the question above two answers side by side, laid
-// out like the other menu questions.
-using QuestionLayout = CGS_MainMenu::QuestionLayout;
-constexpr float kPopupX = 30, kPopupY = 50, kPopupW = 413, kPopupH = 245;
+// The questions: the in-game panel with the question above two answers side by side.
 constexpr QuestionLayout kExitQuestion{75, 50, 262, 110, 140, 170, 34, 28, 240, 173, 25, 22};
 constexpr QuestionLayout kDifficultyQuestion{64, 55, 285, 74, 80, 160, 100, 30, 233, 160, 100, 30};
-
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
 
 }  // namespace
 
@@ -47,9 +42,8 @@ void CGS_MainMenu::Enter(const Value&) {
     auto add = [this](std::shared_ptr<eng::Image> img) {
         if (img) pictures_.push_back(std::move(img));
     };
-    add(NewSpriteAt(bg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH));
-    add(NewSpriteAt(bg, kFolder + "paper.png", kPaperX, kPaperY, kPaperW, kPaperH));
-    add(NewSpriteAt(bg, kFolder + "main-menu.png", kTitleX, kTitleY, kTitleW, kTitleH));
+    for (auto& img : placeMenuPaper(&bg)) add(std::move(img));
+    add(placeSprite(&bg, kFolder + "main-menu.png", kTitleW, kTitleH, kTitleX, kTitleY));
 
     struct Entry {
         const char* stem;
@@ -61,27 +55,27 @@ void CGS_MainMenu::Enter(const Value&) {
         {"credits", &CGS_MainMenu::InformationPressed},
         {"options", &CGS_MainMenu::OptionsPressed},
     };
-    add(NewSpriteAt(bg, kFolder + "line.png", kLineX, kButtonTop - kLineH - 4, kLineW, kLineH));
+    add(placeSprite(&bg, kFolder + "line.png", kLineW, kLineH, kLineX, kButtonTop - kLineH - 4));
     float y = kButtonTop;
     for (const Entry& e : column) {
         const std::string stem = kFolder + e.stem;
-        buttons_.push_back(NewMenuButton(bg, kButtonX, y, stem + ".png", kButtonW, kButtonH, stem + " _press.png",
-                                         kPressedW, kPressedH, visit_, [this, press = e.press] { (this->*press)(); }));
-        add(NewSpriteAt(bg, kFolder + "line.png", kLineX, y + kButtonH + 3, kLineW, kLineH));
+        buttons_.push_back(makeButton(bg, kButtonX, y, stem + ".png", kButtonW, kButtonH, stem + " _press.png",
+                                      kPressedW, kPressedH, visit_, [this, press = e.press] { (this->*press)(); }));
+        add(placeSprite(&bg, kFolder + "line.png", kLineW, kLineH, kLineX, y + kButtonH + 3));
         y += kButtonPitch;
     }
 
-    btnMoreGames = NewMenuButton(bg, kMoreX, kMoreY, kFolder + "more_games.png", kMoreSize, kMoreSize,
-                                 kFolder + "more_games_press.png", kMorePressedSize, kMorePressedSize, visit_,
-                                 [this] { MoreGamesPressed(); });
+    btnMoreGames = makeButton(bg, kMoreX, kMoreY, kFolder + "more_games.png", kMoreSize, kMoreSize,
+                              kFolder + "more_games_press.png", kMorePressedSize, kMorePressedSize, visit_,
+                              [this] { MoreGamesPressed(); });
     btnMoreGames->Hide();
-    btnMoreGames2 = NewSpriteAt(bg, kFolder + "one_game.png", kBadgeX, kBadgeY, kBadgeSize, kBadgeSize);
+    btnMoreGames2 = placeSprite(&bg, kFolder + "one_game.png", kBadgeSize, kBadgeSize, kBadgeX, kBadgeY);
     if (btnMoreGames2) btnMoreGames2->isVisible = false;
 
-    add(NewSpriteAt(bg, kFolder + "left-fruits.png", 0, eng::kScreenH - kFruitsH, kFruitsW, kFruitsH));
-    add(NewSpriteAt(bg, kFolder + "right-fruits.png", eng::kScreenW - kFruitsW, eng::kScreenH - kFruitsH, kFruitsW,
-                    kFruitsH));
-    add(NewSpriteAt(bg, kFolder + "Bush.png", 0, eng::kScreenH - kBushH, eng::kScreenW, kBushH));
+    add(placeSprite(&bg, kFolder + "left-fruits.png", kFruitsW, kFruitsH, 0, eng::kScreenH - kFruitsH));
+    add(placeSprite(&bg, kFolder + "right-fruits.png", kFruitsW, kFruitsH, eng::kScreenW - kFruitsW,
+                    eng::kScreenH - kFruitsH));
+    add(placeSprite(&bg, kFolder + "Bush.png", eng::kScreenW, kBushH, 0, eng::kScreenH - kBushH));
 
     if (MainConfig.timeMultiplierEasyMode != 0 && MainSettings["EasyMode"].isNil())
         openQuestion(kDifficultyQuestion, "PopUpplease.png", "PopUpexpert", "PopUpbeginner", &CGS_MainMenu::gameModePopup);
@@ -108,14 +102,19 @@ void CGS_MainMenu::ApplyMoreGamesRule() {
 
 void CGS_MainMenu::Leave() {
     visit_.reset();
-    for (auto& img : pictures_) RemovePicture(img);
+    for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
-    for (auto& btn : buttons_) DisposeButton(btn);
+    for (auto& btn : buttons_) disposeHeld(btn);
     buttons_.clear();
-    DisposeButton(btnMoreGames);
-    RemovePicture(btnMoreGames2);
-    closePopup();
+    disposeHeld(btnMoreGames);
+    removeDisplay(btnMoreGames2);
+    disposeHeld(popup);
     showPopupOnUpdate = hidePopupOnUpdate = false;
+}
+
+void CGS_MainMenu::onBackDown() {
+    if (popup) hidePopupOnUpdate = true;
+    else showPopupOnUpdate = true;
 }
 
 void CGS_MainMenu::Update(double) {
@@ -157,43 +156,14 @@ void CGS_MainMenu::onEnded(const eng::TouchEvent& e) {
 
 void CGS_MainMenu::openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,
                                 const std::string& no, void (CGS_MainMenu::*answer)(const Value&)) {
-    closePopup();
+    disposeHeld(popup);
     const std::string folder = spritesPath + "GS_MainMenu/";
-    CYesNoPopup::Params p;
-    p.x = kPopupX;
-    p.y = kPopupY;
-    p.background = spritesPath + "Gui/Pop-up-in-game.png";
-    p.backgroundW = kPopupW;
-    p.backgroundH = kPopupH;
-    p.text = folder + text;
-    p.textX = at.textX;
-    p.textY = at.textY;
-    p.textW = at.textW;
-    p.textH = at.textH;
-    p.yes = folder + yes;
-    p.YesX = at.yesX;
-    p.YesY = at.yesY;
-    p.YesW = at.yesW;
-    p.YesH = at.yesH;
-    p.no = folder + no;
-    p.NoX = at.noX;
-    p.NoY = at.noY;
-    p.NoW = at.noW;
-    p.NoH = at.noH;
-    p.handle = visit_.weak();
-    p.callback = [this, answer](CYesNoPopup&, const Value& v) { (this->*answer)(v); };
-    popup = CYesNoPopup::create(p);
-}
-
-void CGS_MainMenu::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
+    popup = NewMenuQuestion({spritesPath + "Gui/Pop-up-in-game.png", folder + text, folder + yes, folder + no, at},
+                            visit_, [this, answer](const Value& v) { (this->*answer)(v); });
 }
 
 void CGS_MainMenu::gameModePopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     const bool expert = answer.isBool() && answer.asBool();
     MainSettings.set("EasyMode", !expert);
     Save(kMainSettingsFile, MainSettings);
@@ -201,16 +171,14 @@ void CGS_MainMenu::gameModePopup(const Value& answer) {
 }
 
 void CGS_MainMenu::vlkPopupYes(const Value&) {
-    closePopup();
-    const bool android = eng::Engine::exists() && eng::engine().device().isAndroid();
-    const std::string url = BuildSetting(android ? "crossPromoUrlAndroid" : "crossPromoUrlOther");
-    if (!url.empty() && eng::Engine::exists()) eng::engine().openURL(url);
+    disposeHeld(popup);
+    vlkPopup::OpenStorePage();
 }
 
-void CGS_MainMenu::vlkPopupNo(const Value&) { closePopup(); }
+void CGS_MainMenu::vlkPopupNo(const Value&) { disposeHeld(popup); }
 
 void CGS_MainMenu::ResetLevelsPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (answer.isBool() && answer.asBool()) {
         ResetAllLevels();
         requestState("SelectLevel");
@@ -218,8 +186,7 @@ void CGS_MainMenu::ResetLevelsPopup(const Value& answer) {
 }
 
 void CGS_MainMenu::requestState(const char* name) {
-    // Buttons of screens the game does not have yet do nothing.
-    if (gsMgr && gsMgr->GetStateByName(name)) gsMgr->SetState(name);
+    if (gsMgr) gsMgr->SetState(name);
 }
 
 void CGS_MainMenu::ContinuePressed() { requestState("SelectLevel"); }
@@ -229,12 +196,12 @@ void CGS_MainMenu::OptionsPressed() { requestState("Options"); }
 void CGS_MainMenu::MoreGamesPressed() { requestState("MoreGames"); }
 
 void CGS_MainMenu::ExitPressed() {
-    openQuestion(kExitQuestion, lang("MainPopUpExit_Text.png"), lang("MainPopUpExit_yes"), lang("MainPopUpExit_no"),
-                 &CGS_MainMenu::ExitPopup);
+    openQuestion(kExitQuestion, LangValue("MainPopUpExit_Text.png"), LangValue("MainPopUpExit_yes"),
+                 LangValue("MainPopUpExit_no"), &CGS_MainMenu::ExitPopup);
 }
 
 void CGS_MainMenu::ExitPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (!(answer.isBool() && answer.asBool())) return;
     if (g_rateMgr) g_rateMgr->CorrectExit();
     // The engine ends the run after this frame, on every platform.

@@ -8,10 +8,12 @@
 #include "engine/Lifetime.h"
 #include "frame/CButton.h"
 #include "frame/CGameState.h"
+#include "frame/CGameStateManager.h"
 #include "frame/CYesNoPopup.h"
 #include "frame/Value.h"
+#include "screens/MenuQuestion.h"
 
-class CGS_MainMenu : public CGameState {
+class CGS_MainMenu : public CGameState, public BackKeyScreen {
 public:
     void Enter(const Value& params) override;
     void Leave() override;
@@ -20,11 +22,9 @@ public:
     bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
-    // The hardware back key's hooks: it opens the exit question, or closes the open dialog,
-    // at the next Update.
-    bool HasOpenPopup() const override { return popup != nullptr; }
-    void RequestShowPopupOnUpdate() override { showPopupOnUpdate = true; }
-    void RequestHidePopupOnUpdate() override { hidePopupOnUpdate = true; }
+    // The hardware back key opens the exit question, or closes the open dialog, at the next
+    // Update; it never goes back in the history.
+    void onBackDown() override;
 
     // The difficulty question's answer: true is the expert (hard) setting.
     void gameModePopup(const Value& answer);
@@ -53,17 +53,9 @@ public:
     bool showPopupOnUpdate = false;
     bool hidePopupOnUpdate = false;
 
-    // Where a question's parts lie inside its panel.
-    struct QuestionLayout {
-        float textX, textY, textW, textH;
-        float yesX, yesY, yesW, yesH;
-        float noX, noY, noW, noH;
-    };
-
 private:
     void openQuestion(const QuestionLayout& at, const std::string& text, const std::string& yes,
                       const std::string& no, void (CGS_MainMenu::*answer)(const Value&));
-    void closePopup();
     void requestState(const char* name);
 
     std::vector<std::shared_ptr<eng::Image>> pictures_;

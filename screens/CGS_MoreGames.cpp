@@ -9,19 +9,13 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "online/MoreGamesUploader.h"
-#include "screens/ScreenPictures.h"
+#include "screens/CMenuFrame.h"
 
 namespace {
-
-// The paper of every menu screen with its frames across the top (from the screen's edge, so
-// pictures scrolled up stay hidden) and the bottom, and the back button in the corner.
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
-constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
-constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 Value catalogue() { return MGU ? MGU->MoreGamesSettings : Value(); }
 
@@ -69,12 +63,12 @@ bool CGS_MoreGames::Place(int i, bool placeholder) {
     if (!file.empty() && MoreGamesUploader::IsSafePictureName(file) &&
         eng::engine().files().exists(eng::Base::Documents, file)) {
         pic = newImageRectx2fullParam(sg_listItem.get(), file, eng::Base::Documents, kPictureW, kPictureH);
-        if (pic) PlaceTopLeft(*pic, kPictureX, top);
+        if (pic) placeTopLeft(*pic, kPictureX, top);
     }
     if (!pic && !placeholder) return false;
-    if (!pic) pic = NewSpriteAt(*sg_listItem, "GS_MoreGames/loading.png", kPictureX, top, kPictureW, kPictureH);
+    if (!pic) pic = placeSprite(sg_listItem.get(), "GS_MoreGames/loading.png", kPictureW, kPictureH, kPictureX, top);
     Entry& entry = guiLvlList[i];
-    RemovePicture(entry.Pic);
+    removeDisplay(entry.Pic);
     entry.Pic = std::move(pic);
     return true;
 }
@@ -92,13 +86,8 @@ void CGS_MoreGames::NewDataLoaded(bool) {
 
 void CGS_MoreGames::Enter(const Value&) {
     visit_.reset();
-    topFrame_ = NewSpriteAt(*sg_topBg, "GS_MoreGames/more-games.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
-    bottomFrame_ = NewSpriteAt(*sg_topBg, "GS_Info/down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                             [this] { BackPressed(); });
+    frame_.show(*sg_bottomBg, *sg_topBg, "GS_MoreGames/more-games.png", "GS_Info/down.png", visit_,
+                [this] { BackPressed(); });
 
     removeEntries();
     if (MGU)
@@ -117,17 +106,13 @@ void CGS_MoreGames::Enter(const Value&) {
 }
 
 void CGS_MoreGames::removeEntries() {
-    for (auto& [i, entry] : guiLvlList) RemovePicture(entry.Pic);
+    for (auto& [i, entry] : guiLvlList) removeDisplay(entry.Pic);
     guiLvlList.clear();
 }
 
 void CGS_MoreGames::Leave() {
     visit_.reset();
-    RemovePicture(topFrame_);
-    RemovePicture(bottomFrame_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack_);
+    frame_.remove();
     removeEntries();
 }
 
@@ -137,7 +122,7 @@ bool CGS_MoreGames::InBand(int i, float x, float y) const {
 }
 
 void CGS_MoreGames::onTouch(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onTouch(e);
+    frame_.onTouch(e);
     drag_->onTouch(e);
 }
 
@@ -147,10 +132,7 @@ void CGS_MoreGames::onMove(const eng::TouchEvent& e) {
 }
 
 void CGS_MoreGames::onEnded(const eng::TouchEvent& e) {
-    if (btnBack_) {
-        auto back = btnBack_;
-        back->onEnded(e);
-    }
+    frame_.onEnded(e);
     isMoved = false;
     if (drag_->onEnded(e) != CDragList::Release::Tap) return;
     if (!eng::Engine::exists()) return;

@@ -12,6 +12,7 @@
 #include "frame/CGameState.h"
 #include "frame/Value.h"
 #include "screens/CDragList.h"
+#include "screens/CMenuFrame.h"
 
 class CGS_MoreGames : public CGameState, public CCheatDelegate {
 public:
@@ -61,8 +62,7 @@ private:
     eng::GroupPtr sg_topBg, sg_bottomBg, sg_listItem;
     std::unique_ptr<CDragList> drag_;
     std::map<int, Entry> guiLvlList;
-    std::shared_ptr<eng::Image> topFrame_, bottomFrame_, backdrop_, paper_;
-    CButtonPtr btnBack_;
+    CMenuFrame frame_;
     bool registeredCheats_ = false;
     eng::Lifetime visit_;
     // The catalogue keeps the callbacks after a visit; they must not outlive the screen.

@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "frame/CGameStateManager.h"
+#include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
-#include "screens/ScreenPictures.h"
+#include "screens/CMenuFrame.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr float kIconDx = 9, kIconDy = 4, kIconW = 16, kIconH = 16;
 constexpr float kTickDx = 37, kTickDy = 1, kTickW = 22, kTickH = 22;
 
 constexpr float kTitleX = 140, kTitleY = 14, kTitleW = 200, kTitleH = 50;
-constexpr float kTagW = 63, kTagH = 78, kTagPressedW = 57, kTagPressedH = 70;
+// The tags hang from the top corners, further out than on the framed list screens.
 constexpr float kBackX = 420, kResetX = -3;
 
 float rowY(int row) { return kFirstRowY + kRowPitch * float(row); }
@@ -51,20 +53,33 @@ bool level1Passed() { return levelsDetailed[1]["Passed"].asBool(false); }
 
 void CGS_Options::Enter(const Value&) {
     visit_.reset();
-    closePopup();
+    disposeHeld(popup);
+    unsaved_ = false;
 
     // 1. The resolution the screen shows, and the scale in use.
     const int chosen = savedScale() ? savedScale() : (g_scale == 1 ? 1 : 2);
-    const bool high = chosen != 1;
     resFirstValue = g_scale;
 
     // 2. Backdrop, paper, title, then the rows with their lines.
-    addPicture("LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    addPicture(kMenuFolder + "paper.png", 31, 10, 418, 320);
+    for (auto& img : placeMenuPaper(sg_background.get()))
+        if (img) pictures_.push_back(std::move(img));
     addPicture(kFolder + "options.png", kTitleX, kTitleY, kTitleW, kTitleH);
     for (int line = 0; line < 5; ++line)
         addPicture(kMenuFolder + "line.png", kLineX, rowY(line) + kLineDy, kLineW, kLineH);
+    makeSwitchPairs();
+    makeSharingRow(rowY(3));
+    makeResolutionRow(rowY(4), chosen != 1);
 
+    // 3. Back in the top-right corner, reset in the top-left one.
+    auto& bg = *sg_background;
+    using menu::kTagW, menu::kTagH, menu::kTagPressedW, menu::kTagPressedH;
+    btnBack = makeButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png", kTagPressedW,
+                         kTagPressedH, visit_, [this] { BackPressed(); });
+    btnReset = makeButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
+                          kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
+}
+
+void CGS_Options::makeSwitchPairs() {
     struct PairRow {
         const char* label;
         const char *onChecked, *onUnchecked, *offChecked, *offUnchecked;
@@ -91,53 +106,44 @@ void CGS_Options::Enter(const Value&) {
         *r.offBox = newBox(kOffBoxX, y + kBoxDy, kBoxW, kBoxH, r.offChecked, r.offUnchecked, !r.onIsChecked, true,
                            r.offPressed);
     }
+}
 
-    {
-        const float y = rowY(row++);
-        addPicture(kFolder + "share-score.png", kLabelX, y, kLabelW, kLabelH);
-        struct Toggle {
-            const char* icon;
-            const char* key;
-            BoxCallback onPressed;
-            CCheckBoxPtr* box;
-        };
-        const Toggle toggles[] = {
-            {"tweet.png", "Twitter", &CGS_Options::TwitterPressed, &cBox_twit},
-            {"face.png", "FaceBook", &CGS_Options::FaceBookPressed, &cBox_fb},
-        };
-        for (int i = 0; i < 2; ++i) {
-            const Toggle& t = toggles[i];
-            const float px = kSharePlankX[i];
-            addPicture(kFolder + "plank2.png", px, y + kPlankDy, kSharePlankW, kPlankH);
-            addPicture(kFolder + t.icon, px + kIconDx, y + kIconDy, kIconW, kIconH);
-            addPicture(kFolder + "chek-box.png", px + kTickDx, y + kTickDy, kTickW, kTickH);
-            *t.box = newBox(px + kTickDx, y + kTickDy, kTickW, kTickH, "green-check.png", "omni.png",
-                            MainSettings[t.key].asBool(false), false, t.onPressed);
-            // The tick box alone is small for a finger: the whole plank answers.
-            if (*t.box) (*t.box)->SetClicableArea(px, y + kPlankDy, px + kSharePlankW, y + kPlankDy + kPlankH);
-        }
+void CGS_Options::makeSharingRow(float y) {
+    addPicture(kFolder + "share-score.png", kLabelX, y, kLabelW, kLabelH);
+    struct Toggle {
+        const char* icon;
+        const char* key;
+        BoxCallback onPressed;
+        CCheckBoxPtr* box;
+    };
+    const Toggle toggles[] = {
+        {"tweet.png", "Twitter", &CGS_Options::TwitterPressed, &cBox_twit},
+        {"face.png", "FaceBook", &CGS_Options::FaceBookPressed, &cBox_fb},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Toggle& t = toggles[i];
+        const float px = kSharePlankX[i];
+        addPicture(kFolder + "plank2.png", px, y + kPlankDy, kSharePlankW, kPlankH);
+        addPicture(kFolder + t.icon, px + kIconDx, y + kIconDy, kIconW, kIconH);
+        addPicture(kFolder + "chek-box.png", px + kTickDx, y + kTickDy, kTickW, kTickH);
+        *t.box = newBox(px + kTickDx, y + kTickDy, kTickW, kTickH, "green-check.png", "omni.png",
+                        MainSettings[t.key].asBool(false), false, t.onPressed);
+        // The tick box alone is small for a finger: the whole plank answers.
+        if (*t.box) (*t.box)->SetClicableArea(px, y + kPlankDy, px + kSharePlankW, y + kPlankDy + kPlankH);
     }
+}
 
-    {
-        const float y = rowY(row++);
-        addPicture(kFolder + "resolution.png", kLabelX, y, kLabelW, kLabelH);
-        addPicture(kFolder + "plank1.png", kPlankX, y + kPlankDy, kPlankW, kPlankH);
-        cBoxResolution_on = newBox(kOnBoxX, y + kBoxDy, kBoxW, kBoxH, "low_on.png", "low_off.png", !high, true,
-                                   &CGS_Options::cBoxResolution_on_Pressed);
-        cBoxResolution_off = newBox(kOffBoxX, y + kBoxDy, kBoxW, kBoxH, "high_on.png", "high_off.png", high, true,
-                                    &CGS_Options::cBoxResolution_off_Pressed);
-    }
-
-    // 3. Back in the top-right corner, reset in the top-left one.
-    auto& bg = *sg_background;
-    btnBack = NewMenuButton(bg, kBackX, 0, kFolder + "back.png", kTagW, kTagH, kFolder + "back_press.png",
-                            kTagPressedW, kTagPressedH, visit_, [this] { BackPressed(); });
-    btnReset = NewMenuButton(bg, kResetX, 0, kFolder + "reset.png", kTagW, kTagH, kFolder + "reset_press.png",
-                             kTagPressedW, kTagPressedH, visit_, [this] { ResetPressed(); });
+void CGS_Options::makeResolutionRow(float y, bool high) {
+    addPicture(kFolder + "resolution.png", kLabelX, y, kLabelW, kLabelH);
+    addPicture(kFolder + "plank1.png", kPlankX, y + kPlankDy, kPlankW, kPlankH);
+    cBoxResolution_on = newBox(kOnBoxX, y + kBoxDy, kBoxW, kBoxH, "low_on.png", "low_off.png", !high, true,
+                               &CGS_Options::cBoxResolution_on_Pressed);
+    cBoxResolution_off = newBox(kOffBoxX, y + kBoxDy, kBoxW, kBoxH, "high_on.png", "high_off.png", high, true,
+                                &CGS_Options::cBoxResolution_off_Pressed);
 }
 
 void CGS_Options::addPicture(const std::string& file, float x, float y, float w, float h) {
-    if (auto img = NewSpriteAt(*sg_background, file, x, y, w, h)) pictures_.push_back(std::move(img));
+    if (auto img = placeSprite(sg_background.get(), file, w, h, x, y)) pictures_.push_back(std::move(img));
 }
 
 CCheckBoxPtr CGS_Options::newBox(float x, float y, float w, float h, const char* checkedLook,
@@ -159,16 +165,18 @@ CCheckBoxPtr CGS_Options::newBox(float x, float y, float w, float h, const char*
 
 void CGS_Options::Leave() {
     visit_.reset();
-    closePopup();
-    for (auto& img : pictures_) RemovePicture(img);
+    disposeHeld(popup);
+    // Left by a hardware key, past the back tag's save: the player's changes are kept all the same.
+    if (unsaved_) saveSettings();
+    for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
     for (CCheckBoxPtr* box : {&cBoxSound_on, &cBoxSound_off, &cBoxMusic_on, &cBoxMusic_off, &cBoxHardcor_on,
                               &cBoxHardcor_off, &cBoxResolution_on, &cBoxResolution_off, &cBox_twit, &cBox_fb}) {
         if (*box) (*box)->dispose();
         box->reset();
     }
-    DisposeButton(btnBack);
-    DisposeButton(btnReset);
+    disposeHeld(btnBack);
+    disposeHeld(btnReset);
 }
 
 std::vector<CButtonPtr> CGS_Options::touchOrder() const {
@@ -202,45 +210,50 @@ void CGS_Options::onEnded(const eng::TouchEvent& e) {
 }
 
 void CGS_Options::openQuestion(const MenuQuestion& q, void (CGS_Options::*answer)(const Value&)) {
-    closePopup();
+    disposeHeld(popup);
     popup = NewMenuQuestion(q, visit_, [this, answer](const Value& v) { (this->*answer)(v); });
 }
 
-void CGS_Options::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
-}
 
 void CGS_Options::requestMainMenu() {
     if (gsMgr) gsMgr->SetState("MainMenu");
 }
 
-// --- Switches: each changes the settings in memory only; the back button saves them. -------
+// --- Switches: each changes the settings in memory; leaving the screen saves them. -------
+
+void CGS_Options::settingChanged() {
+    MainSettings.set("changed", true);
+    unsaved_ = true;
+}
+
+void CGS_Options::saveSettings() {
+    unsaved_ = false;
+    if (!Save(kMainSettingsFile, MainSettings))
+        LogMessage("The settings could not be saved; they hold for this run only", PrintTypes::error);
+}
 
 void CGS_Options::cBoxSound_on_Pressed(bool state) {
     MainSettings.set("Sound", state);
     if (cBoxSound_off) cBoxSound_off->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxSound_off_Pressed(bool state) {
     MainSettings.set("Sound", !state);
     if (cBoxSound_on) cBoxSound_on->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxMusic_on_Pressed(bool state) {
     MainSettings.set("Music", state);
     if (cBoxMusic_off) cBoxMusic_off->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxMusic_off_Pressed(bool state) {
     MainSettings.set("Music", !state);
     if (cBoxMusic_on) cBoxMusic_on->Check(!state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 // The difficulty decides which results file is current: the level list then shows the
@@ -249,37 +262,37 @@ void CGS_Options::cBoxHardcor_on_Pressed(bool) {
     MainSettings.set("EasyMode", false);
     if (cBoxHardcor_off) cBoxHardcor_off->Check(false);
     LoadLevelsDetailed();
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxHardcor_off_Pressed(bool) {
     MainSettings.set("EasyMode", true);
     if (cBoxHardcor_on) cBoxHardcor_on->Check(false);
     LoadLevelsDetailed();
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::TwitterPressed(bool state) {
     MainSettings.set("Twitter", state);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::FaceBookPressed(bool state) {
     MainSettings.set("FaceBook", state);
     MainSettings.set("FaceBookPost", false);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxResolution_on_Pressed(bool) {
     MainSettings.set("scale", 1);
     if (cBoxResolution_off) cBoxResolution_off->Check(false);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 void CGS_Options::cBoxResolution_off_Pressed(bool) {
     MainSettings.set("scale", 2);
     if (cBoxResolution_on) cBoxResolution_on->Check(false);
-    MainSettings.set("changed", true);
+    settingChanged();
 }
 
 // --- Reset, back and restart. ---------------------------------------------------------------
@@ -298,13 +311,12 @@ void CGS_Options::NewGamePressed() {
 }
 
 void CGS_Options::ResetLevelsPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (answer.isBool() && answer.asBool()) ResetAllLevels();
 }
 
 void CGS_Options::BackPressed() {
-    if (!Save(kMainSettingsFile, MainSettings))
-        LogMessage("The settings could not be saved; they hold for this run only", PrintTypes::error);
+    saveSettings();
     const int wanted = savedScale() ? savedScale() : g_scale;
     if (wanted == resFirstValue) {
         requestMainMenu();
@@ -317,7 +329,7 @@ void CGS_Options::BackPressed() {
 }
 
 void CGS_Options::RestartApp(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (answer.isBool() && answer.asBool()) {
         if (g_rateMgr) g_rateMgr->CorrectExit();
         if (!eng::Engine::exists()) return;

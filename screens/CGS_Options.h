@@ -1,8 +1,9 @@
 #pragma once
 // The options screen: sound, music, the hard setting, sharing to each social network and the
 // picture resolution, plus the reset of all progress. Every switch changes MainSettings at
-// once; the back button saves the file and, when the resolution chosen differs from the one
-// in use, offers to restart, since the picture scale is chosen only at start-up.
+// once, and the file is saved however the screen is left; the back button also offers to
+// restart when the resolution chosen differs from the one in use, since the picture scale
+// is chosen only at start-up.
 #include <memory>
 #include <vector>
 
@@ -59,12 +60,20 @@ private:
     CCheckBoxPtr newBox(float x, float y, float w, float h, const char* checkedLook, const char* uncheckedLook,
                         bool checked, bool radio, BoxCallback onChange);
     void addPicture(const std::string& file, float x, float y, float w, float h);
+    // The rows of switches: sound, music and the hard setting as on/off pairs, the two
+    // sharing toggles, the resolution pair.
+    void makeSwitchPairs();
+    void makeSharingRow(float y);
+    void makeResolutionRow(float y, bool high);
     void openQuestion(const MenuQuestion& q, void (CGS_Options::*answer)(const Value&));
-    void closePopup();
     void requestMainMenu();
     // Boxes and buttons in the order the touches reach them.
     std::vector<CButtonPtr> touchOrder() const;
+    // Every switch marks the settings changed; they are saved when the screen is left.
+    void settingChanged();
+    void saveSettings();
 
     std::vector<std::shared_ptr<eng::Image>> pictures_;
+    bool unsaved_ = false;
     eng::Lifetime visit_;
 };

@@ -5,7 +5,7 @@
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
-#include "screens/ScreenPictures.h"
+#include "frame/Pictures.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ constexpr float kLaterX = 195, kLaterY = 262;
 // points below where it starts.
 constexpr float kUpMargin = 50, kDownMargin = 120;
 
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
-
 }  // namespace
 
 void CGS_Rate::Enter(const Value&) {
@@ -49,18 +47,18 @@ void CGS_Rate::Enter(const Value&) {
     auto add = [this](std::shared_ptr<eng::Image> img) {
         if (img) pictures_.push_back(std::move(img));
     };
-    add(NewSpriteAt(*sg_topBg, kBands + "background_top.png", 0, kTopY, eng::kScreenW, kBandH));
-    add(NewSpriteAt(*sg_topBg, kBands + "background_bottom.png", 0, kBottomY, eng::kScreenW, kBandH));
-    add(NewSpriteAt(*sg_bottomBg, kBands + "background_middle.png", 0, kMiddleY, eng::kScreenW, kMiddleH));
-    add(NewSpriteAt(*sg_topBg, kBands + "dots.png", 0, kTopDotsY, eng::kScreenW, kDotsH));
-    add(NewSpriteAt(*sg_topBg, kBands + "dots.png", 0, kBottomDotsY, eng::kScreenW, kDotsH));
-    add(NewSpriteAt(*sg_topBg, kFolder + "Title.png", kTitleX, kTitleY, kTitleW, kTitleH));
+    add(placeSprite(sg_topBg.get(), kBands + "background_top.png", eng::kScreenW, kBandH, 0, kTopY));
+    add(placeSprite(sg_topBg.get(), kBands + "background_bottom.png", eng::kScreenW, kBandH, 0, kBottomY));
+    add(placeSprite(sg_bottomBg.get(), kBands + "background_middle.png", eng::kScreenW, kMiddleH, 0, kMiddleY));
+    add(placeSprite(sg_topBg.get(), kBands + "dots.png", eng::kScreenW, kDotsH, 0, kTopDotsY));
+    add(placeSprite(sg_topBg.get(), kBands + "dots.png", eng::kScreenW, kDotsH, 0, kBottomDotsY));
+    add(placeSprite(sg_topBg.get(), kFolder + "Title.png", kTitleW, kTitleH, kTitleX, kTitleY));
 
     auto button = [this](float x, float y, const char* normal, const char* pressed, void (CGS_Rate::*answer)()) {
-        return NewMenuButton(*sg_topBg, x, y, kFolder + lang(normal), kButtonW, kButtonH, kFolder + lang(pressed),
-                             kPressedW, kPressedH, visit_, [this, answer] {
-                                 if (takeAnswer()) (this->*answer)();
-                             });
+        return makeButton(*sg_topBg, x, y, kFolder + LangValue(normal), kButtonW, kButtonH,
+                          kFolder + LangValue(pressed), kPressedW, kPressedH, visit_, [this, answer] {
+                              if (takeAnswer()) (this->*answer)();
+                          });
     };
     btnNo = button(kNoX, kAnswersY, "no_disabled.png", "no_enabled.png", &CGS_Rate::NoPressed);
     btnYes = button(kYesX, kAnswersY, "yes_disabled.png", "yes_enabled.png", &CGS_Rate::YesPressed);
@@ -72,11 +70,11 @@ void CGS_Rate::Enter(const Value&) {
 
 void CGS_Rate::Leave() {
     visit_.reset();
-    for (auto& img : pictures_) RemovePicture(img);
+    for (auto& img : pictures_) removeDisplay(img);
     pictures_.clear();
-    DisposeButton(btnLater);
-    DisposeButton(btnNo);
-    DisposeButton(btnYes);
+    disposeHeld(btnLater);
+    disposeHeld(btnNo);
+    disposeHeld(btnYes);
     DisposeText();
     if (characters) characters->dispose();
     characters.reset();

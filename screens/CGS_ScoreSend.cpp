@@ -1,7 +1,9 @@
 #include "screens/CGS_ScoreSend.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "anim/CAnimFactory.h"
@@ -13,11 +15,13 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
+#include "frame/TextFit.h"
 #include "online/HighScoresManager.h"
+#include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 #include "screens/SumLevels.h"
 
 namespace {
@@ -31,7 +35,6 @@ constexpr float kLineY[CGS_ScoreSend::kLines] = {110, 135, 165, 195};
 constexpr float kMaxLineWidth = 380;
 
 const std::string kFolder = "GS_SendScore/";
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
 constexpr float kTitleX = 140, kTitleY = 60, kTitleW = 200, kTitleH = 26;
 constexpr float kConnectingX = 240, kConnectingY = 150;
 // The sheet's own pace: at the rate of 0 the indicator would stand still while it waits.
@@ -55,25 +58,6 @@ const std::map<std::string, Lines>& questions() {
     };
     return table;
 }
-
-// Where an outcome leads from each state: {yes, no}. States without an entry ignore outcomes.
-const std::map<std::string, std::pair<const char*, const char*>>& outcomes() {
-    static const std::map<std::string, std::pair<const char*, const char*>> table = {
-        {"TryingFacebook", {"TryingFacebookS", "TryingTwitter"}},
-        {"TryingFacebookS", {"TryingTwitter", "TryingTwitter"}},
-        {"TryingTwitter", {"TryingTwitterS", "DoesNeedFacebook"}},
-        {"TryingTwitterS", {"DoesNeedFacebook", "DoesNeedFacebook"}},
-        {"DoesNeedFacebook", {"SendingFacebook", "DoesNeedTwitter"}},
-        {"SendingFacebook", {"SendingFacebookS", "FacebookRetry"}},
-        {"FacebookRetry", {"SendingFacebook", "DoesNeedTwitter"}},
-        {"DoesNeedTwitter", {"SendingTwitter", "Exit"}},
-        {"SendingTwitter", {"SendingTwitterS", "TwitterRetry"}},
-        {"TwitterRetry", {"SendingTwitter", "Exit"}},
-    };
-    return table;
-}
-
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
 
 bool engineUp() { return eng::Engine::exists(); }
 
@@ -105,7 +89,7 @@ void CGS_ScoreSend::Enter(const Value& params) {
     visit_.reset();
     visitOpen_ = true;
     textSize_ = 0;
-    state.clear();
+    state = PostState::None;
     pos = Value();
     showCancelMess = false;
     param = false;
@@ -129,14 +113,15 @@ void CGS_ScoreSend::Enter(const Value& params) {
     }
 
     auto& bg = *sg_background;
-    background_ = NewSpriteAt(bg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(bg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    title_ = NewSpriteAt(bg, kFolder + "world_rank.png", kTitleX, kTitleY, kTitleW, kTitleH);
+    auto [backdrop, paper] = placeMenuPaper(&bg);
+    background_ = std::move(backdrop);
+    paper_ = std::move(paper);
+    title_ = placeSprite(&bg, kFolder + "world_rank.png", kTitleW, kTitleH, kTitleX, kTitleY);
 
-    yesButton_ = NewMenuButton(bg, 140, 260, "Gui/login.png", 50, 26, "Gui/login_press.png", 44, 23, visit_,
-                               [this] { YesButton(); });
-    noButton_ = NewMenuButton(bg, 260, 260, "Gui/not_now.png", 70, 22, "Gui/not_now_press.png", 62, 20, visit_,
-                              [this] { NoButton(); });
+    yesButton_ = makeButton(bg, 140, 260, "Gui/login.png", 50, 26, "Gui/login_press.png", 44, 23, visit_,
+                            [this] { YesButton(); });
+    noButton_ = makeButton(bg, 260, 260, "Gui/not_now.png", 70, 22, "Gui/not_now_press.png", 62, 20, visit_,
+                           [this] { NoButton(); });
     HideButtons();
 
     connecting_ = std::make_shared<CAnimObject>("aoSSendConnecting", g_af.get(), kConnectingX, kConnectingY,
@@ -166,14 +151,14 @@ void CGS_ScoreSend::Leave() {
     visit_.reset();
     visitOpen_ = false;
     showCancelMess = false;
-    for (auto& t : lines_) RemovePicture(t);
-    RemovePicture(title_);
-    RemovePicture(background_);
-    RemovePicture(paper_);
+    for (auto& t : lines_) removeDisplay(t);
+    removeDisplay(title_);
+    removeDisplay(background_);
+    removeDisplay(paper_);
     if (connecting_) connecting_->dispose();
     connecting_.reset();
-    DisposeButton(yesButton_);
-    DisposeButton(noButton_);
+    disposeHeld(yesButton_);
+    disposeHeld(noButton_);
     RemoveCloseButton();
     // Left by the menu key while a page is open: the page must not stay over the menu.
     if (pageWasOpen && engineUp()) eng::engine().popups().hide();
@@ -193,91 +178,146 @@ void CGS_ScoreSend::onEnded(const eng::TouchEvent& e) {
         if (b) b->onEnded(e);
 }
 
+void CGS_ScoreSend::onBackUp() {
+    if (IsPostingPageOpen()) CloseButtonClick();
+}
+
 bool CGS_ScoreSend::IsPostingPageOpen() const {
     // Once a page has reported success it is closed and its header gone, while the state
     // waits 100 ms for the report: the back key must not turn that into a failed post.
-    return visitOpen_ && closeButton && (state == "SendingFacebook" || state == "SendingTwitter");
+    return visitOpen_ && closeButton && sendingPage();
 }
 
+// One row per state: its name, what entering it does, and where an outcome leads from it
+// (a silent post's, a posting page's or a question's answer); a state without outcomes
+// ignores them. Entering a state may go on to the next one at once.
+struct CGS_ScoreSend::StateRow {
+    PostState state;
+    const char* name;
+    void (*enter)(CGS_ScoreSend&);
+    std::optional<PostState> onYes, onNo;
+};
+
 void CGS_ScoreSend::positionFound(bool found) {
-    if (!visitOpen_ || !state.empty()) return;
-    GoTo(found ? "TryingFacebook" : "Exit");
+    if (!visitOpen_ || state != PostState::None) return;
+    GoTo(found ? PostState::TryingFacebook : PostState::Exit);
 }
 
 void CGS_ScoreSend::NextState(bool ok) {
     if (!visitOpen_) return;
-    auto it = outcomes().find(state);
-    if (it == outcomes().end()) return;
-    GoTo(ok ? it->second.first : it->second.second);
+    const StateRow& row = Row(state);
+    if (const auto& next = ok ? row.onYes : row.onNo) GoTo(*next);
 }
 
-void CGS_ScoreSend::GoTo(std::string name) {
-    if (!MainConfig.UsingOfInternet && name != "Exit") name = "Exit";
-    state = std::move(name);
+void CGS_ScoreSend::GoTo(PostState next) {
+    if (!MainConfig.UsingOfInternet && next != PostState::Exit) next = PostState::Exit;
+    state = next;
     ++stateChanges_;
     ShowConnecting();
     ClearLines();
     HideButtons();
     showCancelMess = false;
     param = false;
-    EnterState();
+    Row(state).enter(*this);
 }
 
-void CGS_ScoreSend::EnterState() {
-    if (state == "TryingFacebook") {
-        if (facebookSent) {
-            twitterText = "TwitterAlso";
-            return GoTo("TryingTwitter");
-        }
-        twitterText = "Twitter";
-        if (!facebook) return GoTo("TryingTwitter");
-        if (HighScoresManager::PostScore(score, pos, ScoreNetwork::Facebook, *this, false) < 0) NextState(false);
-    } else if (state == "TryingFacebookS") {
-        facebookSent = true;
-        Record("facebook");
-        twitterText = "TwitterAlso";
-        GoTo("TryingTwitter");
-    } else if (state == "TryingTwitter") {
-        facebookText = "Facebook";
-        if (twitterSent) {
-            facebookText = "FacebookAlso";
-            return GoTo("DoesNeedFacebook");
-        }
-        if (!twitter) return GoTo("DoesNeedFacebook");
-        if (HighScoresManager::PostScore(score, pos, ScoreNetwork::Twitter, *this, false) < 0) NextState(false);
-    } else if (state == "TryingTwitterS") {
-        twitterSent = true;
-        Record("twitter");
-        facebookText = "FacebookAlso";
-        GoTo("DoesNeedFacebook");
-    } else if (state == "DoesNeedFacebook") {
-        if (facebook && !facebookSent) ShowQuestion(facebookText, false);
-        else GoTo("DoesNeedTwitter");
-    } else if (state == "SendingFacebook") {
-        MainSettings.set("FaceBookPost", true);
-        Save(kMainSettingsFile, MainSettings);
-        OpenPage(ScoreNetwork::Facebook);
-    } else if (state == "SendingFacebookS") {
-        facebookSent = true;
-        Record("facebook");
-        twitterText = "TwitterAlso";
-        GoTo("DoesNeedTwitter");
-    } else if (state == "FacebookRetry") {
-        ShowQuestion("FacebookRetry", false);
-    } else if (state == "DoesNeedTwitter") {
-        if (twitter && !twitterSent) ShowQuestion(twitterText, false);
-        else GoTo("Exit");
-    } else if (state == "SendingTwitter") {
-        OpenPage(ScoreNetwork::Twitter);
-    } else if (state == "SendingTwitterS") {
-        Record("twitter");
-        GoTo("Exit");
-    } else if (state == "TwitterRetry") {
-        ShowQuestion("TwitterRetry", false);
-    } else if (state == "Exit") {
-        if (engineUp()) eng::engine().timers().performWithDelay(kExitDelayMs, visit_.guard([this] { Leave(); }));
-    }
+void CGS_ScoreSend::FacebookPosted() {
+    facebookSent = true;
+    Record("facebook");
+    twitterText = "TwitterAlso";
 }
+
+void CGS_ScoreSend::AskUnlessPosted(bool chosen, bool posted, const std::string& question, PostState otherwise) {
+    if (chosen && !posted) ShowQuestion(question, false);
+    else GoTo(otherwise);
+}
+
+void CGS_ScoreSend::PostSilently(ScoreNetwork network) {
+    if (HighScoresManager::PostScore(score, pos, network, *this, false) < 0) NextState(false);
+}
+
+const CGS_ScoreSend::StateRow& CGS_ScoreSend::Row(PostState s) {
+    using S = PostState;
+    using N = ScoreNetwork;
+    static constexpr StateRow rows[] = {
+        {S::None, "", [](CGS_ScoreSend&) {}, {}, {}},
+        {S::TryingFacebook, "TryingFacebook",
+         [](CGS_ScoreSend& me) {
+             if (me.facebookSent) {
+                 me.twitterText = "TwitterAlso";
+                 return me.GoTo(S::TryingTwitter);
+             }
+             me.twitterText = "Twitter";
+             if (!me.facebook) return me.GoTo(S::TryingTwitter);
+             me.PostSilently(N::Facebook);
+         },
+         S::TryingFacebookS, S::TryingTwitter},
+        {S::TryingFacebookS, "TryingFacebookS",
+         [](CGS_ScoreSend& me) { me.FacebookPosted(); me.GoTo(S::TryingTwitter); }, S::TryingTwitter, S::TryingTwitter},
+        {S::TryingTwitter, "TryingTwitter",
+         [](CGS_ScoreSend& me) {
+             me.facebookText = "Facebook";
+             if (me.twitterSent) {
+                 me.facebookText = "FacebookAlso";
+                 return me.GoTo(S::DoesNeedFacebook);
+             }
+             if (!me.twitter) return me.GoTo(S::DoesNeedFacebook);
+             me.PostSilently(N::Twitter);
+         },
+         S::TryingTwitterS, S::DoesNeedFacebook},
+        {S::TryingTwitterS, "TryingTwitterS",
+         [](CGS_ScoreSend& me) {
+             me.twitterSent = true;
+             me.Record("twitter");
+             me.facebookText = "FacebookAlso";
+             me.GoTo(S::DoesNeedFacebook);
+         },
+         S::DoesNeedFacebook, S::DoesNeedFacebook},
+        {S::DoesNeedFacebook, "DoesNeedFacebook",
+         [](CGS_ScoreSend& me) {
+             me.AskUnlessPosted(me.facebook, me.facebookSent, me.facebookText, S::DoesNeedTwitter);
+         },
+         S::SendingFacebook, S::DoesNeedTwitter},
+        {S::SendingFacebook, "SendingFacebook",
+         [](CGS_ScoreSend& me) {
+             MainSettings.set("FaceBookPost", true);
+             Save(kMainSettingsFile, MainSettings);
+             me.OpenPage(N::Facebook);
+         },
+         S::SendingFacebookS, S::FacebookRetry},
+        {S::SendingFacebookS, "SendingFacebookS",
+         [](CGS_ScoreSend& me) { me.FacebookPosted(); me.GoTo(S::DoesNeedTwitter); }, {}, {}},
+        {S::FacebookRetry, "FacebookRetry", [](CGS_ScoreSend& me) { me.ShowQuestion("FacebookRetry", false); },
+         S::SendingFacebook, S::DoesNeedTwitter},
+        {S::DoesNeedTwitter, "DoesNeedTwitter",
+         [](CGS_ScoreSend& me) { me.AskUnlessPosted(me.twitter, me.twitterSent, me.twitterText, S::Exit); },
+         S::SendingTwitter, S::Exit},
+        {S::SendingTwitter, "SendingTwitter", [](CGS_ScoreSend& me) { me.OpenPage(N::Twitter); }, S::SendingTwitterS,
+         S::TwitterRetry},
+        {S::SendingTwitterS, "SendingTwitterS",
+         [](CGS_ScoreSend& me) {
+             me.Record("twitter");
+             me.GoTo(S::Exit);
+         },
+         {}, {}},
+        {S::TwitterRetry, "TwitterRetry", [](CGS_ScoreSend& me) { me.ShowQuestion("TwitterRetry", false); },
+         S::SendingTwitter, S::Exit},
+        {S::Exit, "Exit",
+         [](CGS_ScoreSend& me) {
+             if (engineUp())
+                 eng::engine().timers().performWithDelay(kExitDelayMs, me.visit_.guard([&me] { me.Leave(); }));
+         },
+         {}, {}},
+    };
+    static_assert(std::size(rows) == size_t(S::Exit) + 1 && [] {
+        for (size_t i = 0; i < std::size(rows); ++i)
+            if (size_t(rows[i].state) != i) return false;
+        return true;
+    }(), "one row for every state, in the enumeration's order");
+    return rows[size_t(s)];
+}
+
+std::string CGS_ScoreSend::StateName(PostState s) { return Row(s).name; }
 
 void CGS_ScoreSend::OpenPage(ScoreNetwork network) {
     if (HighScoresManager::PostScore(score, pos, network, *this, true) < 0) return NextState(false);
@@ -318,36 +358,27 @@ void CGS_ScoreSend::ShowQuestion(const std::string& key, bool timeout) {
     param = timeout;
 }
 
-float CGS_ScoreSend::FittingTextSize() const {
+float CGS_ScoreSend::FittingTextSize() {
     // One size for every question, so the screen does not change its type from one to the next.
-    const float scale = float(g_scale > 0 ? g_scale : 1);
-    const float size = kTextSize * scale;
-    auto probe = lines_[0];
-    if (!probe) return size;
-    float widest = 0;
-    for (const auto& [key, text] : questions())
-        for (const char* line : text) {
-            probe->setText(line);
-            probe->setSize(size);
-            widest = std::max(widest, probe->measuredWidth() / scale);
-        }
-    probe->setText("");
-    return widest > kMaxLineWidth ? size * kMaxLineWidth / widest : size;
+    std::vector<std::string> all;
+    for (const auto& [key, text] : questions()) all.insert(all.end(), text.begin(), text.end());
+    const int scale = g_scale > 0 ? g_scale : 1;
+    return fitSize(all, g_font, kTextSize, kMaxLineWidth, scale) * float(scale);
 }
 
 void CGS_ScoreSend::YesButton() {
-    if (param && (state == "SendingFacebook" || state == "SendingTwitter")) {
+    if (param && sendingPage()) {
         // The page is opened afresh: the silent one must not report into a later state.
         ClosePage();
-        state = state == "SendingFacebook" ? "DoesNeedFacebook" : "DoesNeedTwitter";
+        state = state == PostState::SendingFacebook ? PostState::DoesNeedFacebook : PostState::DoesNeedTwitter;
     }
     NextState(true);
 }
 
 void CGS_ScoreSend::NoButton() {
-    if (param && (state == "SendingFacebook" || state == "SendingTwitter")) {
+    if (param && sendingPage()) {
         ClosePage();
-        state = state == "SendingFacebook" ? "DoesNeedFacebook" : "DoesNeedTwitter";
+        state = state == PostState::SendingFacebook ? PostState::DoesNeedFacebook : PostState::DoesNeedTwitter;
     }
     NextState(false);
 }
@@ -367,10 +398,10 @@ void CGS_ScoreSend::ClosePage() {
 void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
     RemoveCloseButton();
     const bool fb = look == ScoreNetwork::Facebook;
-    const std::string normal = lang(fb ? "SSendFHeaderDisabled.png" : "SSendTHeaderDisabled.png");
-    const std::string pressed = lang(fb ? "SSendFHeaderEnabled.png" : "SSendTHeaderEnabled.png");
-    closeButton = NewMenuButton(*sg_background, 0, 0, kFolder + normal, kHeaderW, kHeaderH, kFolder + pressed, kHeaderW,
-                                kHeaderH, visit_, [this] { CloseButtonClick(); });
+    const std::string normal = LangValue(fb ? "SSendFHeaderDisabled.png" : "SSendTHeaderDisabled.png");
+    const std::string pressed = LangValue(fb ? "SSendFHeaderEnabled.png" : "SSendTHeaderEnabled.png");
+    closeButton = makeButton(*sg_background, 0, 0, kFolder + normal, kHeaderW, kHeaderH, kFolder + pressed, kHeaderW,
+                             kHeaderH, visit_, [this] { CloseButtonClick(); });
     closeButton->SetClicableArea(0, 0, kHeaderW, kHeaderH);
     // The page's backdrop below the header, line by line, on the stage above every group.
     const std::string strip = spritesPath + kFolder + (fb ? "FHeader.png" : "THeader.png");
@@ -378,14 +409,14 @@ void CGS_ScoreSend::CreateCloseButton(ScoreNetwork look) {
     for (int i = 1; i <= kStrips; ++i) {
         auto img = newImageRectx2(strip, kHeaderW, 1);
         if (!img) break;  // missing picture: logged once is enough
-        PlaceTopLeft(*img, 0, kStripTop + float(i));
+        placeTopLeft(*img, 0, kStripTop + float(i));
         closePics.push_back(std::move(img));
     }
 }
 
 void CGS_ScoreSend::RemoveCloseButton() {
-    DisposeButton(closeButton);
-    for (auto& img : closePics) RemovePicture(img);
+    disposeHeld(closeButton);
+    for (auto& img : closePics) removeDisplay(img);
     closePics.clear();
 }
 

@@ -13,11 +13,31 @@
 #include "engine/Lifetime.h"
 #include "frame/CButton.h"
 #include "frame/CGameState.h"
+#include "frame/CGameStateManager.h"
 #include "frame/Value.h"
 #include "online/IScoreScreen.h"
 
-class CGS_ScoreSend : public CGameState, public IScoreScreen {
+class CGS_ScoreSend : public CGameState, public BackKeyScreen, public IScoreScreen {
 public:
+    // The posting states, None before the position answer of a visit.
+    enum class PostState {
+        None,
+        TryingFacebook,
+        TryingFacebookS,
+        TryingTwitter,
+        TryingTwitterS,
+        DoesNeedFacebook,
+        SendingFacebook,
+        SendingFacebookS,
+        FacebookRetry,
+        DoesNeedTwitter,
+        SendingTwitter,
+        SendingTwitterS,
+        TwitterRetry,
+        Exit,
+    };
+    static std::string StateName(PostState s);
+
     static constexpr const char* kSentFile = "ScoresSent.cfg";
     static constexpr const char* kSentEasyFile = "ScoresSentEasy.cfg";
     static constexpr double kPageTimeoutMs = 2000;
@@ -33,9 +53,12 @@ public:
     bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
-    // The back key's release closes an open posting page as a failed post.
-    bool IsPostingPageOpen() const override;
-    void CloseButtonClick() override;
+    // Pressing the back key does nothing here; its release closes an open posting page as a
+    // failed post.
+    void onBackDown() override {}
+    void onBackUp() override;
+    bool IsPostingPageOpen() const;
+    void CloseButtonClick();
 
     // The score-server client's side.
     std::weak_ptr<void> scoreVisit() const override { return visit_.weak(); }
@@ -53,7 +76,7 @@ public:
     static std::string SentFileName();
     static Value ReadSentScores();
 
-    std::string state;
+    PostState state = PostState::None;
     double score = 0;
     bool facebook = false, twitter = false;
     bool facebookSent = false, twitterSent = false;
@@ -73,11 +96,19 @@ public:
     size_t stripCount() const { return closePics.size(); }
 
 private:
-    void GoTo(std::string name);
-    void EnterState();
+    struct StateRow;
+    // The machine: one row per state, with its entry action and its outcomes.
+    static const StateRow& Row(PostState s);
+    void GoTo(PostState next);
+    bool sendingPage() const { return state == PostState::SendingFacebook || state == PostState::SendingTwitter; }
+    void PostSilently(ScoreNetwork network);
+    // The total is recorded as posted to Facebook, so the Twitter question says "also".
+    void FacebookPosted();
+    // A chosen network not yet posted to gets its question; else the machine goes on.
+    void AskUnlessPosted(bool chosen, bool posted, const std::string& question, PostState otherwise);
     void ShowQuestion(const std::string& key, bool timeout);
     // The type size at which the longest line of any question fits the paper.
-    float FittingTextSize() const;
+    static float FittingTextSize();
     void OpenPage(ScoreNetwork network);
     void Record(const char* network);
     void HideButtons();

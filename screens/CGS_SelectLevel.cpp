@@ -9,22 +9,16 @@
 #include "frame/CLanguageManager.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
+#include "frame/Pictures.h"
+#include "frame/TextFit.h"
 #include "gameplay/LevelData.h"
+#include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
-#include "screens/ScreenPictures.h"
 
 namespace {
 
 constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
 constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
-
-// The paper of every menu screen, the frames across its top and bottom (the top one from the
-// screen's edge, so rows scrolled up never show above it), and the back button hanging from
-// the top edge in the top-right corner.
-constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
-constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
-constexpr float kBackX = 410, kBackY = 0, kBackW = 63, kBackH = 78;
-constexpr float kBackPressedW = 57, kBackPressedH = 70;
 
 // Row layout, relative to the row's top.
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
@@ -33,12 +27,8 @@ constexpr float kNumberX = 203, kNumberDY = 31, kNumberSize = 24;
 // The number starts just after the word's last letter and ends a little before the first
 // star of the stars picture.
 constexpr float kFirstStarX = 221, kNumberGap = 2;
-// The game font's baseline below the top of its line, per point of size.
-constexpr float kGameFontBaseline = 0.855f;
 constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
 constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
-
-std::string lang(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
 
 }  // namespace
 
@@ -66,14 +56,8 @@ float CGS_SelectLevel::listOffset() const { return sg_listItem ? sg_listItem->y 
 void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
-    const std::string frames = "GS_SelectLevel/";
-    topFrame_ = NewSpriteAt(*sg_topBg, frames + "top.png", kPaperX, kTopFrameY, kPaperW, kTopFrameH);
-    bottomFrame_ = NewSpriteAt(*sg_topBg, frames + "down.png", kPaperX, kBottomFrameY, kPaperW, kBottomFrameH);
-    backdrop_ = NewSpriteAt(*sg_bottomBg, "LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    paper_ = NewSpriteAt(*sg_bottomBg, "GS_MainMenu2/paper.png", kPaperX, kPaperY, kPaperW, kPaperH);
-    btnBack_ = NewMenuButton(*sg_topBg, kBackX, kBackY, "GS_Options2/back.png", kBackW, kBackH,
-                             "GS_Options2/back_press.png", kBackPressedW, kBackPressedH, visit_,
-                             [this] { BackPressed(); });
+    frame_.show(*sg_bottomBg, *sg_topBg, "GS_SelectLevel/top.png", "GS_SelectLevel/down.png", visit_,
+                [this] { BackPressed(); });
 
     drag_->Reset(0);
     const int n = int(levelsData.length());
@@ -86,20 +70,21 @@ void CGS_SelectLevel::Enter(const Value&) {
         row.enabled = i == 1 || levelsDetailed[i - 1].isTable() || levelsOpen;
         const bool passed = record["Passed"].asBool(false);
         const std::string bg = level["bg"].asString();
-        row.LvlIcon = NewSpriteAt(*sg_listItem, "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png"),
-                                  kIconX, t + kIconDY, kIconSize, kIconSize);
-        row.LvlText = NewSpriteAt(*sg_listItem,
-                                  lang(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png"),
-                                  kWordX, t + kWordDY, kWordW, kWordH);
+        const std::string icon = "LvlBackgrounds/Icons/" + bg + (row.enabled ? "_Active.png" : "_NotActive.png");
+        row.LvlIcon = placeSprite(sg_listItem.get(), icon, kIconSize, kIconSize, kIconX, t + kIconDY);
+        const std::string word =
+            LangValue(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png");
+        row.LvlText = placeSprite(sg_listItem.get(), word, kWordW, kWordH, kWordX, t + kWordDY);
         row.LvlNum = NewNumber(i, t, row.enabled);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
-        row.Stars = NewSpriteAt(*sg_listItem, "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsX,
-                                t + kStarsDY, kStarsW, kStarsH);
+        row.Stars = placeSprite(sg_listItem.get(), "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsW,
+                                kStarsH, kStarsX, t + kStarsDY);
         if (row.enabled) highestOpen = i;
         guiLvlList[i] = std::move(row);
     }
 
-    selection = NewSpriteAt(*sg_selection, "GS_SelectLevel/selection.png", kSelectionX, 0, kSelectionW, kSelectionH);
+    selection =
+        placeSprite(sg_selection.get(), "GS_SelectLevel/selection.png", kSelectionW, kSelectionH, kSelectionX, 0);
     if (selection) selection->isVisible = false;
 
     drag_->SetLimits(kListTop, kListTop - kRowPitch * float(n) + kRowPitch * kVisibleRows);
@@ -111,14 +96,8 @@ std::shared_ptr<eng::Text> CGS_SelectLevel::NewNumber(int lvl, float rowTop, boo
     if (!t) return t;
     t->setTextColor(open ? kOpenNumber : kClosedNumber);
     // Two digits are wider than the room before the first star: they shrink towards the
-    // word, on their own baseline (the middle of the line in another font).
-    const float room = kFirstStarX - kNumberGap - kNumberX, width = t->measuredWidth() * t->xScale;
-    if (width > room && room > 0) {
-        const float factor = room / width;
-        const float anchor = g_font == "rolina" ? kGameFontBaseline * kNumberSize : t->measuredHeight() * t->yScale / 2;
-        t->scale(factor, factor);
-        t->y += anchor * (1 - factor);
-    }
+    // word, on their own baseline.
+    shrinkToWidth(*t, kNumberSize, kFirstStarX - kNumberGap - kNumberX, FitLine::Baseline);
     sg_listItem->insert(t);
     return t;
 }
@@ -136,22 +115,18 @@ float CGS_SelectLevel::StartOffset(int highestOpen, int levels) {
 
 void CGS_SelectLevel::removeRows() {
     for (auto& [i, row] : guiLvlList) {
-        RemovePicture(row.LvlIcon);
-        RemovePicture(row.LvlText);
-        RemovePicture(row.LvlNum);
-        RemovePicture(row.Stars);
+        removeDisplay(row.LvlIcon);
+        removeDisplay(row.LvlText);
+        removeDisplay(row.LvlNum);
+        removeDisplay(row.Stars);
     }
     guiLvlList.clear();
 }
 
 void CGS_SelectLevel::Leave() {
     visit_.reset();
-    RemovePicture(topFrame_);
-    RemovePicture(bottomFrame_);
-    RemovePicture(backdrop_);
-    RemovePicture(paper_);
-    DisposeButton(btnBack_);
-    RemovePicture(selection);
+    frame_.remove();
+    removeDisplay(selection);
     removeRows();
     highlighted_ = 0;
 }
@@ -168,7 +143,7 @@ int CGS_SelectLevel::OpenRowAt(float x, float y) const {
 }
 
 void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onTouch(e);
+    frame_.onTouch(e);
     if (!drag_->onTouch(e)) return;
     highlighted_ = OpenRowAt(e.x, e.y);
     if (highlighted_ && selection) {
@@ -180,7 +155,7 @@ void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
 void CGS_SelectLevel::onMove(const eng::TouchEvent& e) { drag_->onMove(e); }
 
 void CGS_SelectLevel::onEnded(const eng::TouchEvent& e) {
-    if (btnBack_) btnBack_->onEnded(e);
+    frame_.onEnded(e);
     if (selection) selection->isVisible = false;
     const int shown = highlighted_;
     highlighted_ = 0;

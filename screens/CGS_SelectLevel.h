@@ -12,6 +12,7 @@
 #include "frame/CGameState.h"
 #include "frame/Value.h"
 #include "screens/CDragList.h"
+#include "screens/CMenuFrame.h"
 
 class CGS_SelectLevel : public CGameState, public CCheatDelegate {
 public:
@@ -68,8 +69,8 @@ private:
     eng::GroupPtr sg_topBg, sg_bottomBg, sg_listItem, sg_selection;
     std::unique_ptr<CDragList> drag_;
     std::map<int, Row> guiLvlList;
-    std::shared_ptr<eng::Image> selection, topFrame_, bottomFrame_, backdrop_, paper_;
-    CButtonPtr btnBack_;
+    std::shared_ptr<eng::Image> selection;
+    CMenuFrame frame_;
     int highlighted_ = 0;
     bool registeredCheats_ = false;
     eng::Lifetime visit_;

@@ -4,11 +4,13 @@
 #include "frame/BaseLib.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
+#include "frame/Pictures.h"
 #include "frame/Settings.h"
+#include "frame/TextFit.h"
 #include "online/HighScoresManager.h"
+#include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
 #include "screens/MenuQuestion.h"
-#include "screens/ScreenPictures.h"
 #include "screens/SumLevels.h"
 
 namespace {
@@ -27,7 +29,7 @@ std::string count(const Value& sums, const char* item) { return numberToString(s
 
 void CGS_TotalScore::Enter(const Value&) {
     visit_.reset();
-    closePopup();
+    disposeHeld(popup);
     pos = Value();
 
     // 1. The sums and the total; the total uses the stored-score rule of every screen.
@@ -39,8 +41,8 @@ void CGS_TotalScore::Enter(const Value&) {
     if (score > 0 && eng::Engine::exists()) HighScoresManager::getPosition(score, *this, true);
 
     // 3. Pictures, by their top-left corners.
-    addPicture("LvlBackgrounds/Background1.png", 0, 0, eng::kScreenW, eng::kScreenH);
-    addPicture(kMenuFolder + "paper.png", 31, 10, 418, 320);
+    for (auto& img : placeMenuPaper(sg_background.get()))
+        if (img) pictures_.push_back(std::move(img));
     addPicture(kFolder + "High-score.png", 55, 0, 370, 92);
     addPicture(kFolder + "reset-all-data.png", 100, 275, 84, 16);
     addPicture(kFolder + "share.png", 270, 275, 40, 16);
@@ -53,30 +55,30 @@ void CGS_TotalScore::Enter(const Value&) {
     addPicture(kFolder + "miss.png", 245, 170, 23, 23);
 
     // 4. Back and reset lie above the screen's group; the share buttons in it.
-    const std::string tags = "GS_Options2/";
-    btnBack_ = NewMenuButton(*sg_def, 420, 0, tags + "back.png", 63, 78, tags + "back_press.png", 57, 70, visit_,
-                             [this] { BackPressed(); });
-    btnReset_ = NewMenuButton(*sg_def, 200, 275, kFolder + "reset.png", 26, 24, kFolder + "reset down.png", 23, 22,
-                              visit_, [this] { NewGamePressed(); });
-    btnFacebook_ = NewMenuButton(*sg_background, 325, 275, kFolder + "face-b.png", 26, 24, kFolder + "face-b.png", 26,
-                                 24, visit_, [this] { facebookPressed(); });
-    btnTwitter_ = NewMenuButton(*sg_background, 357, 275, kFolder + "tweet-b.png", 26, 24, kFolder + "tweet-b.png",
-                                26, 24, visit_, [this] { twitterPressed(); });
+    using menu::kTags, menu::kTagW, menu::kTagH, menu::kTagPressedW, menu::kTagPressedH;
+    btnBack_ = makeButton(*sg_def, 420, 0, kTags + "back.png", kTagW, kTagH, kTags + "back_press.png", kTagPressedW,
+                          kTagPressedH, visit_, [this] { BackPressed(); });
+    btnReset_ = makeButton(*sg_def, 200, 275, kFolder + "reset.png", 26, 24, kFolder + "reset down.png", 23, 22,
+                           visit_, [this] { NewGamePressed(); });
+    btnFacebook_ = makeButton(*sg_background, 325, 275, kFolder + "face-b.png", 26, 24, kFolder + "face-b.png", 26,
+                              24, visit_, [this] { facebookPressed(); });
+    btnTwitter_ = makeButton(*sg_background, 357, 275, kFolder + "tweet-b.png", 26, 24, kFolder + "tweet-b.png",
+                             26, 24, visit_, [this] { twitterPressed(); });
 
     // 5. The figures, each kept inside its column: the left ones end before the icons of
     // the right column, the others at the paper's edge.
-    constexpr float kLeftColumnW = 240 - 165, kPaperRight = 440;
-    addText(count(sumLevels, "levels"), 320, 224, 34, kLevelsColor, kPaperRight - 320);
-    addText(numberToString(score), 240, 85, 34, kTotalColor, kPaperRight - 240);
+    constexpr float kLeftColumnW = 240 - 165;
+    addText(count(sumLevels, "levels"), 320, 224, 34, kLevelsColor, menu::kPaperRight - 320);
+    addText(numberToString(score), 240, 85, 34, kTotalColor, menu::kPaperRight - 240);
     addText("x " + count(sumLevels, "Fruits"), 165, 120, 36, kTextColor, kLeftColumnW);
     addText(numberToString(sumLevels["Time"]["scores"].asNumber()) + " pts", 280, 120, 36, kTextColor,
-            kPaperRight - 280);
+            menu::kPaperRight - 280);
     addText("x " + numberToString(enemiesTotal), 165, 160, 36, kTextColor, kLeftColumnW);
-    addText("x " + count(sumLevels, "MissedTouch"), 280, 160, 36, kTextColor, kPaperRight - 280);
+    addText("x " + count(sumLevels, "MissedTouch"), 280, 160, 36, kTextColor, menu::kPaperRight - 280);
 }
 
 void CGS_TotalScore::addPicture(const std::string& file, float x, float y, float w, float h) {
-    if (auto img = NewSpriteAt(*sg_background, file, x, y, w, h)) pictures_.push_back(std::move(img));
+    if (auto img = placeSprite(sg_background.get(), file, w, h, x, y)) pictures_.push_back(std::move(img));
 }
 
 void CGS_TotalScore::addText(const std::string& text, float x, float y, float size, const eng::Color& color,
@@ -86,12 +88,7 @@ void CGS_TotalScore::addText(const std::string& text, float x, float y, float si
     t->setTextColor(color);
     // Long totals of many levels shrink, on the middle of their line, rather than run into
     // their neighbours.
-    const float width = t->measuredWidth() * t->xScale;
-    if (width > maxWidth && width > 0) {
-        const float factor = maxWidth / width, height = t->measuredHeight() * t->yScale;
-        t->scale(factor, factor);
-        t->y += height * (1 - factor) / 2;
-    }
+    shrinkToWidth(*t, size, maxWidth, FitLine::Middle);
     // Inserting keeps the text where it is: already top-left at (x, y).
     sg_background->insert(t);
     pictures_.push_back(std::move(t));
@@ -99,10 +96,10 @@ void CGS_TotalScore::addText(const std::string& text, float x, float y, float si
 
 void CGS_TotalScore::Leave() {
     visit_.reset();
-    closePopup();
-    for (auto& obj : pictures_) RemovePicture(obj);
+    disposeHeld(popup);
+    for (auto& obj : pictures_) removeDisplay(obj);
     pictures_.clear();
-    for (CButtonPtr* b : {&btnBack_, &btnReset_, &btnFacebook_, &btnTwitter_}) DisposeButton(*b);
+    for (CButtonPtr* b : {&btnBack_, &btnReset_, &btnFacebook_, &btnTwitter_}) disposeHeld(*b);
 }
 
 void CGS_TotalScore::onTouch(const eng::TouchEvent& e) {
@@ -127,16 +124,9 @@ void CGS_TotalScore::onEnded(const eng::TouchEvent& e) {
         if (b) b->onEnded(e);
 }
 
-void CGS_TotalScore::closePopup() {
-    if (!popup) return;
-    auto open = std::move(popup);
-    popup.reset();
-    open->dispose();
-}
 
 void CGS_TotalScore::requestState(const char* name, const Value& params) {
-    // A screen the game does not have yet is not asked for.
-    if (gsMgr && gsMgr->GetStateByName(name)) gsMgr->SetState(name, params);
+    if (gsMgr) gsMgr->SetState(name, params);
 }
 
 void CGS_TotalScore::positionFound(bool) {}
@@ -148,12 +138,12 @@ void CGS_TotalScore::NewGamePressed() {
         requestState("SelectLevel");
         return;
     }
-    closePopup();
+    disposeHeld(popup);
     popup = NewMenuQuestion(ResetQuestion(), visit_, [this](const Value& v) { ResetLevelsPopup(v); });
 }
 
 void CGS_TotalScore::ResetLevelsPopup(const Value& answer) {
-    closePopup();
+    disposeHeld(popup);
     if (!(answer.isBool() && answer.asBool())) return;
     ResetAllLevels();
     requestState("SelectLevel");

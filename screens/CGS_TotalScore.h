@@ -43,7 +43,6 @@ public:
 private:
     void addPicture(const std::string& file, float x, float y, float w, float h);
     void addText(const std::string& text, float x, float y, float size, const eng::Color& color, float maxWidth);
-    void closePopup();
     void requestState(const char* name, const Value& params = {});
 
     std::vector<std::shared_ptr<eng::DisplayObject>> pictures_;

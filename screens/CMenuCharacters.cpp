@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
 #include "frame/Globals.h"
-#include "screens/ScreenPictures.h"
+#include "frame/Pictures.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ CMenuCharacters::CMenuCharacters(bool secondBanana) {
         time = 0;
     } else if (version == "halloween") {
         picture = newImageRectx2(spritesPath + "MenuCommon/halloweenmenu.png", eng::kScreenW, eng::kScreenH);
-        if (picture) PlaceTopLeft(*picture, 0, 0);
+        if (picture) placeTopLeft(*picture, 0, 0);
     }
 }
 
 CMenuCharacters::~CMenuCharacters() { dispose(); }
 
 void CMenuCharacters::dispose() {
-    RemovePicture(picture);
+    removeDisplay(picture);
     for (auto& c : characters)
         if (c) c->dispose();
     characters.clear();

@@ -6,6 +6,7 @@
 
 #include "frame/BaseLib.h"
 #include "frame/Log.h"
+#include "frame/TextFit.h"
 
 bool CTextLayer::IsBreakByte(char c) { return c != '\0' && std::strchr(" .,?!:-", c) != nullptr; }
 
@@ -33,29 +34,6 @@ std::vector<std::string> CTextLayer::WrapRows(const std::string& text, int rowBy
     return rows;
 }
 
-float CTextLayer::FittingSize(const std::vector<std::string>& rows, const std::string& font, float size, float width) {
-    // Blanks at the end of a row take no room that shows.
-    std::vector<std::string> shown;
-    for (const std::string& row : rows) {
-        const size_t end = row.find_last_not_of(' ');
-        if (end != std::string::npos) shown.push_back(row.substr(0, end + 1));
-    }
-    auto widestAt = [&](float s) {
-        float widest = 0;
-        for (const std::string& row : shown) widest = std::max(widest, eng::Text(row, font, s).measuredWidth());
-        return widest;
-    };
-    if (width <= 0) return size;
-    // Glyph widths do not scale exactly with the size, so a few rounds may be needed.
-    float s = size;
-    for (int round = 0; round < 6; ++round) {
-        const float widest = widestAt(s);
-        if (widest <= width) break;
-        s *= std::min(width / widest, 0.98f);
-    }
-    return s;
-}
-
 CTextLayer::CTextLayer(const Params& p) : x(p.x), y(p.y), width(p.width) {
     rowHeight = p.fontSize + spacing;
     symbolWidth = int(std::floor(p.fontSize / 2.55f));
@@ -68,7 +46,7 @@ CTextLayer::CTextLayer(const Params& p) : x(p.x), y(p.y), width(p.width) {
 
     // Rows are counted for a narrow face; a wider one is drawn smaller so that every row
     // stays inside the block. The rows keep their places.
-    drawnSize = FittingSize(strings, p.font, p.fontSize, width);
+    drawnSize = fitSize(strings, p.font, p.fontSize, width);
     const eng::Color colour{float(p.fontCollor.r) / 255.f, float(p.fontCollor.g) / 255.f,
                             float(p.fontCollor.b) / 255.f, 1};
     for (size_t k = 0; k < strings.size(); ++k) {

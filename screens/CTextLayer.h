@@ -41,10 +41,6 @@ public:
     // The rows of `text` when a row holds at most `rowBytes` bytes (at least one).
     static std::vector<std::string> WrapRows(const std::string& text, int rowBytes);
     static bool IsBreakByte(char c);
-    // The size at which the widest row, its trailing blanks left out, fits `width`: `size`
-    // itself when it already does.
-    static float FittingSize(const std::vector<std::string>& rows, const std::string& font, float size,
-                             float width);
 
     float x = 0, y = 0, width = 0;
     std::vector<std::string> strings;

@@ -25,7 +25,7 @@ void CTextScreen::MakeText(const std::string& key, float top, float upMargin, fl
     p.x = kTextX;
     p.y = top;
     p.width = kTextW;
-    p.text = g_langM ? g_langM->getValue(key) : std::string();
+    p.text = LangValue(key);
     p.font = g_font;
     p.fontSize = kFontSize;
     p.fontCollor = kInk;

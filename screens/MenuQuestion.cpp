@@ -5,12 +5,7 @@
 
 namespace {
 constexpr float kPanelX = 30, kPanelY = 50, kPanelW = 413, kPanelH = 245;
-constexpr float kTextX = 70, kTextY = 60, kTextW = 302, kTextH = 116;
-constexpr float kYesX = 140, kYesY = 170, kYesW = 34, kYesH = 28;
-constexpr float kNoX = 240, kNoY = 170, kNoW = 25, kNoH = 22;
 }  // namespace
-
-std::string LangValue(const std::string& key) { return g_langM ? g_langM->getValue(key) : key; }
 
 CYesNoPopupPtr NewMenuQuestion(const MenuQuestion& q, const eng::Lifetime& owner,
                                std::function<void(const Value&)> answer) {
@@ -20,21 +15,22 @@ CYesNoPopupPtr NewMenuQuestion(const MenuQuestion& q, const eng::Lifetime& owner
     p.background = q.background;
     p.backgroundW = kPanelW;
     p.backgroundH = kPanelH;
+    const QuestionLayout& at = q.layout;
     p.text = q.text;
-    p.textX = kTextX;
-    p.textY = kTextY;
-    p.textW = kTextW;
-    p.textH = kTextH;
+    p.textX = at.textX;
+    p.textY = at.textY;
+    p.textW = at.textW;
+    p.textH = at.textH;
     p.yes = q.yes;
-    p.YesX = kYesX;
-    p.YesY = kYesY;
-    p.YesW = kYesW;
-    p.YesH = kYesH;
+    p.YesX = at.yesX;
+    p.YesY = at.yesY;
+    p.YesW = at.yesW;
+    p.YesH = at.yesH;
     p.no = q.no;
-    p.NoX = kNoX;
-    p.NoY = kNoY;
-    p.NoW = kNoW;
-    p.NoH = kNoH;
+    p.NoX = at.noX;
+    p.NoY = at.noY;
+    p.NoW = at.noW;
+    p.NoH = at.noH;
     p.handle = owner.weak();
     p.callback = [fn = std::move(answer)](CYesNoPopup&, const Value& v) {
         if (fn) fn(v);

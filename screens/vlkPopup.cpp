@@ -1,8 +1,10 @@
 #include "screens/vlkPopup.h"
 
+#include "engine/Engine.h"
 #include "frame/BaseLib.h"
+#include "frame/BuildSettings.h"
 #include "frame/Globals.h"
-#include "screens/ScreenPictures.h"
+#include "frame/Pictures.h"
 
 namespace {
 // The area in the middle of the picture that acts as the get-it button (edges outside).
@@ -25,37 +27,17 @@ vlkPopup::~vlkPopup() { dispose(); }
 
 void vlkPopup::init() {
     auto& group = *sg_popup;
-    picture = NewSpriteAt(group, "GS_MainMenu2/vlk_plank.png", 23, -12, 434, 358);
-    // Buttons call back through a weak self so a popup disposed meanwhile is not touched.
-    std::weak_ptr<vlkPopup> self = weak_from_this();
-    auto make = [&](float x, float y, const std::string& normal, const std::string& pressedPic, float w, float h,
-                    void (vlkPopup::*action)()) {
-        CButton::Params p;
-        p.imgFileName1 = spritesPath + normal;
-        p.img1w = w;
-        p.img1h = h;
-        p.imgFileName2 = spritesPath + pressedPic;
-        p.img2w = w;
-        p.img2h = h;
-        p.x = x;
-        p.y = y;
-        p.displayGroup = &group;
-        p.callback = [self, action](CButton&, const Value&) {
-            if (auto me = self.lock()) ((*me).*action)();
-        };
-        return CButton::create(p);
-    };
-    btnGetIt = make(201, 224, "GS_MainMenu2/vlk_get_it.png", "GS_MainMenu2/vlk_get_it_press.png", 88, 38,
-                    &vlkPopup::YesPressed);
-    btnClose = make(410, 5, "MenuCommon/close_pressed.png", "MenuCommon/close.png", 38, 38, &vlkPopup::NoPressed);
+    picture = placeSprite(&group, "GS_MainMenu2/vlk_plank.png", 434, 358, 23, -12);
+    btnGetIt = makeButton(group, 201, 224, "GS_MainMenu2/vlk_get_it.png", 88, 38, "GS_MainMenu2/vlk_get_it_press.png",
+                          88, 38, life_, [this] { YesPressed(); });
+    btnClose = makeButton(group, 410, 5, "MenuCommon/close_pressed.png", 38, 38, "MenuCommon/close.png", 38, 38,
+                          life_, [this] { NoPressed(); });
 }
 
 void vlkPopup::dispose() {
-    RemovePicture(picture);
-    if (btnGetIt) btnGetIt->dispose();
-    if (btnClose) btnClose->dispose();
-    btnGetIt.reset();
-    btnClose.reset();
+    removeDisplay(picture);
+    disposeHeld(btnGetIt);
+    disposeHeld(btnClose);
 }
 
 void vlkPopup::onTouch(const eng::TouchEvent& e) {
@@ -84,3 +66,10 @@ void vlkPopup::answer(const Callback& cb, bool v) {
 
 void vlkPopup::YesPressed() { answer(yesCallback, true); }
 void vlkPopup::NoPressed() { answer(noCallback, false); }
+
+void vlkPopup::OpenStorePage() {
+    if (!eng::Engine::exists()) return;
+    const bool android = eng::engine().device().isAndroid();
+    const std::string url = BuildSetting(android ? "crossPromoUrlAndroid" : "crossPromoUrlOther");
+    if (!url.empty()) eng::engine().openURL(url);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/Display.h"
 #include "engine/Events.h"
+#include "engine/Lifetime.h"
 #include "frame/CButton.h"
 #include "frame/Value.h"
 
@@ -31,6 +32,9 @@ public:
     void YesPressed();
     void NoPressed();
 
+    // The other game's page in the store of this platform, opened outside the game.
+    static void OpenStorePage();
+
     std::weak_ptr<void> handle;
     bool hasHandle = false;
     Callback yesCallback, noCallback;
@@ -42,6 +46,9 @@ public:
 private:
     explicit vlkPopup(Params params);
     void answer(const Callback& cb, bool v);
+
+    // The buttons call back only while the popup lives.
+    eng::Lifetime life_;
 };
 
 using vlkPopupPtr = std::shared_ptr<vlkPopup>;

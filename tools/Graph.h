@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tools/Object.h"
+#include "frame/Object.h"
 
 namespace tools {
 

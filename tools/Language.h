@@ -10,14 +10,14 @@
 #include <string>
 #include <utility>
 
-#include "tools/TValue.h"
+#include "frame/Value.h"
 
 namespace tools {
 
 class Language {
 public:
     struct Text {
-        TValue value;  // the text when found, else the key as the lookup saw it
+        Value value;  // the text when found, else the key as the lookup saw it
         std::optional<double> fontSize;
         std::optional<std::string> fontName;
         bool found = false;
@@ -30,13 +30,13 @@ public:
     };
 
     // lang(key) is lang.get(key).
-    Text operator()(const TValue& key) const { return get(key); }
+    Text operator()(const Value& key) const { return get(key); }
     // Namespace and key, upper-cased; a key that is not a text comes back as it is with the
     // default namespace.
-    std::pair<TValue, TValue> parseKey(const TValue& key) const;
+    std::pair<Value, Value> parseKey(const Value& key) const;
     // A table key comes back unchanged and not found; a missing entry (or no table loaded)
     // gives the upper-cased key, not found.
-    Text get(const TValue& key) const;
+    Text get(const Value& key) const;
     // The entry of a text key for a control; nothing when it is not found.
     std::optional<Translation> lookup(const std::string& key) const;
     void size() const {}
@@ -46,10 +46,10 @@ public:
     bool load(const std::string& language);
 
     // The application's text table of a language ("languages." + name).
-    static void supply(const std::string& language, TValue textTable);
+    static void supply(const std::string& language, Value textTable);
     static void clearSupplied();
 
-    TValue data = TValue::table();
+    Value data = Value::table();
     std::string namespace_ = "MAIN";  // not read
     std::string default_namespace = "MAIN";
 };

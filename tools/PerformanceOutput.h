@@ -3,58 +3,26 @@
 // game has its own in frame/). A strip at (100, 30) in no layer: the rate of the last frame,
 // the least and greatest of the last 60, the average over whole runs of 60 frames, and the
 // texture memory and heap in use. It samples and refreshes (every 100 ms) from its first
-// New() for the rest of the run, and publishes the rates in curFps, avFps and g_avFps.
-#include <array>
-#include <cstddef>
-#include <memory>
-
-#include "engine/Display.h"
-#include "engine/Lifetime.h"
+// New() for the rest of the run, and publishes the rates in curFps, avFps and the game's
+// g_avFps (frame/Globals.h).
+#include "frame/FrameRateOverlay.h"
 
 namespace tools {
 
-// The last frame's rate, the average as it stood before the last frame, and the average
-// each time it is computed.
+// The last frame's rate, and the average as it stood before the last frame.
 extern int curFps;
 extern int avFps;
-extern int g_avFps;
 
-class PerformanceOutput {
+class PerformanceOutput : public FrameRateOverlay {
 public:
-    static constexpr int kSamples = 60;
-    static constexpr double kRefreshMs = 100;
-
     // The single overlay, made and listening to the frame tick on the first call.
     static PerformanceOutput& New();
     // Drops the overlay and the module's state (the game's shut-down; tests).
     static void Reset();
 
-    // One frame tick at this run-clock reading (ms).
-    void onFrame(double nowMs);
-    int smallest() const;
-    int largest() const;
-    int average() const { return average_; }
-
-    eng::GroupPtr group;
-    std::shared_ptr<eng::Text> vRAM, RAM, framerate;
-
-    PerformanceOutput(const PerformanceOutput&) = delete;
-    PerformanceOutput& operator=(const PerformanceOutput&) = delete;
-    ~PerformanceOutput();
-
 private:
     PerformanceOutput();
-    void refreshTexts(double nowMs, int rate);
-
-    double lastFrameMs_ = 0;
-    double lastRefreshMs_ = 0;
-    double averageStartMs_ = 0;
-    int average_ = 0;
-    std::array<int, kSamples> samples_{};
-    int stored_ = 0;
-    int next_ = 0;
-    int listenerId_ = 0;
-    eng::Lifetime life_;
+    void afterTick(FrameRateMeter::Tick tick, int averageBefore) override;
 };
 
 }  // namespace tools

@@ -2,21 +2,21 @@
 
 namespace tools {
 
-void Queue::enqueue(TValue value) {
+void Queue::enqueue(Value value) {
     if (!value.isNil()) values_.push_back(std::move(value));
 }
 
-TValue Queue::top() const { return values_.empty() ? TValue{} : values_.back(); }
+Value Queue::top() const { return values_.empty() ? Value{} : values_.back(); }
 
-TValue Queue::dequeue() {
+Value Queue::dequeue() {
     if (values_.empty()) return {};
-    TValue v = std::move(values_.front());
+    Value v = std::move(values_.front());
     values_.pop_front();
     return v;
 }
 
-TValue Queue::at(size_t position) const {
-    return position >= 1 && position <= values_.size() ? values_[position - 1] : TValue{};
+Value Queue::at(size_t position) const {
+    return position >= 1 && position <= values_.size() ? values_[position - 1] : Value{};
 }
 
 }  // namespace tools

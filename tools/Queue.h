@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <deque>
 
-#include "tools/Object.h"
-#include "tools/TValue.h"
+#include "frame/Object.h"
+#include "frame/Value.h"
 
 namespace tools {
 
@@ -13,19 +13,19 @@ public:
     const char* className() const override { return "Queue"; }
     bool canBeSerialized() const override { return true; }
 
-    void enqueue(TValue value);
+    void enqueue(Value value);
     size_t sizeOf() const { return values_.size(); }
     // The newest value (not the one dequeue gives); nil when empty.
-    TValue top() const;
+    Value top() const;
     // The oldest value, removed; nil when empty.
-    TValue dequeue();
+    Value dequeue();
     void clear() { values_.clear(); }
 
     // The value at a position from 1 (oldest) to sizeOf() (newest); nil elsewhere.
-    TValue at(size_t position) const;
+    Value at(size_t position) const;
 
 private:
-    std::deque<TValue> values_;
+    std::deque<Value> values_;
 };
 
 }  // namespace tools

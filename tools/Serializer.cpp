@@ -1,12 +1,13 @@
 #include "tools/Serializer.h"
 
 #include <cctype>
-#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "frame/Log.h"
+#include "frame/SavedText.h"
 #include "tools/Queue.h"
 #include "tools/Stack.h"
 #include "tools/UnorderedArray.h"
@@ -52,38 +53,6 @@ std::string unescapeLines(std::string_view s) {
     return out;
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// A text that is a number as a whole: decimal with sign, fraction and exponent, or
-// hexadecimal after 0x; blanks around it allowed. Not "inf" or "nan".
-std::optional<double> readNumber(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    if (s.empty()) return std::nullopt;
-    bool neg = false;
-    if (s.front() == '+' || s.front() == '-') {
-        neg = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        double v = 0;
-        for (char c : s.substr(2)) {
-            int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
-                    : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
-                                                                : -1;
-            if (d < 0) return std::nullopt;
-            v = v * 16 + d;
-        }
-        return neg ? -v : v;
-    }
-    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.')) return std::nullopt;
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return neg ? -v : v;
-}
-
 // Internal names (two underscores and a letter) are never written.
 bool isInternalName(const std::string& name) {
     for (size_t i = 0; i + 2 < name.size(); ++i)
@@ -96,8 +65,14 @@ public:
     std::string out;
 
     // name: nothing for the root entry.
-    void entry(const std::optional<Key>& name, const TValue& value) {
+    void entry(const std::optional<Key>& name, const Value& value) {
         if (value.isNil() || value.isFunction()) return;
+        // Only finite numbers are written (see numberToString), as names or as values.
+        if ((value.isNumber() && !std::isfinite(value.asNumber())) ||
+            (name && name->isNumber() && !std::isfinite(name->number()))) {
+            print("Toolkit file: a number that is not finite cannot be written, entry left out", PrintTypes::warning);
+            return;
+        }
         if (auto obj = value.asObject(); obj && !obj->canBeSerialized()) {
             print("Warning: trying to save Object " + obj->toString() + " " + obj->objectName());
             return;
@@ -127,7 +102,7 @@ private:
         out += '\n';
     }
 
-    void valueOf(const TValue& value) {
+    void valueOf(const Value& value) {
         if (auto stack = value.as<Stack>()) {
             line(kStack);
             for (size_t i = 1; i <= stack->sizeOf(); ++i) entry(Key("noindex"), stack->at(i));
@@ -163,10 +138,10 @@ private:
 
 class Reader {
 public:
-    explicit Reader(const std::string& text) : text_(text) {}
+    explicit Reader(const std::string& text) : lines_(text) {}
 
-    TValue block(Block kind, int depth) {
-        TValue result;
+    Value block(Block kind, int depth) {
+        Value result;
         int n = 0;
         for (;; ++n) {
             auto name = next();
@@ -179,19 +154,18 @@ public:
             }
             auto valueLine = next();
             if (!valueLine) return result;  // a name cut off from its value is no entry
-            store(kind, result, *name, valueOf(*valueLine, depth));
+            std::optional<Value> value = valueOf(*valueLine, depth);
+            if (!value || (kind == Block::Table && isNotFiniteName(*name))) {
+                // A number that is not finite was never written: the entry counts as missing.
+                if (name->empty()) result = Value();
+                continue;
+            }
+            store(kind, result, *name, std::move(*value));
         }
     }
 
 private:
-    std::optional<std::string_view> next() {
-        if (pos_ >= text_.size()) return std::nullopt;
-        size_t nl = text_.find('\n', pos_);
-        if (nl == std::string::npos) nl = text_.size();
-        std::string_view line = std::string_view(text_).substr(pos_, nl - pos_);
-        pos_ = nl + 1;
-        return line;
-    }
+    std::optional<std::string_view> next() { return lines_.next(); }
 
     static std::optional<Block> opens(std::string_view line) {
         if (line == kTable) return Block::Table;
@@ -201,23 +175,33 @@ private:
         return std::nullopt;
     }
 
-    TValue valueOf(std::string_view line, int depth) {
+    // Nothing for a number that is not finite.
+    std::optional<Value> valueOf(std::string_view line, int depth) {
         if (auto kind = opens(line); kind && depth < Serializer::kMaxDepth) return block(*kind, depth + 1);
         if (line == "false") return false;
         if (line == "true") return true;
         std::string text = unescapeLines(line);
-        if (auto num = readNumber(text)) return *num;
+        if (auto num = readNumber(text)) {
+            if (!std::isfinite(*num)) return std::nullopt;
+            return *num;
+        }
         return text;
     }
 
-    static void store(Block kind, TValue& result, std::string_view nameLine, TValue value) {
+    // Only a table's names are keys; the other blocks ignore theirs.
+    static bool isNotFiniteName(std::string_view nameLine) {
+        const std::optional<double> number = readNumber(unescapeLines(nameLine));
+        return number && !std::isfinite(*number);
+    }
+
+    static void store(Block kind, Value& result, std::string_view nameLine, Value value) {
         if (nameLine.empty()) {
             result = std::move(value);
             return;
         }
         switch (kind) {
             case Block::Table: {
-                if (!result.isTable()) result = TValue::table();
+                if (!result.isTable()) result = Value::table();
                 std::string name = unescapeLines(nameLine);
                 if (auto num = readNumber(name)) result.set(Key(*num), std::move(value));
                 else result.set(Key(std::move(name)), std::move(value));
@@ -252,15 +236,14 @@ private:
         }
     }
 
-    const std::string& text_;
-    size_t pos_ = 0;
+    LineReader lines_;
 };
 
 std::string keyText(const Key& k) { return k.toString(); }
 
-void printEntry(const std::string& name, const TValue& value, const std::string& indent) {
+void printEntry(const std::string& name, const Value& value, const std::string& indent) {
     print(indent + "name = " + name);
-    std::vector<std::pair<std::string, TValue>> items;
+    std::vector<std::pair<std::string, Value>> items;
     bool listed = true;
     if (auto stack = value.as<Stack>()) {
         for (size_t i = 1; i <= stack->sizeOf(); ++i) items.emplace_back(std::to_string(i), stack->at(i));
@@ -286,18 +269,18 @@ void printEntry(const std::string& name, const TValue& value, const std::string&
 
 }  // namespace
 
-std::string Serializer::toText(const TValue& value) {
+std::string Serializer::toText(const Value& value) {
     Writer w;
     w.entry(std::nullopt, value);
     return w.out;
 }
 
-TValue Serializer::fromText(const std::string& text) {
+Value Serializer::fromText(const std::string& text) {
     Reader r(text);
     return r.block(Block::Table, 0);
 }
 
-bool Serializer::Save(const std::string& name, const TValue& value) {
+bool Serializer::Save(const std::string& name, const Value& value) {
     if (!eng::Engine::exists()) return false;
     if (!eng::isSafeRelativePath(name) || name.empty()) {
         print("Toolkit file \"" + name + "\" refused: only names inside the documents folder", PrintTypes::warning);
@@ -312,7 +295,7 @@ bool Serializer::Save(const std::string& name, const TValue& value) {
     return eng::engine().files().writeAtomic(name, text);
 }
 
-TValue Serializer::Load(const std::string& name) {
+Value Serializer::Load(const std::string& name) {
     if (!eng::Engine::exists()) return {};
     if (!eng::isSafeRelativePath(name) || name.empty()) {
         print("Toolkit file \"" + name + "\" refused: only names inside the documents folder", PrintTypes::warning);
@@ -323,6 +306,6 @@ TValue Serializer::Load(const std::string& name) {
     return fromText(*text);
 }
 
-void Serializer::Print(const TValue& /*ignored*/, const TValue& value) { printEntry("nil", value, ""); }
+void Serializer::Print(const Value& /*ignored*/, const Value& value) { printEntry("nil", value, ""); }
 
 }  // namespace tools

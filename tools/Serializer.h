@@ -10,7 +10,7 @@
 // Reading turns texts that read as numbers into numbers, and an empty block into nothing.
 #include <string>
 
-#include "tools/TValue.h"
+#include "frame/Value.h"
 
 namespace tools {
 
@@ -19,15 +19,15 @@ public:
     // Writes the value as the whole file (atomically: the old file or the new one survives a
     // crash). False, and nothing written, when the name is refused, the value is nil or the
     // file cannot be written.
-    static bool Save(const std::string& name, const TValue& value);
+    static bool Save(const std::string& name, const Value& value);
     // The root value of the file; nil for a missing file or a refused name.
-    static TValue Load(const std::string& name);
+    static Value Load(const std::string& name);
     // Lists the value (the second argument) to the log; typed blocks as plain tables.
-    static void Print(const TValue& ignored, const TValue& value);
+    static void Print(const Value& ignored, const Value& value);
 
     // The text form alone.
-    static std::string toText(const TValue& value);
-    static TValue fromText(const std::string& text);
+    static std::string toText(const Value& value);
+    static Value fromText(const std::string& text);
 
     // Entries read from one block at most; deeper nesting than this is read as text.
     static constexpr int kMaxEntriesPerBlock = 10000;

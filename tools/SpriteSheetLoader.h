@@ -16,7 +16,7 @@
 
 #include "engine/Display.h"
 #include "engine/Sprite.h"
-#include "tools/Object.h"
+#include "frame/Object.h"
 
 namespace tools {
 

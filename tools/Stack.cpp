@@ -2,21 +2,21 @@
 
 namespace tools {
 
-void Stack::push(TValue value) {
+void Stack::push(Value value) {
     if (!value.isNil()) values_.push_back(std::move(value));
 }
 
-TValue Stack::pop() {
+Value Stack::pop() {
     if (values_.empty()) return {};
-    TValue v = std::move(values_.back());
+    Value v = std::move(values_.back());
     values_.pop_back();
     return v;
 }
 
-TValue Stack::top() const { return values_.empty() ? TValue{} : values_.back(); }
+Value Stack::top() const { return values_.empty() ? Value{} : values_.back(); }
 
-TValue Stack::at(size_t position) const {
-    return position >= 1 && position <= values_.size() ? values_[position - 1] : TValue{};
+Value Stack::at(size_t position) const {
+    return position >= 1 && position <= values_.size() ? values_[position - 1] : Value{};
 }
 
 }  // namespace tools

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "tools/Object.h"
-#include "tools/TValue.h"
+#include "frame/Object.h"
+#include "frame/Value.h"
 
 namespace tools {
 
@@ -13,19 +13,19 @@ public:
     const char* className() const override { return "Stack"; }
     bool canBeSerialized() const override { return true; }
 
-    void push(TValue value);
+    void push(Value value);
     // The last value, removed; nil when empty.
-    TValue pop();
+    Value pop();
     // The last value; nil when empty.
-    TValue top() const;
+    Value top() const;
     size_t sizeOf() const { return values_.size(); }
     void clear() { values_.clear(); }
 
     // The value at a position from 1 (bottom) to sizeOf() (top); nil elsewhere.
-    TValue at(size_t position) const;
+    Value at(size_t position) const;
 
 private:
-    std::vector<TValue> values_;
+    std::vector<Value> values_;
 };
 
 }  // namespace tools

@@ -2,19 +2,16 @@
 
 namespace tools {
 
-void UnorderedArray::add(TValue value) {
+void UnorderedArray::add(Value value) {
     if (!value.isNil()) values_.push_back(std::move(value));
 }
 
 void UnorderedArray::remove(long position) {
-    if (position < 1 || size_t(position) > values_.size()) return;
-    const size_t at = size_t(position) - 1;
-    if (at + 1 < values_.size()) values_[at] = std::move(values_.back());
-    values_.pop_back();
+    if (position >= 1) removeUnordered(values_, size_t(position) - 1);
 }
 
-TValue UnorderedArray::at(size_t position) const {
-    return position >= 1 && position <= values_.size() ? values_[position - 1] : TValue{};
+Value UnorderedArray::at(size_t position) const {
+    return position >= 1 && position <= values_.size() ? values_[position - 1] : Value{};
 }
 
 }  // namespace tools

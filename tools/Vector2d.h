@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/Object.h"
+#include "frame/Object.h"
 
 namespace tools {
 

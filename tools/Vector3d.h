@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "tools/Object.h"
+#include "frame/Object.h"
 
 namespace tools {
 

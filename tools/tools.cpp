@@ -116,22 +116,29 @@ void completeHead(const eng::WebReply& reply) {
 std::string tabs(int n) { return std::string(size_t(std::max(n, 0)), '\t'); }
 std::string spaces(int n) { return std::string(size_t(std::max(n, 0)), ' '); }
 
-void tablePrintInto(std::ostream& out, const TValue& t, int indent, std::set<const TTable*>& listed) {
+std::string tableAddress(const Value& t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "table: %p", static_cast<const void*>(t.tablePtr()));
+    return buf;
+}
+
+void tablePrintInto(std::ostream& out, const Value& t, int indent, std::set<const Table*>& listed) {
     if (!t.isTable()) {
         out << t.toString() << '\n';
         return;
     }
-    listed.insert(t.asTable().get());
+    listed.insert(t.tableRef().get());
     for (const auto& [k, v] : t.items()) {
         out << spaces(indent);
-        if (v.isTable() && !listed.count(v.asTable().get())) {
-            listed.insert(v.asTable().get());
+        if (v.isTable() && !listed.count(v.tableRef().get())) {
+            listed.insert(v.tableRef().get());
             out << "[" << k.toString() << "] => table\n";
             out << spaces(indent + 4) << "(\n";
             tablePrintInto(out, v, indent + 7, listed);
             out << spaces(indent + 4) << ")\n";
         } else {
-            out << "[" << k.toString() << "] => " << v.toString() << '\n';
+            // A table met before shows by its address: the listing never walks into it twice.
+            out << "[" << k.toString() << "] => " << (v.isTable() ? tableAddress(v) : v.toString()) << '\n';
         }
     }
 }
@@ -175,9 +182,9 @@ std::optional<bool> onlineFlag() { return state().online; }
 
 // ---- Tables ----
 
-TValue deepcopy(const TValue& table, const TValue& keepFunctions) {
+Value deepcopy(const Value& table, const Value& keepFunctions) {
     if (!table.isTable()) return table;
-    TValue copy = TValue::table();
+    Value copy = Value::table();
     for (const auto& [k, v] : table.items()) {
         if (v.isObject()) continue;
         if (v.isFunction() && !keepFunctions.isTrue()) continue;
@@ -186,7 +193,7 @@ TValue deepcopy(const TValue& table, const TValue& keepFunctions) {
     return copy;
 }
 
-void printtable(const TValue& table, int indent, std::optional<int> maxDepth) {
+void printtable(const Value& table, int indent, std::optional<int> maxDepth) {
     if (maxDepth && *maxDepth < indent) return;
     if (!table.isTable()) {
         print(tabs(indent) + table.toString());
@@ -205,13 +212,13 @@ void printtable(const TValue& table, int indent, std::optional<int> maxDepth) {
     }
 }
 
-void table_print(const TValue& table, int indent) {
-    std::set<const TTable*> listed;
+void table_print(const Value& table, int indent) {
+    std::set<const Table*> listed;
     tablePrintInto(std::cout, table, indent, listed);
     std::cout.flush();
 }
 
-size_t TableSize(const TValue& table) { return table.size(); }
+size_t TableSize(const Value& table) { return table.size(); }
 
 // ---- Numbers, rectangles, texts, files ----
 
@@ -226,7 +233,7 @@ bool isRectIntersect(const Rect& a, const Rect& b) {
 
 bool isFinite(double n) { return std::isfinite(n); }
 
-TValue xor_(const TValue& a, const TValue& b) {
+Value xor_(const Value& a, const Value& b) {
     if (!a.truthy()) return b;
     return !b.truthy();
 }

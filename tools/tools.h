@@ -20,7 +20,7 @@
 #include "engine/Files.h"
 #include "engine/Tweens.h"
 #include "engine/Web.h"
-#include "tools/TValue.h"
+#include "frame/Value.h"
 
 namespace tools {
 
@@ -50,13 +50,13 @@ std::optional<bool> onlineFlag();
 // A new plain table: nested tables copied the same way, scalars as they are, toolkit objects
 // left out, functions left out unless keepFunctions is exactly true (then shared). Nil and
 // other non-tables come back unchanged. The table must not contain itself.
-TValue deepcopy(const TValue& table, const TValue& keepFunctions = {});
+Value deepcopy(const Value& table, const Value& keepFunctions = {});
 // The listing of printtable, one log line per key; nothing when maxDepth is below indent.
-void printtable(const TValue& table, int indent = 1, std::optional<int> maxDepth = {});
+void printtable(const Value& table, int indent = 1, std::optional<int> maxDepth = {});
 // The "[key] => value" listing on the standard output; every table is listed once.
-void table_print(const TValue& table, int indent = 0);
+void table_print(const Value& table, int indent = 0);
 // The number of keys.
-size_t TableSize(const TValue& table);
+size_t TableSize(const Value& table);
 
 // ---- Numbers, rectangles, texts, files ----------------------------------------------------
 
@@ -72,7 +72,7 @@ bool isRectIntersect(const Rect& a, const Rect& b);
 bool isFinite(double n);
 // `xor` of the toolkit (a reserved word here): b when a is falsy, true when only a is
 // truthy, false when both are.
-TValue xor_(const TValue& a, const TValue& b);
+Value xor_(const Value& a, const Value& b);
 // Whether a file of the folder can be opened for reading; false for a name the folder refuses.
 bool fileExist(const std::string& name, eng::Base folder = eng::Base::Documents);
 

@@ -62,19 +62,19 @@ Value fruit(const Fruit& f) {
 
 Value apples(int quMax, double pace, int quOnScreen) {
     return fruit({"aoApple", quMax, quOnScreen, 1.6, every(600 / pace, 800 / pace), range(1500 / pace, 1700 / pace),
-                  range(900, 1000), range(700 / pace, 1200 / pace)});
+                  range(900, 1000), range(1800 / pace, 2800 / pace)});
 }
 Value pears(int quMax, double pace, int quOnScreen) {
     return fruit({"aoPear", quMax, quOnScreen, 1.7, every(900 / pace, 1100 / pace), range(1300 / pace, 1500 / pace),
-                  range(1000, 1100), range(800 / pace, 1300 / pace)});
+                  range(1000, 1100), range(2000 / pace, 3000 / pace)});
 }
 Value oranges(int quMax, double pace, int quOnScreen) {
     return fruit({"aoOrange", quMax, quOnScreen, 1.4, every(1400 / pace, 1600 / pace),
-                  range(1100 / pace, 1300 / pace), range(900, 1000), range(600 / pace, 900 / pace)});
+                  range(1100 / pace, 1300 / pace), range(900, 1000), range(1500 / pace, 2200 / pace)});
 }
 Value bananas(int quMax, double pace, int quOnScreen) {
     return fruit({"aoBanana", quMax, quOnScreen, 2, every(3500 / pace, 4500 / pace), range(700 / pace, 900 / pace),
-                  range(1900, 3000), range(300 / pace, 500 / pace)});
+                  range(1900, 3000), range(800 / pace, 1200 / pace)});
 }
 
 namespace {
@@ -126,6 +126,30 @@ Value onlyIn(Value entry, const char* difficulty) {
 
 Value moveTo(double time, double x, double y, double rotation) {
     return Value::table({{"time", time}, {"x", x}, {"y", y}, {"rotation", rotation}});
+}
+
+Value cart(const Cart& c) {
+    // The wheels (radius 16) turn as far as the roll carries them.
+    constexpr double roll = 500;
+    const double wheelTurn = (c.x2 - c.x1) / 16 * 180 / 3.14159265358979;  // degrees
+    auto part = [&](const std::string& name, double dx, double dy, double spin) {
+        return Value::table({
+            {"spriteName", c.set},
+            {"name", name},
+            {"x", c.x1 + dx},
+            {"y", c.y + dy},
+            {"moving", Value::table({{"Idle1", moveTo(roll, c.x2 + dx, c.y + dy, spin)},
+                                     {"Idle2", moveTo(roll, c.x1 + dx, c.y + dy, 0)}})},
+        });
+    };
+    const std::string body = c.body;
+    Value main = part(body, 0, 0, 0);
+    main.set("BGObjclass", "CBackGroundObjCart");
+    return Value::table({
+        {"complicated", true},
+        {"objects", Value::list({part(body + "WheelBack", -38, 32, wheelTurn), part(body + "WheelFront", 40, 32, wheelTurn),
+                                 main})},
+    });
 }
 
 }  // namespace levels

@@ -58,4 +58,14 @@ Value onlyIn(Value entry, const char* difficulty);  // "easy" or "hard" only
 // degrees over `time` ms.
 Value moveTo(double time, double x, double y, double rotation);
 
+// A cart that each tap on it rolls to its other place, and that no creature strikes through:
+// a composite of its body and two wheels drawn in one sprite set, named <body>,
+// <body>WheelBack and <body>WheelFront, standing first at (x1, y) and rolling to (x2, y).
+struct Cart {
+    const char* set;
+    const char* body;
+    double x1, x2, y;
+};
+Value cart(const Cart& c);
+
 }  // namespace levels

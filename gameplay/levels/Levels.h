@@ -10,21 +10,33 @@ namespace levels {
 LevelRow orchardFruits();
 LevelRow orchardWorms();
 LevelRow orchardFlies();
+LevelRow orchardSwarm();
+LevelRow orchardSplits();
+LevelRow orchardHarvest();
 
 // Town.cpp
 LevelRow townBiters();
 LevelRow townSplits();
 LevelRow townHoldOut();
+LevelRow townToughBeetles();
+LevelRow townCrowd();
+LevelRow townStand();
 
 // Embankment.cpp
 LevelRow embankmentWasps();
 LevelRow embankmentGroundWorms();
 LevelRow embankmentEndurance();
+LevelRow embankmentStings();
+LevelRow embankmentSplitWorms();
+LevelRow embankmentGale();
 
 // NightGarden.cpp
 LevelRow gardenScorpions();
 LevelRow gardenSplits();
 LevelRow gardenHoldOut();
+LevelRow gardenCrawlers();
+LevelRow gardenMidnight();
+LevelRow gardenLastLight();
 
 // Farmyard.cpp
 LevelRow farmDragon();

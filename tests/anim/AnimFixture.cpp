@@ -100,19 +100,6 @@ void TempResources::addUnit(const std::string& unit, const std::string& text, in
 
 namespace animtest {
 
-EngineHarness::Config FakeClockEngine::configFor(const std::string& resourceDir) {
-    Config c;
-    c.resourceDir = resourceDir;
-    return c;
-}
-
-FakeClockEngine::FakeClockEngine(const std::string& resourceDir, double frameMs)
-    : EngineHarness(configFor(resourceDir)), frameMs_(frameMs) {}
-
-void FakeClockEngine::step(int frames) {
-    for (int i = 0; i < frames; ++i) engine().stepFrameAt(nowMs() + frameMs_);
-}
-
 LogCapture::LogCapture() {
     SetLogSink([lines = lines_](const std::string& line) { lines->push_back(line); });
 }

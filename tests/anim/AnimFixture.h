@@ -33,30 +33,9 @@ private:
 #include <vector>
 
 #include "engine/Engine.h"
-#include "tests/support/engine/EngineHarness.h"
+#include "tests/support/engine/FakeClockEngine.h"
 
 namespace animtest {
-
-// The engine harness, stepped on a fake clock of its own frame length (10 ms unless told),
-// so that timing cases come out in round numbers.
-class FakeClockEngine : public EngineHarness {
-public:
-    explicit FakeClockEngine(const std::string& resourceDir, double frameMs = 10);
-    void step(int frames = 1);
-    // Steps until pred() holds; false after maxFrames without it.
-    template <class P>
-    bool stepUntil(P pred, int maxFrames = 10000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            step();
-        }
-        return pred();
-    }
-
-private:
-    static Config configFor(const std::string& resourceDir);
-    double frameMs_;
-};
 
 // Collects the game log's lines while alive.
 class LogCapture {

@@ -8,7 +8,6 @@
 
 namespace {
 
-using animtest::FakeClockEngine;
 using animtest::LogCapture;
 using animtest::TempResources;
 

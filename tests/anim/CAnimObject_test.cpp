@@ -11,7 +11,6 @@
 
 namespace {
 
-using animtest::FakeClockEngine;
 using animtest::TempResources;
 
 // aoBomb: "bomb" repeats (450 ms a pass), "boom" plays once (750 ms), three frames each.

@@ -12,7 +12,6 @@
 
 namespace {
 
-using animtest::FakeClockEngine;
 
 const char* const kShipped[] = {"aoApple", "aoBanana", "aoOrange",    "aoPear",   "aoFly",
                                 "aoScrew", "aoMeenScrew", "ao_Draco", "ao_Scorp", "ao_Wasp",

@@ -35,6 +35,17 @@ TEST(HitTests, SpriteBoundsEdgesAreOutside) {
     EXPECT_FALSE(isCollided(*rect, *other));
 }
 
+TEST(HitTests, WidenedBoundsGrowEachAxisByItsOwnMarginAndKeepTheirEdgesOutside) {
+    FrameEnv env;
+    auto rect = eng::display::newRect(nullptr, 10, 20, 100, 50);  // 10..110 by 20..70, widened to 5..115 by 5..85
+    EXPECT_TRUE(isSpriteCollided(5.5f, 40, *rect, 5, 15));
+    EXPECT_FALSE(isSpriteCollided(5, 40, *rect, 5, 15));
+    EXPECT_TRUE(isSpriteCollided(60, 84.5f, *rect, 5, 15));
+    EXPECT_FALSE(isSpriteCollided(60, 85, *rect, 5, 15));
+    EXPECT_FALSE(isSpriteCollided(115, 40, *rect, 5, 15));
+    EXPECT_FALSE(isSpriteCollided(60, 5, *rect, 5, 15));
+}
+
 TEST(HitTests, CircleAgainstRectangleIncludesTouching) {
     // Rectangle from (0, 0) to (100, 50).
     struct Case {

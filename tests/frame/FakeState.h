@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/AdTable.h"
 #include "frame/CGameState.h"
 #include "frame/CGameStateManager.h"
 
@@ -16,10 +17,9 @@ public:
         return j;
     }
     // Registers fake states under these names.
-    static void registerAll(const std::vector<std::string>& names, bool withEnded = false) {
-        for (const auto& n : names)
-            CGameStateManager::RegisterState(n, [n, withEnded] { return std::make_unique<FakeState>(n, withEnded); });
-    }
+    // The fakes of the main menu and the score sending take the back key, and the fake of
+    // the gameplay state shows the weapons' charges, as the real screens do.
+    static void registerAll(const std::vector<std::string>& names, bool withEnded = false);
     static FakeState* get(const std::string& name) {
         return gsMgr ? dynamic_cast<FakeState*>(gsMgr->GetStateByName(name)) : nullptr;
     }
@@ -36,20 +36,34 @@ public:
     bool hasOnEnded() const override { return withEnded_; }
     void onEnded(const eng::TouchEvent&) override { touches.push_back("ended"); }
 
-    bool HasOpenPopup() const override { return popupOpen; }
-    void RequestShowPopupOnUpdate() override { ++showRequests; }
-    void RequestHidePopupOnUpdate() override { ++hideRequests; }
-    bool IsPostingPageOpen() const override { return postingOpen; }
-    void CloseButtonClick() override { ++closeClicks; }
-    void RefreshWeaponButtons() override { ++weaponRefreshes; }
-
     Value lastParams;
     std::vector<double> steps;
     std::vector<std::string> touches;
-    bool popupOpen = false, postingOpen = false;
-    int showRequests = 0, hideRequests = 0, closeClicks = 0, weaponRefreshes = 0;
+    int backDowns = 0, backUps = 0, weaponRefreshes = 0;
 
 private:
     std::string name_;
     bool withEnded_;
 };
+
+class FakeBackKeyState : public FakeState, public BackKeyScreen {
+public:
+    using FakeState::FakeState;
+    void onBackDown() override { ++backDowns; }
+    void onBackUp() override { ++backUps; }
+};
+
+class FakeChargesState : public FakeState, public WeaponChargesScreen {
+public:
+    using FakeState::FakeState;
+    void RefreshWeaponButtons() override { ++weaponRefreshes; }
+};
+
+inline void FakeState::registerAll(const std::vector<std::string>& names, bool withEnded) {
+    for (const auto& n : names)
+        CGameStateManager::RegisterState(n, [n, withEnded]() -> std::unique_ptr<CGameState> {
+            if (n == "MainMenu" || n == "ScoreSend") return std::make_unique<FakeBackKeyState>(n, withEnded);
+            if (n == "Gameplay") return std::make_unique<FakeChargesState>(n, withEnded);
+            return std::make_unique<FakeState>(n, withEnded);
+        });
+}

@@ -49,15 +49,15 @@ TEST_F(PerformanceOutputTest, FiguresAt60FramesASecond) {
     overlay->setTextsEnabled(true);
     // The first frame is timed from the start of the run, so its rate is tiny.
     frames({17});
-    EXPECT_EQ(overlay->lastSample(), 0);
-    EXPECT_EQ(overlay->smallest(), 0);
+    EXPECT_EQ(overlay->meter().lastSample(), 0);
+    EXPECT_EQ(overlay->meter().smallest(), 0);
     frames(std::vector<double>(59, 17));
-    EXPECT_EQ(overlay->average(), 58);  // 60 frames in 1020 ms
+    EXPECT_EQ(overlay->meter().average(), 58);  // 60 frames in 1020 ms
 
     secondAt60fps();
-    EXPECT_EQ(overlay->smallest(), 58);
-    EXPECT_EQ(overlay->largest(), 62);
-    EXPECT_EQ(overlay->average(), 60);
+    EXPECT_EQ(overlay->meter().smallest(), 58);
+    EXPECT_EQ(overlay->meter().largest(), 62);
+    EXPECT_EQ(overlay->meter().average(), 60);
     // Seven frames of 16 ms pass the 100 ms refresh and leave a 17 ms frame in the ring.
     frames(std::vector<double>(7, 16));
     EXPECT_EQ(overlay->framerate->text(), "FPS: 62(min: 58)(max: 62)(av: 60)");
@@ -66,27 +66,27 @@ TEST_F(PerformanceOutputTest, FiguresAt60FramesASecond) {
 TEST_F(PerformanceOutputTest, TheAverageComesFromTheElapsedTimeOfWhole60Frames) {
     // The overlay was made at `now`: 59 frames leave the average untouched, the 60th sets it.
     frames(std::vector<double>(59, 25));
-    EXPECT_EQ(overlay->average(), 0);
+    EXPECT_EQ(overlay->meter().average(), 0);
     frames({25});
-    EXPECT_EQ(overlay->average(), 40);
+    EXPECT_EQ(overlay->meter().average(), 40);
     // A stall inside the next 60 frames pulls the average down, however quick the rest.
     std::vector<double> steps(59, 10);
     steps.push_back(1410);
     frames(steps);
-    EXPECT_EQ(overlay->average(), 30);
-    EXPECT_EQ(overlay->smallest(), 0);
-    EXPECT_EQ(overlay->largest(), 100);
+    EXPECT_EQ(overlay->meter().average(), 30);
+    EXPECT_EQ(overlay->meter().smallest(), 0);
+    EXPECT_EQ(overlay->meter().largest(), 100);
 }
 
 TEST_F(PerformanceOutputTest, ATickWithoutTimePassingIsNotCounted) {
     frames(std::vector<double>(30, 20));
-    const int before = overlay->lastSample();
+    const int before = overlay->meter().lastSample();
     frames({0, 0});
-    EXPECT_EQ(overlay->lastSample(), before);
+    EXPECT_EQ(overlay->meter().lastSample(), before);
     frames(std::vector<double>(29, 20));
-    EXPECT_EQ(overlay->average(), 0);
+    EXPECT_EQ(overlay->meter().average(), 0);
     frames({20});
-    EXPECT_EQ(overlay->average(), 50);
+    EXPECT_EQ(overlay->meter().average(), 50);
 }
 
 TEST_F(PerformanceOutputTest, TextsRefreshAtMostEvery100msAndOnlyWhenSwitchedOn) {
@@ -96,7 +96,7 @@ TEST_F(PerformanceOutputTest, TextsRefreshAtMostEvery100msAndOnlyWhenSwitchedOn)
     secondAt60fps();
     // Off: the texts keep their first contents while the figures go on.
     EXPECT_EQ(overlay->framerate->text(), "0");
-    EXPECT_EQ(overlay->average(), 60);
+    EXPECT_EQ(overlay->meter().average(), 60);
 
     overlay->setTextsEnabled(true);
     frames({50});

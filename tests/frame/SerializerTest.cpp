@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "frame/CRateMgr.h"
 #include "frame/Serializer.h"
 #include "tests/frame/FrameEnv.h"
 
@@ -95,6 +99,43 @@ TEST(SavedFileFormat, LineBreaksInTextsDoNotShiftLaterEntries) {
     Value back = DeserializeFromText(SerializeToText(t));
     EXPECT_EQ(back["a"].asString(), "two lines");
     EXPECT_EQ(back["b"].asNumber(), 1);
+}
+
+// A number that is not finite cannot be read back as a number: it is never written, and a
+// line that reads as one counts as missing, so its key takes its default.
+TEST(SavedFileFormat, NumbersThatAreNotFiniteAreNeverWrittenAndReadAsMissing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const Value t = Value::table({{"a", inf}, {"b", -inf}, {"c", std::nan("")}, {"d", 1}, {inf, "x"}});
+    EXPECT_EQ(SerializeToText(t), "\n%table%\nd\n1\n%endtable%\n");
+
+    const ReadCase cases[] = {
+        {"too large for a number", "\n%table%\na\n1e999\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
+        {"as written before", "\n%table%\na\ninf\nb\n-inf\nc\nnan\nc\n-nan\nd\n1\n%endtable%\n",
+         Value::table({{"d", 1}})},
+        {"any case", "\n%table%\na\nINF\nb\n Infinity \nc\nNaN\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
+        {"an earlier value stays", "\n%table%\nd\n1\nd\n1e999\n%endtable%\n", Value::table({{"d", 1}})},
+        {"a key that is not finite", "\n%table%\n1e999\nx\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
+        {"a lone value", "\ninf\n", Value()},
+        {"words that only start like one", "\n%table%\na\ninfo\nb\nnano\n%endtable%\n",
+         Value::table({{"a", "info"}, {"b", "nano"}})},
+    };
+    for (const auto& c : cases) {
+        Value got = DeserializeFromText(c.text);
+        EXPECT_TRUE(got.deepEquals(c.expected)) << c.what << ": got " << SerializeToText(got);
+    }
+}
+
+TEST(SaveAndLoad, ACounterTooLargeForANumberRestartsFromItsDefault) {
+    FrameEnv env;
+    env.writeDoc("rate.txt", "\n%table%\nrunCounts\n1e999\ncrashes\n0\n%endtable%\n");
+    CRateMgr rate;
+    rate.init();
+    EXPECT_EQ(rate.data["runCounts"].asNumber(), 1);
+    rate.SaveData();
+    EXPECT_EQ(env.readDoc("rate.txt").find("inf"), std::string::npos) << env.readDoc("rate.txt");
+    // Nothing but a number that is not finite: nothing to write, the old file stays.
+    EXPECT_FALSE(Save("rate.txt", std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(Load("rate.txt")["runCounts"].asNumber(), 1);
 }
 
 TEST(SaveAndLoad, RoundTripThroughTheDocumentsFolder) {

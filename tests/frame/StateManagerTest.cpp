@@ -152,30 +152,33 @@ TEST_F(StateManagerTest, HardwareKeys) {
     FakeState* menu = FakeState::get("MainMenu");
     FakeState* send = FakeState::get("ScoreSend");
 
-    // On the main menu "back" opens the exit question, or closes the one that is open.
+    // A screen with a use of its own for "back" gets both phases and the history stays.
+    go("Options");
+    go("MainMenu");
     key("back", "down");
-    EXPECT_EQ(menu->showRequests, 1);
-    menu->popupOpen = true;
-    key("back", "down");
-    EXPECT_EQ(menu->hideRequests, 1);
+    key("back", "up");
+    env.step();
+    EXPECT_EQ(menu->backDowns, 1);
+    EXPECT_EQ(menu->backUps, 1);
     EXPECT_EQ(current(), "MainMenu");
-
-    // On the score-sending screen "back" down does nothing; up closes an open posting page.
     go("Options");
     go("ScoreSend");
     key("back", "down");
     env.step();
     EXPECT_EQ(current(), "ScoreSend");
     key("back", "up");
-    EXPECT_EQ(send->closeClicks, 0);
-    send->postingOpen = true;
-    key("back", "up");
-    EXPECT_EQ(send->closeClicks, 1);
+    EXPECT_EQ(send->backDowns, 1);
+    EXPECT_EQ(send->backUps, 1);
+    // Any other screen goes back.
+    go("Info");
+    key("back", "down");
+    env.step();
+    EXPECT_EQ(current(), "Options");
 
     // "menu" goes to the main menu on release.
     key("menu", "down");
     env.step();
-    EXPECT_EQ(current(), "ScoreSend");
+    EXPECT_EQ(current(), "Options");
     key("menu", "up");
     env.step();
     EXPECT_EQ(current(), "MainMenu");
@@ -213,12 +216,25 @@ TEST_F(StateManagerTest, ARequestReplacedInTheSameFrameStillRunsTheRatingCheck) 
     EXPECT_EQ(Load("rate.txt")["timesWeCheck"].asNumber(), 3);
 }
 
-TEST_F(StateManagerTest, UnknownStateNameIsDroppedWithAnError) {
+// A request for a name no screen has is a caller's mistake: it is refused with an error
+// before anything is left, so the current screen stays as it was and keeps its frames, and
+// a request made before it in the same frame still goes ahead.
+TEST_F(StateManagerTest, UnknownStateNameIsRefusedBeforeAnythingIsLeft) {
     boot();
+    go("Options");
+    FakeState::journal().clear();
+    const size_t steps = FakeState::get("Options")->steps.size();
     go("NoSuchScreen");
-    EXPECT_EQ(current(), "MainMenu");
+    EXPECT_EQ(current(), "Options");
+    EXPECT_TRUE(FakeState::journal().empty()) << FakeState::journal().front();
+    EXPECT_EQ(FakeState::get("Options")->steps.size(), steps + 1);
     EXPECT_TRUE(env.logged("ERROR: No state named NoSuchScreen"));
-    EXPECT_EQ(historyNames(), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(historyNames(), (std::vector<std::string>{"MainMenu", "Options"}));
+
+    gsMgr->SetState("Info");
+    gsMgr->SetState("NoSuchScreen");
+    env.step();
+    EXPECT_EQ(current(), "Info");
 }
 
 TEST_F(StateManagerTest, LoadingStateChoosesTheLevel) {

@@ -194,9 +194,12 @@ TEST_F(SceneryFixture, ScenerySharesTapsWithTheObjectsInFrontOfIt) {
 TEST_F(SceneryFixture, EachBackdropBringsItsSceneryIntoItsLevels) {
     struct Case { std::string bg; std::vector<std::string> names; bool overlays; };
     const std::vector<Case> cases = {
+        {"Background1", {"aoORrobin"}, false},
         {"Background2", {"aoATCartWheelBack", "aoATCartWheelFront", "aoATCart"}, false},
         {"Background3", {"aoEMship", "aoEMlighthouse"}, false},
         {"Background4", {"aoLSLamp"}, true},
+        {"Background5", {"aoFYWagonWheelBack", "aoFYWagonWheelFront", "aoFYWagon"}, false},
+        {"Background6", {"aoGHLamp"}, true},
     };
     setEasy(false);
     std::set<std::string> played;
@@ -205,7 +208,9 @@ TEST_F(SceneryFixture, EachBackdropBringsItsSceneryIntoItsLevels) {
         const std::string bg = levels[int(n)]["bg"].asString();
         auto c = std::find_if(cases.begin(), cases.end(), [&](const Case& k) { return k.bg == bg; });
         SCOPED_TRACE("level " + std::to_string(n) + " " + bg);
-        if (c == cases.end()) {
+        ASSERT_NE(c, cases.end());
+        // The orchard's first levels, where the game is learnt, are bare.
+        if (bg == "Background1" && n <= 3) {
             EXPECT_EQ(levels[int(n)]["backgroundObjects"].length(), 0u);
             continue;
         }

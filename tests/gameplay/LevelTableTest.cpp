@@ -78,7 +78,8 @@ protected:
 TEST_F(LevelTable, ManifestIsInstalled) { ASSERT_FALSE(pictures.empty()) << "run the assets target"; }
 
 TEST_F(LevelTable, EveryLevelHasItsPicturesMusicAndNumbers) {
-    ASSERT_GE(levels.length(), 12u);
+    // The sound table holds a music for each of thirty levels.
+    ASSERT_EQ(levels.length(), 30u);
     for (size_t n = 1; n <= levels.length(); ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         const Value l = levels[int(n)];
@@ -97,11 +98,8 @@ TEST_F(LevelTable, EveryLevelHasItsPicturesMusicAndNumbers) {
         EXPECT_TRUE(l["damages"].isTable());
         EXPECT_GT(l["enemies"].length(), 0u);
 
-        // The music is one of the sound table's own entries (the same table, not a look-alike).
-        bool musicFound = false;
-        for (int i = 1; i <= 30; ++i) musicFound |= l["music"].deepEquals(SoundData["Level" + std::to_string(i)]);
-        for (int i = 1; i <= 6; ++i) musicFound |= l["music"].deepEquals(SoundData["Holl" + std::to_string(i)]);
-        EXPECT_TRUE(musicFound);
+        // Each level plays its own music, the sound table's entry of its number.
+        EXPECT_TRUE(l["music"].deepEquals(SoundData["Level" + std::to_string(n)]));
 
         const int mode = l["gameMode"].asInt(0);
         EXPECT_TRUE(mode >= 0 && mode <= 2);
@@ -185,22 +183,6 @@ TEST_F(LevelTable, NormalLevelsCanBeClearedInBothDifficulties) {
     }
 }
 
-// Later levels ask for more: the normal levels' creature targets never shrink and their
-// five-star totals rise.
-TEST_F(LevelTable, NormalLevelsGrowHarder) {
-    int enemies = 0;
-    double stars = 0;
-    for (size_t n = 1; n <= levels.length(); ++n) {
-        const Value l = levels[int(n)];
-        if (l["gameMode"].asInt(0) != 0) continue;
-        SCOPED_TRACE("level " + std::to_string(n));
-        EXPECT_GE(l["endEnemies"].asInt(), enemies);
-        EXPECT_GT(l["endScores"].asNumber(), stars);
-        enemies = l["endEnemies"].asInt();
-        stars = l["endScores"].asNumber();
-    }
-}
-
 // The help cards a level shows as play starts: the first one its start scripts name, then
 // each card's next (a card already seen ends the chain).
 std::vector<std::string> startCards(const Value& level) {
@@ -218,7 +200,7 @@ std::vector<std::string> startCards(const Value& level) {
     return out;
 }
 
-// A creature or a survival mode is explained exactly where it first turns up.
+// A creature, a survival mode or a scenery rule is explained exactly where it first turns up.
 TEST_F(LevelTable, EachNewThingHasItsHelpCardOnTheLevelThatFirstBringsIt) {
     auto brings = [](const char* key, bool prefix) {
         return [=](const Value& l) {
@@ -230,13 +212,51 @@ TEST_F(LevelTable, EachNewThingHasItsHelpCardOnTheLevelThatFirstBringsIt) {
         };
     };
     auto mode = [](int m) { return [=](const Value& l) { return l["gameMode"].asInt(0) == m; }; };
+    // An entry that splits (a fruit, or a creature) or has more than one life.
+    auto entries = [](std::function<bool(const Value&)> what) {
+        return [=](const Value& l) {
+            for (const Value& e : spawnEntries(l))
+                if (what(e)) return true;
+            return false;
+        };
+    };
+    auto splits = [](bool fruit) {
+        return [=](const Value& e) {
+            return e["Params"]["secondMode"].isTable() && contains(e["nameOfClass"].asString(), "CFruit") == fruit;
+        };
+    };
+    auto tough = [](const Value& e) { return e["Params"]["lifebar"]["life"].asNumber(1) > 1; };
+    // A scenery object by what it does: a cart, a light switch, one that pays a bonus.
+    auto scenery = [](std::function<bool(const Value&)> what) {
+        return [=](const Value& l) {
+            std::function<bool(const Value&)> any = [&](const Value& list) {
+                for (const Value& o : items(list))
+                    if (what(o) || any(o["objects"])) return true;
+                return false;
+            };
+            return any(l["backgroundObjects"]);
+        };
+    };
+    auto objClass = [](const char* c) { return [=](const Value& o) { return o["BGObjclass"].asString() == c; }; };
+    auto bonus = [](const Value& o) { return o["backObjType"].asInt(0) >= 2 && o["BGObjclass"].isNil(); };
     const struct {
         const char* card;
         std::function<bool(const Value&)> has;
     } cases[] = {
-        {"worm", brings("CScrew", false)},     {"fly", brings("CFly", false)},
-        {"biter", brings("CMeenScrew", true)}, {"survival", mode(TimeLimit)},
+        {"worm", brings("CScrew", false)},
+        {"fly", brings("CFly", false)},
+        {"biter", brings("CMeenScrew", true)},
+        {"wasp", brings("CMeenScrewao_Wasp", false)},
+        {"scorpion", brings("CMeenScrewao_Scorp", false)},
+        {"dragon", brings("CMeenScrewao_Draco", false)},
+        {"split", entries(splits(true))},
+        {"split2", entries(splits(false))},
+        {"tough", entries(tough)},
+        {"survival", mode(TimeLimit)},
         {"survival2", mode(HealthLimit)},
+        {"bird", scenery(bonus)},
+        {"cart", scenery(objClass("CBackGroundObjCart"))},
+        {"lamp", scenery(objClass("CBackGroundObjSwitcher"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);

@@ -58,11 +58,11 @@ TEST_F(LevelFixture, EasyModeDoublesSpawnTimesAndSlowsAnimation) {
         enterAndStart();
         const auto* s = spawner()->setting("CFruitaoApple");
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->spawnMin, c.minTime);
-        EXPECT_EQ(s->spawnMax, c.maxTime);
+        EXPECT_EQ(s->SpawnTime.minTime, c.minTime);
+        EXPECT_EQ(s->SpawnTime.maxTime, c.maxTime);
         EXPECT_NEAR(s->animSpeed.asNumber(), c.animSpeed, 1e-9);
         EXPECT_EQ(s->Params["Hided"]["minTime"].asNumber(), c.hidedMin);
-        EXPECT_GE(s->current, c.minTime - 4000);  // counting down since the second stage
+        EXPECT_GE(s->SpawnTime.current, c.minTime - 4000);  // counting down since the second stage
         // The level table keeps its own values for the next play.
         EXPECT_EQ(entry()["enemies"][1]["Params"]["Spawn"]["minTime"].asNumber(), 350);
         EXPECT_EQ(entry()["enemies"][1]["animSpeed"].asNumber(), 1.6);

@@ -12,14 +12,13 @@
 
 using gui::ButtonState;
 using gui::Control;
-using tools::TValue;
 
 class ButtonTest : public GuiTest {
 protected:
     // A 100 x 40 button at (100, 100) on a root, counting its presses.
-    std::shared_ptr<gui::Button> makeButton(std::initializer_list<std::pair<Key, TValue>> extra = {}) {
+    std::shared_ptr<gui::Button> makeButton(std::initializer_list<std::pair<Key, Value>> extra = {}) {
         root = loadRoot();
-        TValue d = TValue::table({{"image", "gui/btn.png"},
+        Value d = Value::table({{"image", "gui/btn.png"},
                                   {"image_pressed", "gui/btn_pressed.png"},
                                   {"width", 100},
                                   {"height", 40},
@@ -135,7 +134,7 @@ TEST_F(ButtonTest, SetScaleDropsTheMirror) {
 TEST_F(ButtonTest, CheckboxTogglesOnReleaseWherever) {
     root = loadRoot();
     int changes = 0;
-    auto cb = Control::create<gui::Checkbox>(TValue::table({{"image", "gui/btn.png"},
+    auto cb = Control::create<gui::Checkbox>(Value::table({{"image", "gui/btn.png"},
                                                             {"image_pressed", "gui/btn_pressed.png"},
                                                             {"width", 40},
                                                             {"height", 40},
@@ -168,7 +167,7 @@ protected:
     std::shared_ptr<gui::DblClickButton> make() {
         root = loadRoot();
         auto b = Control::create<gui::DblClickButton>(
-            TValue::table({{"image", "gui/btn.png"},
+            Value::table({{"image", "gui/btn.png"},
                            {"width", 100},
                            {"height", 40},
                            {"onDown", [this](Control&) { log.push_back("down"); }},
@@ -225,7 +224,7 @@ TEST_F(DblClickTest, RepeatedPhaseIsNotConsumed) {
 
 TEST_F(ButtonTest, NewButtonDefaultsLayOutSlicesIconAndLabel) {
     root = loadRoot();
-    auto nb = Control::create<gui::NewButton>(TValue::table());
+    auto nb = Control::create<gui::NewButton>(Value::table());
     root->add(nb);
     EXPECT_EQ(nb->width, 150);
     EXPECT_EQ(nb->height, 32);
@@ -250,7 +249,7 @@ TEST_F(ButtonTest, NewButtonDescriptionReplacesNestedDefaultsOneByOne) {
     root = loadRoot();
     host->setTexts({{"OK", tools::Language::Translation{"Fine", 20.0f, std::nullopt}}});
     auto nb = Control::create<gui::NewButton>(
-        TValue::table({{"img_color", "red"}, {"label", TValue::table({{"text", "OK"}})}}));
+        Value::table({{"img_color", "red"}, {"label", Value::table({{"text", "OK"}})}}));
     root->add(nb);
     EXPECT_EQ(nb->label["font_size"].asNumber(), 16);  // kept
     EXPECT_EQ(nb->text->text(), "Fine");                // translated
@@ -262,10 +261,10 @@ TEST_F(ButtonTest, NewButtonInCheckboxModeSwapsItsLabel) {
     root = loadRoot();
     int presses = 0;
     auto nb = Control::create<gui::NewButton>(
-        TValue::table({{"x", 100},
+        Value::table({{"x", 100},
                        {"y", 100},
-                       {"label", TValue::table({{"text", "OFF"}})},
-                       {"checkbox", TValue::table({{"status", true}, {"label", TValue::table({{"text", "ON"}})}})},
+                       {"label", Value::table({{"text", "OFF"}})},
+                       {"checkbox", Value::table({{"status", true}, {"label", Value::table({{"text", "ON"}})}})},
                        {"onPressed", [&](Control&) { ++presses; }}}));
     root->add(nb);
     send(Phase::Began, 150, 110);

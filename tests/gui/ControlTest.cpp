@@ -10,7 +10,6 @@
 
 using gui::Control;
 using gui::ControlPtr;
-using tools::TValue;
 
 namespace {
 
@@ -19,21 +18,21 @@ struct HookLog {
     EngineHarness* h = nullptr;
     std::vector<std::string> events;
     std::map<std::string, double> at;
-    TValue hooks(const std::string& who) {
+    Value hooks(const std::string& who) {
         auto rec = [this, who](const std::string& what) {
             return [this, who, what] {
                 events.push_back(who + ":" + what);
                 at[who + ":" + what] = h->nowMs();
             };
         };
-        return TValue::table({{"beforeOpenCallback", rec("beforeOpen")},
+        return Value::table({{"beforeOpenCallback", rec("beforeOpen")},
                               {"afterOpenCallback", rec("afterOpen")},
                               {"beforeCloseCallback", rec("beforeClose")},
                               {"afterCloseCallback", rec("afterClose")}});
     }
     // A description with the hooks and the given keys.
-    TValue desc(const std::string& who, std::initializer_list<std::pair<Key, TValue>> keys) {
-        TValue d = hooks(who);
+    Value desc(const std::string& who, std::initializer_list<std::pair<Key, Value>> keys) {
+        Value d = hooks(who);
         d.set("name", who);
         for (const auto& [k, v] : keys) d.set(k, v);
         return d;
@@ -51,10 +50,10 @@ protected:
 };
 
 TEST_F(ControlTest, DescriptionMergesIntoDefaultsAndIsCopied) {
-    TValue nested = TValue::table({{"r", 10}});
-    auto label = Control::create(TValue::table({{"name", "title"}}));
+    Value nested = Value::table({{"r", 10}});
+    auto label = Control::create(Value::table({{"name", "title"}}));
     int pressed = 0;
-    TValue d = TValue::table(
+    Value d = Value::table(
         {{"width", 120}, {"bg_color", nested}, {"title", label}, {"onPressed", [&](Control&) { ++pressed; }}});
     auto c = Control::create(d);
 
@@ -76,8 +75,8 @@ TEST_F(ControlTest, DescriptionMergesIntoDefaultsAndIsCopied) {
     EXPECT_TRUE(c->params.same(d));
 
     // Nested defaults of the target survive where the source does not replace them.
-    TValue target = TValue::table({{"label", TValue::table({{"text", "sample"}, {"font_size", 16}})}});
-    Control::initParams(TValue::table({{"label", TValue::table({{"text", "OK"}})}}), target);
+    Value target = Value::table({{"label", Value::table({{"text", "sample"}, {"font_size", 16}})}});
+    Control::initParams(Value::table({{"label", Value::table({{"text", "OK"}})}}), target);
     EXPECT_EQ(target["label"]["text"].asString(), "OK");
     EXPECT_EQ(target["label"]["font_size"].asNumber(), 16);
 }
@@ -90,12 +89,12 @@ TEST_F(ControlTest, IdsCountUpAcrossClasses) {
 
 TEST_F(ControlTest, OpenCascadeRunsTwoAtATimeEachFromTheHalfOfTheOneBefore) {
     auto root = loadRoot();
-    auto A = Control::create(log.desc("A", {{"openTrans", TValue::table()}}));
-    auto B = Control::create(log.desc("B", {{"openTrans", TValue::table()}}));
-    auto C = Control::create(log.desc("C", {{"openTrans", TValue::table()}}));
-    auto gA = Control::create(log.desc("gA", {{"openTrans", TValue::table()}}));
+    auto A = Control::create(log.desc("A", {{"openTrans", Value::table()}}));
+    auto B = Control::create(log.desc("B", {{"openTrans", Value::table()}}));
+    auto C = Control::create(log.desc("C", {{"openTrans", Value::table()}}));
+    auto gA = Control::create(log.desc("gA", {{"openTrans", Value::table()}}));
     A->add(gA, true);
-    auto P = Control::create(TValue::table({{"a", A}, {"b", B}, {"c", C}}));
+    auto P = Control::create(Value::table({{"a", A}, {"b", B}, {"c", C}}));
     // Waiting controls with an open animation stay hidden.
     EXPECT_FALSE(B->group()->isVisible);
 
@@ -124,10 +123,10 @@ TEST_F(ControlTest, OpenCascadeRunsTwoAtATimeEachFromTheHalfOfTheOneBefore) {
 
 TEST_F(ControlTest, NoMoreThanTwoChildrenOpenAtOnce) {
     auto root = loadRoot();
-    auto A = Control::create(log.desc("A", {{"openTrans", TValue::table({{"time", 1000}})}}));
-    auto B = Control::create(log.desc("B", {{"openTrans", TValue::table({{"time", 400}})}}));
-    auto C = Control::create(log.desc("C", {{"openTrans", TValue::table()}}));
-    auto P = Control::create(TValue::table({{"a", A}, {"b", B}, {"c", C}}));
+    auto A = Control::create(log.desc("A", {{"openTrans", Value::table({{"time", 1000}})}}));
+    auto B = Control::create(log.desc("B", {{"openTrans", Value::table({{"time", 400}})}}));
+    auto C = Control::create(log.desc("C", {{"openTrans", Value::table()}}));
+    auto P = Control::create(Value::table({{"a", A}, {"b", B}, {"c", C}}));
     const double t0 = h.nowMs();
     root->add(P);
     h.advanceMs(1500);
@@ -139,7 +138,7 @@ TEST_F(ControlTest, NoMoreThanTwoChildrenOpenAtOnce) {
 TEST_F(ControlTest, OpenScaleOvershootsThenSettles) {
     auto root = loadRoot();
     auto A =
-        Control::create(TValue::table({{"openTrans", TValue::table({{"time", 350}})}, {"width", 20}, {"height", 20}}));
+        Control::create(Value::table({{"openTrans", Value::table({{"time", 350}})}, {"width", 20}, {"height", 20}}));
     root->add(A);
     h.advanceMs(250 - kFrame / 2);
     EXPECT_NEAR(A->group()->xScale, 1.4f, 0.05f);
@@ -150,10 +149,10 @@ TEST_F(ControlTest, OpenScaleOvershootsThenSettles) {
 
 TEST_F(ControlTest, MoveOpenOvershootsFortyPercentAndNextSiblingStartsAtHalfTime) {
     auto root = loadRoot();
-    TValue trans = TValue::table({{"type", "move"}, {"time", 700}, {"x", 300}});
+    Value trans = Value::table({{"type", "move"}, {"time", 700}, {"x", 300}});
     auto A = Control::create(log.desc("A", {{"openTrans", trans}, {"x", 100}, {"y", 50}}));
     auto B = Control::create(log.desc("B", {}));
-    auto P = Control::create(TValue::table({{"a", A}, {"b", B}}));
+    auto P = Control::create(Value::table({{"a", A}, {"b", B}}));
     const double t0 = h.nowMs();
     root->add(P);
     EXPECT_EQ(A->group()->x, 300);
@@ -192,8 +191,8 @@ TEST_F(ControlTest, SetVisibleTrueOnAnOpenControlDoesNothing) {
 
 TEST_F(ControlTest, HidingClosesChildrenOneByOneThenTheControl) {
     auto root = loadRoot();
-    auto c1 = Control::create(log.desc("c1", {{"closeTrans", TValue::table()}}));
-    auto c2 = Control::create(log.desc("c2", {{"closeTrans", TValue::table()}}));
+    auto c1 = Control::create(log.desc("c1", {{"closeTrans", Value::table()}}));
+    auto c2 = Control::create(log.desc("c2", {{"closeTrans", Value::table()}}));
     auto P = Control::create(log.desc("P", {{"c1", c1}, {"c2", c2}}));
     root->add(P);
     log.events.clear();
@@ -266,11 +265,11 @@ TEST_F(ControlTest, TouchesReachTheFrontMostChildFirst) {
         }
     };
     auto A = Control::create<Recorder>(
-        TValue::table({{"name", "A"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
+        Value::table({{"name", "A"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
     auto B = Control::create<Recorder>(
-        TValue::table({{"name", "B"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
+        Value::table({{"name", "B"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
     auto C = Control::create<Recorder>(
-        TValue::table({{"name", "C"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
+        Value::table({{"name", "C"}, {"width", 100}, {"height", 100}, {"inputAccept", true}}));
     for (auto* r : {A.get(), B.get(), C.get()}) r->out = &order;
     root->add(A);
     root->add(B);
@@ -324,21 +323,21 @@ TEST_F(ControlTest, HitBoxFollowsTheReferencePointWithStrictEdges) {
     };
     for (const auto& c : cases) {
         auto ctl = Control::create(
-            TValue::table({{"width", 100}, {"height", 40}, {"referencePoint", c.ref}, {"x", 200}, {"y", 100}}));
+            Value::table({{"width", 100}, {"height", 40}, {"referencePoint", c.ref}, {"x", 200}, {"y", 100}}));
         EXPECT_EQ(ctl->isHit(200 + c.lx, 100 + c.ly), c.hit) << int(c.ref) << " " << c.lx << "," << c.ly;
     }
     // A "scale" open always uses the top-left box.
     auto scaled = Control::create(
-        TValue::table({{"width", 100}, {"height", 40}, {"referencePoint", R::Center}, {"openTrans", TValue::table()}}));
+        Value::table({{"width", 100}, {"height", 40}, {"referencePoint", R::Center}, {"openTrans", Value::table()}}));
     EXPECT_TRUE(scaled->isHit(99, 39));
     EXPECT_FALSE(scaled->isHit(-10, 10));
 }
 
 TEST_F(ControlTest, FindByNameSearchesDescendantsBeforeTheChildItself) {
-    auto Q = Control::create(TValue::table({{"name", "k"}}));
-    auto P = Control::create(TValue::table({{"name", "p"}, {"q", Q}}));
-    auto R = Control::create(TValue::table({{"name", "k"}}));
-    auto top = Control::create(TValue::table({{"name", "k"}}));
+    auto Q = Control::create(Value::table({{"name", "k"}}));
+    auto P = Control::create(Value::table({{"name", "p"}, {"q", Q}}));
+    auto R = Control::create(Value::table({{"name", "k"}}));
+    auto top = Control::create(Value::table({{"name", "k"}}));
     top->add(P, true);
     top->add(R, true);
     EXPECT_EQ(top->findByName("k"), Q);
@@ -383,8 +382,8 @@ TEST_F(ControlTest, RootCallbackFiresAfterTheTreeHasPassedHalfItsOpen) {
     EXPECT_EQ(host->layers, std::vector<std::string>{"gui"});
     EXPECT_TRUE(root->is_root);
     const double t0 = h.nowMs();
-    root->add(Control::create(TValue::table({{"openTrans", TValue::table()}})));
-    root->add(Control::create(TValue::table({{"openTrans", TValue::table()}})), true);
+    root->add(Control::create(Value::table({{"openTrans", Value::table()}})));
+    root->add(Control::create(Value::table({{"openTrans", Value::table()}})), true);
     h.advanceMs(600);
     EXPECT_EQ(opened, 1);
     // The second child starts at 125 ms; its half passes at 250 ms.
@@ -392,15 +391,44 @@ TEST_F(ControlTest, RootCallbackFiresAfterTheTreeHasPassedHalfItsOpen) {
 }
 
 TEST_F(ControlTest, BackgroundRectangleFollowsTheReferencePoint) {
-    auto c = Control::create(TValue::table({{"width", 100},
+    auto c = Control::create(Value::table({{"width", 100},
                                             {"height", 40},
                                             {"referencePoint", eng::RefPoint::Center},
-                                            {"bg_color", TValue::table({{"r", 255}, {"g", 0}, {"b", 0}})}}));
+                                            {"bg_color", Value::table({{"r", 255}, {"g", 0}, {"b", 0}})}}));
     ASSERT_TRUE(c->rect);
     const auto b = c->rect->contentBounds();
     EXPECT_FLOAT_EQ(b.xMin, -50);
     EXPECT_FLOAT_EQ(b.yMax, 20);
     EXPECT_FLOAT_EQ(c->rect->fill.a, 1.0f);  // alpha defaults to 255
-    c->setBgColor(TValue::table({{"r", 0}, {"g", 0}, {"b", 255}}));
+    c->setBgColor(Value::table({{"r", 0}, {"g", 0}, {"b", 255}}));
     EXPECT_FLOAT_EQ(c->rect->fill.a, 0.0f);  // setBgColor takes alpha as given
 }
+
+namespace {
+
+// One reader for every colour table of the descriptions, by name or by position.
+TEST(ColourTables, NamedOrListedComponentsMissingOnesAreZeroAndAlphaOpaque) {
+    struct Case {
+        const char* what;
+        Value table;
+        double alphaDefault;
+        eng::Color expected;
+    } cases[] = {
+        {"named", Value::rgba(255, 0, 51, 102), 255, {1, 0, 0.2f, 0.4f}},
+        {"named without alpha", Value::table({{"r", 0}, {"g", 255}, {"b", 0}}), 255, {0, 1, 0, 1}},
+        {"listed", Value::list({102, 255, 0}), 255, {0.4f, 1, 0, 1}},
+        {"listed with alpha", Value::list({0, 0, 255, 51}), 255, {0, 0, 1, 0.2f}},
+        {"a missing component", Value::table({{"r", 255}}), 255, {1, 0, 0, 1}},
+        {"alpha as given, none given", Value::table({{"b", 255}}), 0, {0, 0, 1, 0}},
+        {"not a table", Value(), 255, {0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        const eng::Color got = gui::colorOf(c.table, c.alphaDefault);
+        EXPECT_FLOAT_EQ(got.r, c.expected.r) << c.what;
+        EXPECT_FLOAT_EQ(got.g, c.expected.g) << c.what;
+        EXPECT_FLOAT_EQ(got.b, c.expected.b) << c.what;
+        EXPECT_FLOAT_EQ(got.a, c.expected.a) << c.what;
+    }
+}
+
+}  // namespace

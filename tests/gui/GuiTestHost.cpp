@@ -48,19 +48,19 @@ std::string GuiTestResourceDir() {
 }
 
 void GuiTestHost::setTexts(std::initializer_list<std::pair<std::string, tools::Language::Translation>> entries) {
-    auto main = tools::TValue::table();
+    auto main = Value::table();
     for (const auto& [key, t] : entries) {
-        auto entry = tools::TValue::table({{"VALUE", t.value}});
+        auto entry = Value::table({{"VALUE", t.value}});
         if (t.fontSize) entry.set("FONT_SIZE", double(*t.fontSize));
         if (t.fontName) entry.set("FONT_NAME", *t.fontName);
         main.set(key, entry);
     }
-    tools::Language::supply("test", tools::TValue::table({{"TXT", tools::TValue::table({{"MAIN", main}})}}));
+    tools::Language::supply("test", Value::table({{"TXT", Value::table({{"MAIN", main}})}}));
     tools::lang.load("test");
 }
 
 GuiTest::~GuiTest() {
     tools::Game::setInst(nullptr);
-    tools::lang.data = tools::TValue::table();
+    tools::lang.data = Value::table();
     tools::Language::clearSupplied();
 }

@@ -96,7 +96,7 @@ protected:
     }
 
     template <class T = gui::Control>
-    std::shared_ptr<T> loadRoot(tools::Function onOpened = {}) {
+    std::shared_ptr<T> loadRoot(Value::Function onOpened = {}) {
         auto r = gui::Control::loadControl<T>(std::move(onOpened));
         roots_.push_back(r);
         return r;

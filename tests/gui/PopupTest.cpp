@@ -15,7 +15,6 @@
 
 using gui::Control;
 using gui::ControlPtr;
-using tools::TValue;
 
 class PopupTest : public GuiTest {
 protected:
@@ -26,7 +25,7 @@ protected:
 };
 
 TEST_F(PopupTest, DefaultPopupIsABackdropAndABoxThatPopsOpen) {
-    auto p = gui::Popup::create(TValue(), root);
+    auto p = gui::Popup::create(Value(), root);
     ASSERT_TRUE(p->popup);
     ASSERT_TRUE(p->popup->rect);
     EXPECT_NEAR(p->popup->rect->fill.a, 200.0 / 255, 1e-6);
@@ -54,9 +53,9 @@ TEST_F(PopupTest, DefaultPopupIsABackdropAndABoxThatPopsOpen) {
 TEST_F(PopupTest, YesButtonFromTheDescription) {
     int yes = 0;
     auto p = gui::Popup::create(
-        TValue::table(
+        Value::table(
             {{"buttons",
-              TValue::table({{"ok", TValue::table({{"show", true}, {"onPressed", [&](Control&) { ++yes; }}})}})}}),
+              Value::table({{"ok", Value::table({{"show", true}, {"onPressed", [&](Control&) { ++yes; }}})}})}}),
         root);
     auto ok = std::dynamic_pointer_cast<gui::NewButton>(box(*p)->findByName("ok"));
     ASSERT_TRUE(ok);
@@ -84,7 +83,7 @@ TEST_F(PopupTest, RibbonHangsAboveTheBoxByItsHeight) {
     } cases[] = {{200, -5}, {100, -7}, {400, -4}};
     for (const auto& c : cases) {
         auto p =
-            gui::Popup::create(TValue::table({{"height", c.h}, {"title", TValue::table({{"text", "Hello"}})}}), root);
+            gui::Popup::create(Value::table({{"height", c.h}, {"title", Value::table({{"text", "Hello"}})}}), root);
         auto ribbon = std::dynamic_pointer_cast<gui::Image>(root->findByName(p->name));
         ASSERT_TRUE(ribbon) << c.h;  // found before the backdrop of the same name
         EXPECT_NE(ribbon, p->popup);
@@ -101,16 +100,16 @@ TEST_F(PopupTest, RibbonHangsAboveTheBoxByItsHeight) {
 
 TEST_F(PopupTest, BackdropTakesEveryTouchUnlessTransparent) {
     int behind = 0;
-    auto back = Control::create<gui::Button>(TValue::table(
+    auto back = Control::create<gui::Button>(Value::table(
         {{"image", "gui/btn.png"}, {"width", 60}, {"height", 40}, {"onPressed", [&](Control&) { ++behind; }}}));
     root->add(back);
-    auto p = gui::Popup::create(TValue(), root);
+    auto p = gui::Popup::create(Value(), root);
     h.advanceMs(400);
     h.tap(20, 20);
     EXPECT_EQ(behind, 0);
     p->dispose();
     h.advanceMs(400);
-    auto clear = gui::Popup::create(TValue::table({{"without_black", true}}), root);
+    auto clear = gui::Popup::create(Value::table({{"without_black", true}}), root);
     h.advanceMs(400);
     EXPECT_FLOAT_EQ(clear->popup->rect->fill.a, 0);
     h.tap(20, 20);
@@ -120,8 +119,8 @@ TEST_F(PopupTest, BackdropTakesEveryTouchUnlessTransparent) {
 TEST_F(PopupTest, CloseButtonHidesThePopupAndMayResumePlay) {
     host->hasPlayState = true;
     auto p = gui::Popup::create(
-        TValue::table({{"label", TValue::table({{"text", "Paused"}})},
-                       {"buttons", TValue::table({{"close", TValue::table({{"should_unpause", true}})}})}}),
+        Value::table({{"label", Value::table({{"text", "Paused"}})},
+                       {"buttons", Value::table({{"close", Value::table({{"should_unpause", true}})}})}}),
         root);
     ASSERT_TRUE(p->lbl);
     EXPECT_EQ(p->lbl->getText(), std::optional<std::string>("Paused"));
@@ -143,12 +142,12 @@ TEST_F(PopupTest, CloseButtonHidesThePopupAndMayResumePlay) {
 TEST_F(PopupTest, BuildersWithoutAHolderBuildNothing) {
     std::vector<std::string> lines;
     SetLogSink([&](const std::string& l) { lines.push_back(l); });
-    auto p = gui::Popup::create(TValue(), nullptr);
+    auto p = gui::Popup::create(Value(), nullptr);
     EXPECT_EQ(p->popup, nullptr);
     p->show();
     p->setContent(Control::create());
     p->dispose();
-    auto bar = gui::Progressbar::create(TValue::table(), nullptr);
+    auto bar = gui::Progressbar::create(Value::table(), nullptr);
     EXPECT_EQ(bar->progressbar, nullptr);
     bar->setIndicator(50);
     ASSERT_EQ(lines.size(), 2u);
@@ -157,8 +156,8 @@ TEST_F(PopupTest, BuildersWithoutAHolderBuildNothing) {
 }
 
 TEST_F(PopupTest, SetContentGoesIntoTheBox) {
-    auto p = gui::Popup::create(TValue(), root);
-    auto content = Control::create(TValue::table({{"name", "content"}}));
+    auto p = gui::Popup::create(Value(), root);
+    auto content = Control::create(Value::table({{"name", "content"}}));
     p->setContent(content);
     EXPECT_EQ(content->parentControl(), box(*p));
 }
@@ -188,7 +187,7 @@ protected:
 };
 
 TEST_F(ProgressbarTest, DotsCapAndCaptionFollowThePercentage) {
-    auto bar = gui::Progressbar::create(TValue::table(), root);
+    auto bar = gui::Progressbar::create(Value::table(), root);
     struct Case {
         double p;
         int dots;

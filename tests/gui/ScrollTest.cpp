@@ -11,7 +11,6 @@
 using gui::Control;
 using gui::ControlPtr;
 using gui::ScrollState;
-using tools::TValue;
 
 namespace {
 
@@ -26,7 +25,7 @@ struct Probe : Control {
     }
 };
 
-TValue box(double w, double h) { return TValue::table({{"width", w}, {"height", h}}); }
+Value box(double w, double h) { return Value::table({{"width", w}, {"height", h}}); }
 
 }  // namespace
 
@@ -50,7 +49,7 @@ TEST_F(ScrollTest, ChildrenStackOnTheAxis) {
     auto l = list();
     EXPECT_EQ(l->getChildById(2)->getPos().y, 50);
     EXPECT_EQ(l->getChildById(3)->getPos().y, 100);
-    auto row = Control::create<gui::Scroll>(TValue::table({{"width", 200}, {"height", 60}, {"scroll_type", 1}}));
+    auto row = Control::create<gui::Scroll>(Value::table({{"width", 200}, {"height", 60}, {"scroll_type", 1}}));
     row->add(Control::create(box(50, 20)));
     row->add(Control::create(box(70, 40)));
     EXPECT_EQ(row->getChildById(2)->getPos().x, 50);
@@ -139,7 +138,7 @@ class CarouselTest : public ScrollTest {
 protected:
     // A 400 x 200 horizontal carousel of four 40 x 40 items.
     std::shared_ptr<gui::ScrollCarousel> carousel(int n = 4) {
-        auto c = Control::create<gui::ScrollCarousel>(TValue::table(
+        auto c = Control::create<gui::ScrollCarousel>(Value::table(
             {{"width", 400}, {"height", 200}, {"scroll_type", 1}, {"onTopObjectChanged", [this] { ++changes; }}}));
         root->add(c);
         for (int i = 0; i < n; ++i) {

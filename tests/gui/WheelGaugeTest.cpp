@@ -12,14 +12,13 @@
 #include "tests/gui/GuiTestHost.h"
 
 using gui::Control;
-using tools::TValue;
 
 namespace {
 
-TValue prizes(std::initializer_list<double> weights) {
-    TValue list = TValue::table();
+Value prizes(std::initializer_list<double> weights) {
+    Value list = Value::table();
     int i = 1;
-    for (double w : weights) list.set(i++, TValue::table({{"name", "gem"}, {"weight", w}}));
+    for (double w : weights) list.set(i++, Value::table({{"name", "gem"}, {"weight", w}}));
     return list;
 }
 
@@ -30,7 +29,7 @@ double mod360(double a) { return std::fmod(std::fmod(a, 360) + 360, 360); }
 class WheelTest : public GuiTest {
 protected:
     WheelTest() { root = loadRoot(); }
-    std::shared_ptr<gui::Roulette> wheel(TValue d = TValue::table()) {
+    std::shared_ptr<gui::Roulette> wheel(Value d = Value::table()) {
         d.set("x", 240);
         d.set("y", 160);
         auto r = Control::create<gui::Roulette>(d);
@@ -52,10 +51,10 @@ protected:
 TEST_F(WheelTest, PrizesStandOnSixteenSectorsFromTwelveDegrees) {
     auto r = wheel();
     EXPECT_EQ(r->width, 340);
-    EXPECT_FALSE(r->addBonuses(TValue::table()));
-    TValue list = TValue::table();
+    EXPECT_FALSE(r->addBonuses(Value::table()));
+    Value list = Value::table();
     for (int i = 1; i <= 17; ++i)
-        list.set(i, TValue::table({{"name", i == 1 ? "none" : "coins"}, {"weight", 1}, {"min", 1}, {"max", 5}}));
+        list.set(i, Value::table({{"name", i == 1 ? "none" : "coins"}, {"weight", 1}, {"min", 1}, {"max", 5}}));
     ASSERT_TRUE(r->addBonuses(list));
     EXPECT_DOUBLE_EQ(r->bonuses[1]["angle"].asNumber(), 12);
     EXPECT_DOUBLE_EQ(r->bonuses[16]["angle"].asNumber(), 349.5);
@@ -92,7 +91,7 @@ TEST_F(WheelTest, SecondSpinWhileTurningChangesNothing) {
     auto r = wheel();
     r->addBonuses(prizes({1, 1, 1, 1}));
     r->Spin();
-    const TValue target = r->target;
+    const Value target = r->target;
     for (int i = 0; i < 20; ++i) r->update(16);
     const int step = r->step;
     r->Spin();
@@ -104,7 +103,7 @@ TEST_F(WheelTest, SecondSpinWhileTurningChangesNothing) {
 
 TEST_F(WheelTest, SpinStopsJustShortOfThePrizeAndCallsBack) {
     int stopped = 0;
-    auto r = wheel(TValue::table({{"callback", [&] { ++stopped; }}}));
+    auto r = wheel(Value::table({{"callback", [&] { ++stopped; }}}));
     r->addBonuses(prizes({0, 0, 1, 0}));
     for (int spin = 0; spin < 2; ++spin) {
         host->speeds.clear();
@@ -141,20 +140,20 @@ TEST_F(WheelTest, LongStepsNeverTurnTheWheelBackwards) {
 }
 
 TEST_F(WheelTest, ReleaseOnTheWheelSpinsItButLetsTheTouchGoOn) {
-    auto r = wheel(TValue::table({{"inputAccept", true}}));
+    auto r = wheel(Value::table({{"inputAccept", true}}));
     r->addBonuses(prizes({1}));
     EXPECT_FALSE(r->onTouch(touch(Phase::Ended, 240, 160)));
     EXPECT_TRUE(r->isSpinning());
-    auto far = wheel(TValue::table({{"inputAccept", true}}));
+    auto far = wheel(Value::table({{"inputAccept", true}}));
     far->addBonuses(prizes({1}));
     far->onTouch(touch(Phase::Ended, 5, 5));
     EXPECT_FALSE(far->isSpinning());
 }
 
 TEST_F(WheelTest, OverlaysCrossFadeThroughTheColours) {
-    auto r = wheel(TValue::table({{"colors", TValue::list({TValue::rgba(255, 0, 0), TValue::rgba(0, 255, 0)})}}));
-    auto a = Control::create<gui::Image>(TValue::table({{"src", "gui/prize.png"}, {"alpha", 0}}));
-    auto b = Control::create<gui::Image>(TValue::table({{"src", "gui/prize.png"}, {"alpha", 0}}));
+    auto r = wheel(Value::table({{"colors", Value::list({Value::rgba(255, 0, 0), Value::rgba(0, 255, 0)})}}));
+    auto a = Control::create<gui::Image>(Value::table({{"src", "gui/prize.png"}, {"alpha", 0}}));
+    auto b = Control::create<gui::Image>(Value::table({{"src", "gui/prize.png"}, {"alpha", 0}}));
     root->add(a);
     root->add(b);
     r->addCtrlToAnimateColorSpeeds(a, b);
@@ -181,11 +180,11 @@ TEST_F(WheelTest, OverlaysCrossFadeThroughTheColours) {
 class GaugeTest : public GuiTest {};
 
 TEST_F(GaugeTest, SectorFillsBySectorsAndColoursByValue) {
-    auto s = Control::create<gui::Sector>(TValue::table({{"radius", 30},
+    auto s = Control::create<gui::Sector>(Value::table({{"radius", 30},
                                                          {"maxValue", 100},
-                                                         {"color", TValue::rgba(0, 255, 0)},
-                                                         {"colorWarning", TValue::rgba(255, 255, 0)},
-                                                         {"colorCritical", TValue::rgba(255, 0, 0)}}));
+                                                         {"color", Value::rgba(0, 255, 0)},
+                                                         {"colorWarning", Value::rgba(255, 255, 0)},
+                                                         {"colorCritical", Value::rgba(255, 0, 0)}}));
     EXPECT_DOUBLE_EQ(s->innerRadius, 29.2);
     struct Case {
         double value;
@@ -209,7 +208,7 @@ TEST_F(GaugeTest, SectorFillsBySectorsAndColoursByValue) {
 }
 
 TEST_F(GaugeTest, BonusIndicatorDotsAndStickyColours) {
-    auto g = Control::create<gui::BonusIndicator>(TValue::table({{"maxValue", 100}}));
+    auto g = Control::create<gui::BonusIndicator>(Value::table({{"maxValue", 100}}));
     struct Step {
         double value;
         size_t dots;
@@ -227,7 +226,7 @@ TEST_F(GaugeTest, BonusIndicatorDotsAndStickyColours) {
     EXPECT_FLOAT_EQ(g->line[22]->y, 130);
     EXPECT_EQ(gui::BonusIndicator::vectorLength(0, 0, 3, 4), 5);
 
-    auto empty = Control::create<gui::BonusIndicator>(TValue::table({{"maxValue", 100}}));
+    auto empty = Control::create<gui::BonusIndicator>(Value::table({{"maxValue", 100}}));
     EXPECT_DOUBLE_EQ(empty->recreate(0), 1.05);
     EXPECT_TRUE(empty->line.empty());
     EXPECT_TRUE(empty->isRed);

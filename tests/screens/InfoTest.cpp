@@ -52,7 +52,7 @@ TEST_F(InfoTest, CreditsButtonLeadsHereAndBackReturnsToTheMenu) {
     ASSERT_TRUE(g.stepUntilState("MainMenu", 3));
     EXPECT_EQ(g.findImage("GS_Info/Top.png"), nullptr);
     EXPECT_EQ(info().sg_list->numChildren(), 0u);
-    EXPECT_EQ(info().btnBack, nullptr);
+    EXPECT_EQ(info().frame.back, nullptr);
 }
 
 TEST_F(InfoTest, TheCreditsAreFiveRowsBetweenTheirLimits) {

@@ -239,7 +239,7 @@ TEST_F(LevelWinTest, ButtonsAskForTheirScreensOnlyAfterHalfASecond) {
     const Case cases[] = {
         {"replay", 102 + 30, 250 + 13, "Loading", "current"},
         {"next", 325 + 38, 250 + 12, "Loading", "NextLvl"},
-        {"main menu", 196 + 47, 250 + 11, "MainMenu", nullptr},
+        {"main menu", 196 + 47, 250 + 11, "ScoreSend", nullptr},
     };
     for (const Case& c : cases) {
         enter(endParams(1, WonRecord(100), true, 0));
@@ -248,10 +248,6 @@ TEST_F(LevelWinTest, ButtonsAskForTheirScreensOnlyAfterHalfASecond) {
         EXPECT_EQ(g.state(), "LevelWin") << c.what;
         g.stepMs(500);
         tapAt(c.x, c.y);
-        if (gsMgr->GetStateByName("ScoreSend") && std::string(c.what) == "main menu") {
-            EXPECT_EQ(g.state(), "ScoreSend");
-            continue;
-        }
         ASSERT_EQ(g.state(), c.state) << c.what;
         if (c.action) {
             // The request's parameters sit in the history entry of the level's marker name.

@@ -38,13 +38,14 @@ TEST_F(MainMenuTest, PlayLeadsToTheLevelList) {
     EXPECT_EQ(g.history(), (std::vector<std::string>{"MainMenu", "SelectLevel"}));
 }
 
-TEST_F(MainMenuTest, ButtonsOfScreensTheGameLacksDoNothing) {
-    for (int n = 1; n < 4; ++n) {
-        const char* names[] = {"", "TotalScore", "Info", "Options"};
+// Each button of the column asks for its screen by name: a mistyped name leaves the menu
+// where it is, with an error that fails every game test.
+TEST_F(MainMenuTest, ColumnButtonsLeadToTheirScreens) {
+    const char* names[] = {"SelectLevel", "TotalScore", "Info", "Options"};
+    for (int n = 0; n < 4; ++n) {
         tapAt(kButtonCentreX, buttonY(n));
         g.step();
-        const std::string expected = gsMgr->GetStateByName(names[n]) ? names[n] : "MainMenu";
-        EXPECT_EQ(g.state(), expected) << names[n];
+        EXPECT_EQ(g.state(), names[n]);
         gsMgr->SetState("MainMenu");
         ASSERT_TRUE(g.stepUntilState("MainMenu"));
     }

@@ -118,7 +118,7 @@ TEST_F(OptionsTest, SwitchesShowTheSettingsAtEntry) {
     }
 }
 
-TEST_F(OptionsTest, EachSwitchIsSavedByTheBackButtonOnly) {
+TEST_F(OptionsTest, EachSwitchIsSavedWhenTheScreenIsLeftNotBefore) {
     struct Case {
         const char* what;
         float x, y;
@@ -144,7 +144,7 @@ TEST_F(OptionsTest, EachSwitchIsSavedByTheBackButtonOnly) {
         tapAt(c.x, c.y);
         EXPECT_TRUE(MainSettings[c.key].same(c.value)) << c.what;
         EXPECT_TRUE(MainSettings["changed"].asBool()) << c.what;
-        // Nothing is written until the back button.
+        // Nothing is written until the screen is left.
         EXPECT_FALSE(saved()["changed"].asBool()) << c.what;
         back();
         EXPECT_EQ(g.state(), "MainMenu") << c.what;
@@ -335,30 +335,45 @@ TEST_F(OptionsTest, TheSecondLookOfTheResetQuestion) {
     EXPECT_EQ(levelsDetailed.size(), 0u);
 }
 
-TEST_F(OptionsTest, LeavingByTheBackKeySkipsTheSaveAndClosesAQuestion) {
-    enter();
-    tapAt(kOffX, kMusicY);
-    tapAt(kOffX, kResY);
-    levelsDetailed = Value::table({{1, WonRecord(2100)}});
-    tapAt(kResetX, kTagY);
-    ASSERT_NE(screen().popup, nullptr);
+// A setting the player changed is kept however the screen is left: a hardware key skips the
+// restart question but not the save, and closes an open question unanswered.
+TEST_F(OptionsTest, LeavingByAHardwareKeySavesTheChangesAndClosesAQuestion) {
+    for (const char* key : {"back", "menu"}) {
+        MainSettings = DefaultMainSettings();
+        Save("MainSettings.cfg", MainSettings);
+        enter();
+        tapAt(kOffX, kMusicY);
+        tapAt(kOffX, kResY);
+        levelsDetailed = Value::table({{1, WonRecord(2100)}});
+        tapAt(kResetX, kTagY);
+        ASSERT_NE(screen().popup, nullptr) << key;
 
-    g.key("back");
-    g.step();
-    EXPECT_EQ(g.state(), "MainMenu");
-    EXPECT_EQ(screen().popup, nullptr);
-    EXPECT_EQ(g.findImage("ResetLevelsPopup/PopUpReset_Text.png"), nullptr);
-    EXPECT_EQ(g.findImage("GS_Options2/options.png"), nullptr);
-    // Unanswered: the records stay.
-    EXPECT_EQ(levelsDetailed.size(), 1u);
-    // The changes hold in memory for the run, but not in the file, so the next start
-    // reads the old values.
-    EXPECT_FALSE(MainSettings["Music"].asBool(true));
-    EXPECT_TRUE(saved()["Music"].asBool(false));
+        g.key(key);
+        g.step();
+        EXPECT_EQ(g.state(), "MainMenu") << key;
+        EXPECT_EQ(screen().popup, nullptr) << key;
+        EXPECT_EQ(g.findImage("ResetLevelsPopup/PopUpReset_Text.png"), nullptr) << key;
+        EXPECT_EQ(g.findImage("GS_Options2/options.png"), nullptr) << key;
+        // Unanswered: the records stay.
+        EXPECT_EQ(levelsDetailed.size(), 1u) << key;
+        EXPECT_FALSE(saved()["Music"].asBool(true)) << key;
+        EXPECT_EQ(saved()["scale"].asNumber(), 2) << key;
+    }
+    // The next start reads what was chosen.
     g.restart();
     ASSERT_TRUE(g.stepUntilState("MainMenu"));
-    EXPECT_TRUE(MainSettings["Music"].asBool(false));
-    EXPECT_TRUE(MainSettings["scale"].isNil());
+    EXPECT_FALSE(MainSettings["Music"].asBool(true));
+    EXPECT_EQ(MainSettings["scale"].asNumber(), 2);
+}
+
+// A visit that changes nothing writes nothing.
+TEST_F(OptionsTest, AVisitWithoutChangesLeavesTheFileAlone) {
+    Save("MainSettings.cfg", Value::table({{"Sound", true}}));
+    enter();
+    g.key("back");
+    g.step();
+    ASSERT_EQ(g.state(), "MainMenu");
+    EXPECT_EQ(saved().size(), 1u);
 }
 
 // The start-up lets the device choose the scale when the settings hold none.

@@ -279,7 +279,7 @@ TEST_F(ScoreSendTest, PostingPageThatSucceedsRecordsTheNetwork) {
     ASSERT_TRUE(settle());
     tapAt(kYesX, kYesY);
     ASSERT_TRUE(stepUntil([this] { return pageOpen(); }));
-    EXPECT_EQ(screen().state, "SendingFacebook");
+    EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "SendingFacebook");
     EXPECT_TRUE(screen().headerShown());
     EXPECT_EQ(screen().stripCount(), size_t(CGS_ScoreSend::kStrips));
     EXPECT_NE(g.findImage("GS_SendScore/FHeaderDisabled.png"), nullptr);
@@ -321,7 +321,7 @@ TEST_F(ScoreSendTest, FailedOrClosedPageAsksToRetry) {
     tapAt(kYesX, kYesY);
     // The page's error marker: the retry question.
     ASSERT_TRUE(settle());
-    EXPECT_EQ(screen().state, "FacebookRetry");
+    EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "FacebookRetry");
     EXPECT_EQ(screen().shownLines(), linesOf("FacebookRetry"));
     EXPECT_FALSE(screen().headerShown());
 
@@ -333,7 +333,7 @@ TEST_F(ScoreSendTest, FailedOrClosedPageAsksToRetry) {
     tapAt(kHeaderX, kHeaderY);
     EXPECT_FALSE(pageOpen());
     EXPECT_FALSE(screen().headerShown());
-    EXPECT_EQ(screen().state, "FacebookRetry");
+    EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "FacebookRetry");
     EXPECT_EQ(screen().shownLines(), linesOf("FacebookRetry"));
 
     // No skips the network; Twitter is not chosen, so the screen leaves.
@@ -358,14 +358,14 @@ TEST_F(ScoreSendTest, QuietPageGetsTheRetryQuestionAfterTwoSeconds) {
         g.stepMs(CGS_ScoreSend::kPageTimeoutMs - 100);
         EXPECT_EQ(screen().shownLines(), kNoLines);
         g.stepMs(200);
-        EXPECT_EQ(screen().state, "SendingFacebook");
+        EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "SendingFacebook");
         EXPECT_EQ(screen().shownLines(), linesOf("FacebookRetry"));
         EXPECT_TRUE(screen().param);
 
         // The question lies under the page, so its answer comes from the screen's own action.
         if (yes) {
             screen().YesButton();
-            EXPECT_EQ(screen().state, "SendingFacebook");
+            EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "SendingFacebook");
             ASSERT_TRUE(stepUntil([&] { return posts().size() == pages + 1; }));
             EXPECT_EQ(posts().back(), "score/facebook");
             EXPECT_TRUE(pageOpen());
@@ -375,7 +375,7 @@ TEST_F(ScoreSendTest, QuietPageGetsTheRetryQuestionAfterTwoSeconds) {
             // The page is closed, so it can no longer report into the Twitter question.
             EXPECT_FALSE(pageOpen());
             EXPECT_FALSE(screen().headerShown());
-            EXPECT_EQ(screen().state, "DoesNeedTwitter");
+            EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "DoesNeedTwitter");
             EXPECT_EQ(screen().shownLines(), linesOf("Twitter"));
             gsMgr->SetState("MainMenu");
         }
@@ -397,7 +397,7 @@ TEST_F(ScoreSendTest, BackKeyReleasedOnAnOpenPageClosesItAsAFailedPost) {
     g.key("back");
     g.step(2);
     EXPECT_EQ(g.state(), "ScoreSend");
-    EXPECT_EQ(screen().state, "DoesNeedFacebook");
+    EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "DoesNeedFacebook");
     EXPECT_EQ(screen().shownLines(), linesOf("Facebook"));
 
     tapAt(kYesX, kYesY);
@@ -405,12 +405,12 @@ TEST_F(ScoreSendTest, BackKeyReleasedOnAnOpenPageClosesItAsAFailedPost) {
     g.keyPhase("back", "down");
     g.step();
     EXPECT_TRUE(pageOpen());
-    EXPECT_EQ(screen().state, "SendingFacebook");
+    EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "SendingFacebook");
     g.keyPhase("back", "up");
     g.step();
     EXPECT_FALSE(pageOpen());
     EXPECT_FALSE(screen().headerShown());
-    EXPECT_EQ(screen().state, "FacebookRetry");
+    EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), "FacebookRetry");
     EXPECT_EQ(screen().shownLines(), linesOf("FacebookRetry"));
     EXPECT_EQ(g.state(), "ScoreSend");
 }
@@ -429,12 +429,12 @@ TEST_F(ScoreSendTest, AnswersAfterTheVisitAreDropped) {
         // The menu key ends the visit while the answer is on its way.
         g.key("menu");
         ASSERT_TRUE(g.stepUntilState("MainMenu"));
-        const std::string stateAtLeave = screen().state;
+        const std::string stateAtLeave = CGS_ScoreSend::StateName(screen().state);
         released_ = true;
         ASSERT_TRUE(stepUntil([this] { return g.engine().web().inFlight() == 0; }));
         g.stepMs(500);
         EXPECT_EQ(g.state(), "MainMenu");
-        EXPECT_EQ(screen().state, stateAtLeave);
+        EXPECT_EQ(CGS_ScoreSend::StateName(screen().state), stateAtLeave);
         EXPECT_EQ(routes().back(), held);
         EXPECT_LE(routes().size(), before + 2);
         EXPECT_EQ(g.load("ScoresSent.cfg")["facebook"].asNumber(), 0);

@@ -314,7 +314,7 @@ TEST_F(TotalScoreTest, WhereTheButtonsLead) {
     g.step();
     EXPECT_EQ(g.state(), "MainMenu");
 
-    // The share buttons open the score sending for one network, once the game has it.
+    // The share buttons open the score sending for one network.
     struct Case {
         float x;
         bool facebook, twitter;
@@ -322,11 +322,6 @@ TEST_F(TotalScoreTest, WhereTheButtonsLead) {
     for (const Case& c : {Case{kFacebookX, true, false}, Case{kTwitterX, false, true}}) {
         enter(Value::table());
         tapAt(c.x, kBottomY);  // the switch follows in the frame of the release
-        if (!gsMgr->GetStateByName("ScoreSend")) {
-            g.step();
-            EXPECT_EQ(g.state(), "TotalScore");
-            continue;
-        }
         ASSERT_EQ(g.state(), "ScoreSend");
         const Value params = gsMgr->history().back().params;
         EXPECT_EQ(params["facebook"].asBool(!c.facebook), c.facebook);

@@ -14,7 +14,6 @@
 
 namespace {
 
-using tools::TValue;
 
 std::vector<std::string> texts(const tools::UnorderedArray& a) {
     std::vector<std::string> out;
@@ -32,8 +31,8 @@ TEST(Containers, EmptyOnesGiveNothingAndStayEmpty) {
     EXPECT_TRUE(q.top().isNil());
     EXPECT_EQ(q.sizeOf(), 0u);
 
-    s.push(TValue());  // nil would end the list: not stored
-    q.enqueue(TValue());
+    s.push(Value());  // nil would end the list: not stored
+    q.enqueue(Value());
     EXPECT_EQ(s.sizeOf() + q.sizeOf(), 0u);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "frame/Globals.h"
 #include "tests/support/engine/EngineHarness.h"
 #include "tools/Game.h"
 #include "tools/PerformanceOutput.h"
@@ -46,16 +47,16 @@ TEST_F(OverlayTest, AverageAfterEachSixtyFramesAndLaggingAvFps) {
         h_.step();
         ASSERT_EQ(tools::avFps, 0) << "frame " << i;
     }
-    EXPECT_EQ(tools::g_avFps, 0);
+    EXPECT_EQ(g_avFps, 0);
     EXPECT_NE(p.framerate->text().find("(av: 0)"), std::string::npos) << p.framerate->text();
     h_.step();  // the 60th sample
-    EXPECT_GE(tools::g_avFps, 59);
-    EXPECT_LE(tools::g_avFps, 60);
+    EXPECT_GE(g_avFps, 59);
+    EXPECT_LE(g_avFps, 60);
     EXPECT_EQ(tools::avFps, 0);  // still the average before this frame
     h_.step();
-    EXPECT_EQ(tools::avFps, tools::g_avFps);
+    EXPECT_EQ(tools::avFps, g_avFps);
     EXPECT_EQ(tools::curFps, 60);
-    EXPECT_EQ(p.largest(), 60);
+    EXPECT_EQ(p.meter().largest(), 60);
 
     h_.advanceMs(200);
     EXPECT_EQ(p.framerate->text().rfind("FPS: ", 0), 0u) << p.framerate->text();

@@ -8,14 +8,13 @@
 namespace {
 
 using tools::Language;
-using tools::TValue;
 
-TValue textTable() {
-    return TValue::table(
-        {{"TXT", TValue::table({{"MAIN", TValue::table({{"TITLE", TValue::table({{"VALUE", "Pomvale"}, {"FONT_SIZE", 20}})}})},
-                                {"MENU", TValue::table({{"PLAY", TValue::table({{"VALUE", "Play"}, {"FONT_NAME", "rolina"}})},
-                                                        {"BROKEN", TValue::table({{"FONT_SIZE", 9}})}})}})},
-         {"DEFAULT", TValue::table({{"FONT_NAME", "fallback"}})}});
+Value textTable() {
+    return Value::table(
+        {{"TXT", Value::table({{"MAIN", Value::table({{"TITLE", Value::table({{"VALUE", "Pomvale"}, {"FONT_SIZE", 20}})}})},
+                                {"MENU", Value::table({{"PLAY", Value::table({{"VALUE", "Play"}, {"FONT_NAME", "rolina"}})},
+                                                        {"BROKEN", Value::table({{"FONT_SIZE", 9}})}})}})},
+         {"DEFAULT", Value::table({{"FONT_NAME", "fallback"}})}});
 }
 
 TEST(Lang, ParseKey) {
@@ -38,7 +37,7 @@ TEST(Lang, ParseKey) {
 TEST(Lang, LookupBeforeAndAfterLoad) {
     Language::clearSupplied();
     Language lang;
-    const TValue table = TValue::table();
+    const Value table = Value::table();
     auto asTable = lang(table);
     EXPECT_TRUE(asTable.value.same(table));
     EXPECT_FALSE(asTable.found);

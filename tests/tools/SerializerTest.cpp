@@ -2,6 +2,7 @@
 // in the documents folder only.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,6 @@
 namespace {
 
 using tools::Serializer;
-using tools::TValue;
 
 class LogCapture {
 public:
@@ -48,11 +48,11 @@ TEST(ToolkitSerializer, VectorsAndArraysInsideTables) {
     arr->add("x");
     auto queue = std::make_shared<tools::Queue>();
     queue->enqueue("first");
-    const TValue t = TValue::table({{"pos", std::make_shared<tools::Vector2d>(3, 4)}, {"arr", arr}, {"q", queue}});
+    const Value t = Value::table({{"pos", std::make_shared<tools::Vector2d>(3, 4)}, {"arr", arr}, {"q", queue}});
     const std::string text = Serializer::toText(t);
     EXPECT_NE(text.find("arr\n%UnorderedArray%\n1\n10\n2\nx\n%endUnorderedArray%\n"), std::string::npos) << text;
 
-    const TValue back = Serializer::fromText(text);
+    const Value back = Serializer::fromText(text);
     auto pos = back["pos"].as<tools::Vector2d>();
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(*pos, tools::Vector2d(3, 4));
@@ -71,10 +71,10 @@ TEST(ToolkitSerializer, VectorsAndArraysInsideTables) {
 }
 
 TEST(ToolkitSerializer, ScalarsAndNames) {
-    const TValue t = TValue::table({{"lines", "one\ntwo"}, {"n", "12"}, {5, "five"}, {"yes", true}, {"no", false}, {"f", 1.5}});
+    const Value t = Value::table({{"lines", "one\ntwo"}, {"n", "12"}, {5, "five"}, {"yes", true}, {"no", false}, {"f", 1.5}});
     const std::string text = Serializer::toText(t);
     EXPECT_NE(text.find("lines\none%N%two\n"), std::string::npos);
-    const TValue back = Serializer::fromText(text);
+    const Value back = Serializer::fromText(text);
     EXPECT_EQ(back["lines"].asString(), "one\ntwo");
     EXPECT_TRUE(back["n"].same(12));  // a text that reads as a number comes back a number
     EXPECT_EQ(back[5].asString(), "five");
@@ -84,9 +84,9 @@ TEST(ToolkitSerializer, ScalarsAndNames) {
 }
 
 TEST(ToolkitSerializer, EmptyBlocksReadBackAsNothing) {
-    EXPECT_EQ(Serializer::toText(TValue::table()), "\n%table%\n%endtable%\n");
+    EXPECT_EQ(Serializer::toText(Value::table()), "\n%table%\n%endtable%\n");
     EXPECT_TRUE(Serializer::fromText("\n%table%\n%endtable%\n").isNil());
-    const TValue back = Serializer::fromText(Serializer::toText(TValue::table({{"empty", TValue::table()}, {"k", 1}})));
+    const Value back = Serializer::fromText(Serializer::toText(Value::table({{"empty", Value::table()}, {"k", 1}})));
     EXPECT_FALSE(back.has("empty"));
     EXPECT_TRUE(back["k"].same(1));
     EXPECT_TRUE(Serializer::fromText("").isNil());
@@ -95,7 +95,7 @@ TEST(ToolkitSerializer, EmptyBlocksReadBackAsNothing) {
 
 TEST(ToolkitSerializer, WhatIsLeftOut) {
     LogCapture log;
-    const TValue t = TValue::table({{"fn", [] {}},
+    const Value t = Value::table({{"fn", [] {}},
                                     {"__hidden", 1},
                                     {"a__b", 2},
                                     {"a__1", 3},
@@ -104,7 +104,7 @@ TEST(ToolkitSerializer, WhatIsLeftOut) {
                                     {"", "would replace the table"},
                                     {"%endtable%", "would end it"},
                                     {"kept", "yes"}});
-    const TValue back = Serializer::fromText(Serializer::toText(t));
+    const Value back = Serializer::fromText(Serializer::toText(t));
     ASSERT_TRUE(back.isTable());
     std::vector<std::string> keys;
     for (const auto& [k, v] : back.items()) keys.push_back(k.toString());
@@ -114,9 +114,25 @@ TEST(ToolkitSerializer, WhatIsLeftOut) {
     EXPECT_EQ(objectWarnings, 2);
 }
 
+// The toolkit's form shares the game's number rule: numbers that are not finite are left
+// out when writing, and read as missing.
+TEST(ToolkitSerializer, NumbersThatAreNotFiniteAreLeftOut) {
+    const double inf = std::numeric_limits<double>::infinity();
+    auto stack = std::make_shared<tools::Stack>();
+    stack->push(inf);
+    stack->push(2);
+    const Value t = Value::table({{"a", -inf}, {"s", stack}, {inf, "x"}, {"k", 1}});
+    EXPECT_EQ(Serializer::toText(t), "\n%table%\ns\n%Stack%\nnoindex\n2\n%endStack%\nk\n1\n%endtable%\n");
+    const Value back = Serializer::fromText("\n%table%\na\n1e999\nb\nnan\ninf\nx\nk\n1\nk\n-inf\n%endtable%\n");
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : back.items()) keys.push_back(k.toString());
+    EXPECT_EQ(keys, std::vector<std::string>{"k"});
+    EXPECT_TRUE(back["k"].same(1));
+}
+
 TEST(ToolkitSerializer, BadInputReadsAsFarAsItMakesSense) {
     // A block that never ends, an unknown marker kept as text, a name without a value.
-    const TValue open = Serializer::fromText("\n%table%\na\n1\nb\n%Stack%\nnoindex\nz\n");
+    const Value open = Serializer::fromText("\n%table%\na\n1\nb\n%Stack%\nnoindex\nz\n");
     EXPECT_TRUE(open["a"].same(1));
     ASSERT_NE(open["b"].as<tools::Stack>(), nullptr);
     EXPECT_EQ(open["b"].as<tools::Stack>()->top().asString(), "z");
@@ -132,7 +148,7 @@ TEST(ToolkitSerializer, BadInputReadsAsFarAsItMakesSense) {
     std::string big = "\n%table%\nbig\n%table%\n";
     for (int i = 0; i < Serializer::kMaxEntriesPerBlock + 5; ++i) big += "k" + std::to_string(i) + "\n%table%\nx\n1\n%endtable%\n";
     big += "%endtable%\nafter\n2\n%endtable%\n";
-    const TValue read = Serializer::fromText(big);
+    const Value read = Serializer::fromText(big);
     EXPECT_EQ(read["big"].size(), size_t(Serializer::kMaxEntriesPerBlock));
     EXPECT_TRUE(read["after"].same(2));
     EXPECT_FALSE(read.has("x"));
@@ -140,7 +156,7 @@ TEST(ToolkitSerializer, BadInputReadsAsFarAsItMakesSense) {
 
 TEST(ToolkitSerializer, FilesStayInTheDocumentsFolder) {
     EngineHarness h;
-    const TValue t = TValue::table({{"k", "v"}});
+    const Value t = Value::table({{"k", "v"}});
     ASSERT_TRUE(Serializer::Save("gui.cfg", t));
     EXPECT_EQ(h.readDocument("gui.cfg").value_or(""), "\n%table%\nk\nv\n%endtable%\n");
     EXPECT_EQ(Serializer::Load("gui.cfg")["k"].asString(), "v");
@@ -154,7 +170,7 @@ TEST(ToolkitSerializer, FilesStayInTheDocumentsFolder) {
     EXPECT_FALSE(log.lines.empty());
 
     // Nothing to write leaves the old file as it was.
-    EXPECT_FALSE(Serializer::Save("gui.cfg", TValue()));
+    EXPECT_FALSE(Serializer::Save("gui.cfg", Value()));
     EXPECT_FALSE(Serializer::Save("gui.cfg", std::make_shared<tools::Graph>()));
     EXPECT_EQ(Serializer::Load("gui.cfg")["k"].asString(), "v");
 }
@@ -163,7 +179,7 @@ TEST(ToolkitSerializer, PrintListsTypedBlocksAsTables) {
     auto stack = std::make_shared<tools::Stack>();
     stack->push("a");
     LogCapture log;
-    Serializer::Print(TValue("ignored"), TValue::table({{"s", stack}, {"n", 1}}));
+    Serializer::Print(Value("ignored"), Value::table({{"s", stack}, {"n", 1}}));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"name = nil", "%table%", "    name = s", "    %table%",
                                                    "        name = 1", "        a", "    %endtable%", "    name = n",
                                                    "    1", "%endtable%"}));

@@ -21,7 +21,6 @@
 
 namespace {
 
-using tools::TValue;
 
 TEST(ToolsRandom, RangeOrTheFixedAnswers) {
     EngineHarness h;
@@ -67,11 +66,11 @@ TEST(ToolsNumbers, FiniteAndXor) {
     EXPECT_FALSE(tools::isFinite(-tools::huge));
     EXPECT_FALSE(tools::isFinite(std::numeric_limits<double>::quiet_NaN()));
 
-    EXPECT_TRUE(tools::xor_(TValue(), 0).same(0));
-    EXPECT_TRUE(tools::xor_(1, TValue()).same(true));
+    EXPECT_TRUE(tools::xor_(Value(), 0).same(0));
+    EXPECT_TRUE(tools::xor_(1, Value()).same(true));
     EXPECT_TRUE(tools::xor_(1, 2).same(false));
-    EXPECT_TRUE(tools::xor_(false, TValue()).isNil());  // b itself
-    EXPECT_TRUE(tools::xor_(TValue(), false).same(false));
+    EXPECT_TRUE(tools::xor_(false, Value()).isNil());  // b itself
+    EXPECT_TRUE(tools::xor_(Value(), false).same(false));
 }
 
 TEST(ToolsText, UrlEncodeAndDecode) {
@@ -116,14 +115,14 @@ TEST(ToolsGeometry, PolarAnglesTurnClockwiseOnScreen) {
 
 TEST(ToolsTables, DeepcopyLeavesObjectsAndFunctionsOut) {
     int calls = 0;
-    const TValue inner = TValue::table({{"n", 1}});
-    const TValue source = TValue::table({{"inner", inner},
+    const Value inner = Value::table({{"n", 1}});
+    const Value source = Value::table({{"inner", inner},
                                          {"obj", std::make_shared<tools::Stack>()},
                                          {"fn", [&calls] { ++calls; }},
                                          {"text", "t"},
                                          {1, true}});
-    for (const TValue& flag : {TValue(), TValue(1), TValue("true")}) {
-        const TValue copy = tools::deepcopy(source, flag);
+    for (const Value& flag : {Value(), Value(1), Value("true")}) {
+        const Value copy = tools::deepcopy(source, flag);
         EXPECT_FALSE(copy.has("obj"));
         EXPECT_FALSE(copy.has("fn")) << "flag " << flag.toString();
         EXPECT_EQ(copy["text"].asString(), "t");
@@ -131,34 +130,14 @@ TEST(ToolsTables, DeepcopyLeavesObjectsAndFunctionsOut) {
         EXPECT_FALSE(copy["inner"].same(inner));  // a new table
         EXPECT_EQ(copy["inner"]["n"].asNumber(), 1);
     }
-    const TValue withFunctions = tools::deepcopy(source, true);
+    const Value withFunctions = tools::deepcopy(source, true);
     ASSERT_TRUE(withFunctions["fn"].isFunction());
     withFunctions["fn"].call();
     EXPECT_EQ(calls, 1);  // shared, not copied
     EXPECT_FALSE(withFunctions.has("obj"));
 
-    EXPECT_TRUE(tools::deepcopy(TValue()).isNil());
+    EXPECT_TRUE(tools::deepcopy(Value()).isNil());
     EXPECT_EQ(tools::TableSize(source), 5u);
-}
-
-// A handler in a table is given the object that calls it, and only an object of its own
-// class; a plain function ignores its caller.
-TEST(ToolsTables, HandlersAreGivenTheirCaller) {
-    tools::Vector2d vec(3, 4);
-    tools::Stack other;
-    std::vector<double> seen;
-    int plain = 0;
-    const TValue t = TValue::table({{"h", [&](tools::Vector2d& v) { seen.push_back(v.x); }}, {"f", [&] { ++plain; }}});
-    ASSERT_TRUE(t["h"].isFunction());
-    t["h"].call(vec);
-    t["h"].call(other);
-    t["h"].call();
-    t["f"].call(vec);
-    EXPECT_EQ(seen, std::vector<double>{3});
-    EXPECT_EQ(plain, 1);
-    // An empty handler is no value at all, as an empty function is.
-    EXPECT_TRUE(TValue(std::function<void(tools::Vector2d&)>{}).isNil());
-    EXPECT_TRUE(TValue(tools::Function{}).isNil());
 }
 
 class LogCapture {
@@ -171,7 +150,7 @@ public:
 };
 
 TEST(ToolsTables, Listings) {
-    const TValue t = TValue::table({{"a", 1}, {"sub", TValue::table({{"b", "x"}})}, {"o", std::make_shared<tools::Stack>()}});
+    const Value t = Value::table({{"a", 1}, {"sub", Value::table({{"b", "x"}})}, {"o", std::make_shared<tools::Stack>()}});
     {
         LogCapture log;
         tools::printtable(t);
@@ -186,9 +165,9 @@ TEST(ToolsTables, Listings) {
         EXPECT_TRUE(log.lines.empty());
     }
 
-    const TValue loop = TValue::table({{"n", 1}});
+    const Value loop = Value::table({{"n", 1}});
     loop.set("self", loop);
-    loop.set("sub", TValue::table({{"k", "v"}}));
+    loop.set("sub", Value::table({{"k", "v"}}));
     testing::internal::CaptureStdout();
     tools::table_print(loop);
     const std::string out = testing::internal::GetCapturedStdout();

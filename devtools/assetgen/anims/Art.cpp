@@ -5,13 +5,6 @@
 
 namespace art {
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void color(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
 void fillV(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double a)
 {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -52,7 +45,7 @@ void body(cairo_t* cr, const PathFn& path, const std::function<void(cairo_t*)>& 
     cairo_set_line_width(cr, line);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    color(cr, pal::outline, alpha);
+    setColor(cr, col::outline, alpha);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -64,28 +57,6 @@ void bodyR(cairo_t* cr, const PathFn& path, Rgb light, Rgb dark, double cx, doub
         cr, path, [&](cairo_t* c) { fillR(c, light, dark, cx, cy, r, alpha); }, alpha, line);
 }
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    if (rx <= 0 || ry <= 0) return;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
-
 void eye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, double open,
          double alpha)
 {
@@ -95,27 +66,27 @@ void eye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, 
     if (open < 0.2) {
         cairo_new_path(cr);
         cairo_arc(cr, x, y - r * 0.4, r, M_PI * 0.2, M_PI * 0.8);
-        color(cr, pal::outline, alpha);
+        setColor(cr, col::outline, alpha);
         cairo_stroke(cr);
         cairo_restore(cr);
         return;
     }
     cairo_new_path(cr);
     ellipse(cr, x, y, r, r * open);
-    color(cr, pal::white, alpha);
+    setColor(cr, col::white, alpha);
     cairo_fill_preserve(cr);
-    color(cr, pal::outline, alpha);
+    setColor(cr, col::outline, alpha);
     cairo_set_line_width(cr, std::max(0.8, r * 0.25));
     cairo_stroke(cr);
     const double pr = r * 0.5;
     cairo_new_path(cr);
     ellipse(cr, x + lookX * r * 0.4, y + lookY * r * 0.4 * open, pr, pr * std::min(1.0, open * 1.2));
-    color(cr, hex(0x1B1B1B), alpha);
+    setColor(cr, hex(0x1B1B1B), alpha);
     cairo_fill(cr);
     cairo_new_path(cr);
     ellipse(cr, x + lookX * r * 0.4 - pr * 0.35, y + lookY * r * 0.4 * open - pr * 0.35, pr * 0.32,
             pr * 0.32);
-    color(cr, pal::white, alpha * 0.9);
+    setColor(cr, col::white, alpha * 0.9);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -145,9 +116,9 @@ void star(cairo_t* cr, double x, double y, double r, double rot, Rgb c, double a
             cairo_line_to(cr, px, py);
     }
     cairo_close_path(cr);
-    color(cr, c, alpha);
+    setColor(cr, c, alpha);
     cairo_fill_preserve(cr);
-    color(cr, pal::outline, alpha);
+    setColor(cr, col::outline, alpha);
     cairo_set_line_width(cr, std::max(0.8, r * 0.18));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -166,12 +137,12 @@ void leaf(cairo_t* cr, double x, double y, double len, double angle, double alph
         cairo_close_path(c);
     };
     body(
-        cr, path, [&](cairo_t* c) { fillV(c, pal::leafLight, pal::leafDark, -len * 0.3, len * 0.3, alpha); },
+        cr, path, [&](cairo_t* c) { fillV(c, col::leaf, col::leafDark, -len * 0.3, len * 0.3, alpha); },
         alpha, kLine * 0.8, false);
     cairo_new_path(cr);
     cairo_move_to(cr, len * 0.1, 0);
     cairo_line_to(cr, len * 0.8, 0);
-    color(cr, pal::leafDark, alpha);
+    setColor(cr, col::leafDark, alpha);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -14,9 +14,12 @@ std::vector<SetDef> catalogue()
     addWormSet(out);
     addBiterSets(out);
     addEffectSets(out);
+    addOrchardScenery(out);
     addTownScenery(out);
     addEmbankmentScenery(out);
     addNightGardenScenery(out);
+    addFarmyardScenery(out);
+    addGreenhouseScenery(out);
     addMenuSets(out);
     return out;
 }

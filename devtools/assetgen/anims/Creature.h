@@ -36,9 +36,6 @@ void withPose(cairo_t* cr, const Pose& p, double groundY, const std::function<vo
 double lineFor(const Pose& p);
 // Crossed-out eyes.
 void deadEyes(cairo_t* cr, double x, double y, double r, double a);
-// A leg or feeler bent at (x1, y1), outlined.
-void legLine(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double a,
-             double w = 2.2);
 void wing(cairo_t* cr, double x, double y, double len, double width, double angle, double a);
 // The star and rays of a strike on the glass.
 void impact(cairo_t* cr, double x, double y, double r, double a);

@@ -38,24 +38,7 @@ void deadEyes(cairo_t* cr, double x, double y, double r, double a)
     cairo_line_to(cr, x - r, y + r);
     cairo_set_line_width(cr, 1.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    color(cr, pal::outline, a);
-    cairo_stroke(cr);
-}
-
-void legLine(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double a,
-             double w)
-{
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, w + 1.6);
-    color(cr, pal::outline, a);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, w);
-    color(cr, c, a);
+    setColor(cr, col::outline, a);
     cairo_stroke(cr);
 }
 
@@ -66,16 +49,16 @@ void wing(cairo_t* cr, double x, double y, double len, double width, double angl
     cairo_rotate(cr, angle);
     cairo_new_path(cr);
     ellipse(cr, len * 0.5, 0, len * 0.5, width);
-    cairo_set_source_rgba(cr, pal::flyWing.r, pal::flyWing.g, pal::flyWing.b, 0.7 * a);
+    cairo_set_source_rgba(cr, col::flyWing.r, col::flyWing.g, col::flyWing.b, 0.7 * a);
     cairo_fill_preserve(cr);
-    color(cr, pal::outline, 0.8 * a);
+    setColor(cr, col::outline, 0.8 * a);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, len * 0.1, 0);
     cairo_line_to(cr, len * 0.85, 0);
     cairo_set_line_width(cr, 0.7);
-    color(cr, hex(0x90A4AE), 0.8 * a);
+    setColor(cr, hex(0x90A4AE), 0.8 * a);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -90,7 +73,7 @@ void impact(cairo_t* cr, double x, double y, double r, double a)
         cairo_line_to(cr, x + std::cos(ang) * r * 1.7, y + std::sin(ang) * r * 1.7);
         cairo_set_line_width(cr, 1.8);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        color(cr, hex(0xFFFFFF), a);
+        setColor(cr, hex(0xFFFFFF), a);
         cairo_stroke(cr);
     }
 }
@@ -136,9 +119,9 @@ DrawFn spawn(PoseFn pose, double radius)
             const double d = radius * 0.3 + radius * 0.6 * easeOut(u);
             cairo_new_path(cr);
             ellipse(cr, std::cos(ang) * d, std::sin(ang) * d * 0.7, 4 * (1 - u), 3 * (1 - u));
-            color(cr, mix(pal::worm, pal::white, 0.4), 1 - u);
+            setColor(cr, mix(col::worm, col::white, 0.4), 1 - u);
             cairo_fill_preserve(cr);
-            color(cr, pal::outline, 1 - u);
+            setColor(cr, col::outline, 1 - u);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
         }

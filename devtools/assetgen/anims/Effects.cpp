@@ -26,7 +26,7 @@ void drawDeathPuff(cairo_t* cr, const Frame& f)
     if (t < 0.65) {
         // A full core while the puff is thick, so the squashed creature is hidden under it.
         auto core = [=](cairo_t* c) { ellipse(c, 0, drift, 21 * grow, 19 * grow); };
-        bodyR(cr, core, pal::white, pal::cream, -3, drift - 3, 22, 1 - seg(t, 0.45, 0.65), kLine * 0.8);
+        bodyR(cr, core, col::white, col::cream, -3, drift - 3, 22, 1 - seg(t, 0.45, 0.65), kLine * 0.8);
     }
     const int puffs = 7;
     for (int i = 0; i < puffs; ++i) {
@@ -35,14 +35,14 @@ void drawDeathPuff(cairo_t* cr, const Frame& f)
         const double r = (9 + 2 * (i % 3)) * grow * (1 - 0.45 * seg(t, 0.55, 1));
         const double x = std::cos(ang) * d, y = std::sin(ang) * d * 0.85 + drift;
         auto path = [=](cairo_t* c) { ellipse(c, x, y, r, r); };
-        bodyR(cr, path, pal::white, mix(pal::cream, hex(0xBCAAA4), 0.5), x - r * 0.4, y - r * 0.4, r * 1.6,
+        bodyR(cr, path, col::white, mix(col::cream, hex(0xBCAAA4), 0.5), x - r * 0.4, y - r * 0.4, r * 1.6,
               fade, kLine * 0.8);
     }
     for (int i = 0; i < 4; ++i) {
         const double ang = i * pi() / 2 + pi() / 4 + t * 1.5;
         const double d = 10 + 20 * easeOut(seg(t, 0.1, 0.8));
         star(cr, std::cos(ang) * d, std::sin(ang) * d + drift, 4.5 * (1 - seg(t, 0.7, 1)) * grow, t * 3,
-             pal::banana, fade);
+             col::banana, fade);
     }
 }
 
@@ -57,12 +57,7 @@ void bombBody(cairo_t* cr, double pulse, double fuse)
     cairo_new_path(cr);
     cairo_move_to(cr, 0, -24);
     cairo_curve_to(cr, 2, -32, 10, -34, 9 + 2 * fuse, -38);
-    cairo_set_line_width(cr, 3.4);
-    color(cr, pal::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 1.8);
-    color(cr, hex(0xD7CCC8));
-    cairo_stroke(cr);
+    outlinedStroke(cr, hex(0xD7CCC8), 1.8, 3.4);
     auto ball = [r](cairo_t* c) { ellipse(c, 0, 2, r, r); };
     bodyR(cr, ball, hex(0x78909C), hex(0x212121), -7, -5, r * 1.6);
     gloss(cr, -7, -6, 5, 3.5, 0.55);
@@ -70,7 +65,7 @@ void bombBody(cairo_t* cr, double pulse, double fuse)
     cairo_new_path(cr);
     cairo_arc(cr, 0, 2, r - 4, pi() * 0.15, pi() * 0.85);
     cairo_set_line_width(cr, 2.2);
-    color(cr, mix(hex(0xFF7043), hex(0xFFEB3B), pulse), 0.9);
+    setColor(cr, mix(hex(0xFF7043), hex(0xFFEB3B), pulse), 0.9);
     cairo_stroke(cr);
 }
 
@@ -89,7 +84,7 @@ void drawBombFuse(cairo_t* cr, const Frame& f)
         cairo_line_to(cr, sx + std::cos(ang) * d, sy + std::sin(ang) * d);
         cairo_set_line_width(cr, 1.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        color(cr, i % 2 ? hex(0xFFEB3B) : hex(0xFF9800));
+        setColor(cr, i % 2 ? hex(0xFFEB3B) : hex(0xFF9800));
         cairo_stroke(cr);
     }
     star(cr, sx, sy, 3.5 + 1.5 * pulse, p * 5, hex(0xFFF59D));
@@ -151,7 +146,7 @@ void swatter(cairo_t* cr, double x, double y, double rot, double s, double a)
     cairo_scale(cr, s, s);
     auto handle = [](cairo_t* c) { roundRect(c, 40, -6, 150, 12, 6); };
     body(
-        cr, handle, [&](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -6, 6, a); }, a, kLine / s);
+        cr, handle, [&](cairo_t* c) { fillV(c, col::wood, col::woodDark, -6, 6, a); }, a, kLine / s);
     auto grip = [](cairo_t* c) { roundRect(c, 140, -8, 55, 16, 8); };
     body(
         cr, grip, [&](cairo_t* c) { fillV(c, hex(0xFF8A65), hex(0xD84315), -8, 8, a); }, a, kLine / s);
@@ -163,7 +158,7 @@ void swatter(cairo_t* cr, double x, double y, double rot, double s, double a)
     head(cr);
     cairo_clip(cr);
     cairo_set_line_width(cr, 1.2 / s);
-    color(cr, hex(0x33691E), 0.6 * a);
+    setColor(cr, hex(0x33691E), 0.6 * a);
     for (int i = -50; i <= 50; i += 10) {
         cairo_move_to(cr, -55, i);
         cairo_line_to(cr, 45, i);
@@ -193,7 +188,7 @@ void flashRing(cairo_t* cr, double r, double a)
         cairo_line_to(cr, std::cos(ang) * r * 0.95, std::sin(ang) * r * 0.95);
         cairo_set_line_width(cr, 5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        color(cr, pal::white, a);
+        setColor(cr, col::white, a);
         cairo_stroke(cr);
     }
 }
@@ -251,9 +246,9 @@ void outlinedText(cairo_t* cr, const char* text, double cx, double baseline, dou
     cairo_text_path(cr, text);
     cairo_set_line_width(cr, size * 0.16);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    color(cr, pal::outline);
+    setColor(cr, col::outline);
     cairo_stroke_preserve(cr);
-    color(cr, fill);
+    setColor(cr, fill);
     cairo_fill(cr);
 }
 
@@ -266,16 +261,16 @@ void drawConnecting(cairo_t* cr, const Frame& f)
     auto panel = [=](cairo_t* c) { roundRect(c, -w / 2 + 1.5, -h / 2 + 1.5, w - 3, h - 3, 12); };
     cairo_new_path(cr);
     panel(cr);
-    color(cr, pal::cream);
+    setColor(cr, col::cream);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 3);
-    color(cr, pal::panelBorder);
+    setColor(cr, col::panelBorder);
     cairo_stroke(cr);
-    outlinedText(cr, "Connecting", 0, h * 0.05, h * 0.3, pal::white);
+    outlinedText(cr, "Connecting", 0, h * 0.05, h * 0.3, col::white);
     for (int i = 0; i < 3; ++i) {
         const bool lit = i <= f.i;
         auto dot = [=](cairo_t* c) { ellipse(c, (i - 1) * h * 0.28, h * 0.27, h * 0.08, h * 0.08); };
-        bodyR(cr, dot, lit ? hex(0xFFE082) : hex(0xD7CCC8), lit ? pal::panelBorder : hex(0xA1887F), -1, h * 0.25,
+        bodyR(cr, dot, lit ? hex(0xFFE082) : hex(0xD7CCC8), lit ? col::panelBorder : hex(0xA1887F), -1, h * 0.25,
               h * 0.12, 1, 1.6);
     }
 }
@@ -287,14 +282,14 @@ void drawClock(cairo_t* cr, const Frame& f)
     auto face = [](cairo_t* c) { ellipse(c, 0, 0, 12.6, 12.6); };
     cairo_new_path(cr);
     face(cr);
-    fillR(cr, pal::white, pal::cream, -3, -3, 14);
+    fillR(cr, col::white, col::cream, -3, -3, 14);
     cairo_set_line_width(cr, 2.2);
-    color(cr, pal::panelBorder);
+    setColor(cr, col::panelBorder);
     cairo_stroke(cr);
     for (int i = 0; i < 4; ++i) {
         cairo_new_path(cr);
         ellipse(cr, std::cos(i * pi() / 2) * 9, std::sin(i * pi() / 2) * 9, 1, 1);
-        color(cr, pal::outline);
+        setColor(cr, col::outline);
         cairo_fill(cr);
     }
     const double ang = f.loopT * 2 * pi() - pi() / 2;
@@ -303,11 +298,11 @@ void drawClock(cairo_t* cr, const Frame& f)
     cairo_line_to(cr, std::cos(ang) * 8.5, std::sin(ang) * 8.5);
     cairo_set_line_width(cr, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    color(cr, hex(0xD84315));
+    setColor(cr, hex(0xD84315));
     cairo_stroke(cr);
     cairo_new_path(cr);
     ellipse(cr, 0, 0, 1.6, 1.6);
-    color(cr, pal::outline);
+    setColor(cr, col::outline);
     cairo_fill(cr);
 }
 
@@ -321,7 +316,7 @@ void mallet(cairo_t* cr, double rot, double split)
     cairo_save(cr);
     cairo_translate(cr, split * 8, split * 10);
     cairo_rotate(cr, split * 0.6);
-    body(cr, handle, [](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -8, 46); });
+    body(cr, handle, [](cairo_t* c) { fillV(c, col::wood, col::woodDark, -8, 46); });
     cairo_restore(cr);
     for (int s = -1; s <= 1; s += 2) {
         cairo_save(cr);
@@ -350,7 +345,7 @@ void drawMalletBreak(cairo_t* cr, const Frame& f, double dir)
     for (int i = 0; i < 5; ++i) {
         const double ang = i * 1.3 + 0.5;
         const double d = 20 + 25 * f.t;
-        star(cr, std::cos(ang) * d, std::sin(ang) * d, 4, i, pal::woodLight, 1 - 0.5 * f.t);
+        star(cr, std::cos(ang) * d, std::sin(ang) * d, 4, i, col::wood, 1 - 0.5 * f.t);
     }
 }
 
@@ -381,10 +376,10 @@ void drawLightning(cairo_t* cr, const Frame& f, double size)
         }
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         cairo_set_line_width(cr, 0.16);
-        color(cr, hex(0x1565C0), 0.8);
+        setColor(cr, hex(0x1565C0), 0.8);
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, 0.08);
-        color(cr, hex(0xFFF59D));
+        setColor(cr, hex(0xFFF59D));
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -400,64 +395,35 @@ Size lightningBox(int picture, int)
 
 void addEffectSets(std::vector<SetDef>& out)
 {
-    SetDef death;
-    death.name = "aoDeath";
-    death.sheet1 = {256, 256};
-    death.sheet2 = {512, 512};
-    death.box1 = {70, 70};
-    death.box2 = {140, 140};
-    death.seqs = {{"idle", 19, "death", drawDeathPuff, {}, {}}};
-    out.push_back(std::move(death));
+    out.push_back(doubledSet("aoDeath", {256, 256}, {70, 70}, {{"idle", 19, "death", drawDeathPuff, {}, {}}}));
 
-    SetDef bomb;
-    bomb.name = "aoBomb";
-    bomb.sheet1 = {512, 1024};
-    bomb.sheet2 = {1024, 2048};
-    bomb.box1 = {225, 225};
-    bomb.box2 = {450, 450};
-    bomb.seqs = {{"bomb", 13, "bomb", drawBombFuse, {}, {}}, {"boom", 30, "boom", drawBoom, {}, {}}};
-    out.push_back(std::move(bomb));
+    out.push_back(doubledSet("aoBomb", {512, 1024}, {225, 225},
+                             {{"bomb", 13, "bomb", drawBombFuse, {}, {}}, {"boom", 30, "boom", drawBoom, {}, {}}}));
 
-    SetDef swat;
-    swat.name = "fly_killer";
-    swat.sheet1 = {512, 1024};
-    swat.sheet2 = {1024, 2048};
-    swat.box1 = {500, 500};
-    swat.box2 = {1000, 1000};
-    swat.seqs = {{"def", 4, "fly_killer", drawSwat, {}, {}}};
+    SetDef swat = doubledSet("fly_killer", {512, 1024}, {500, 500}, {{"def", 4, "fly_killer", drawSwat, {}, {}}});
     swat.repeatKeys = {"def/fly_killer0004.png"};  // the fifth record repeats the fourth
     swat.pins1 = {{1, 244, 75, 256, 164, 2, 732}};
     out.push_back(std::move(swat));
 
-    SetDef conn;
-    conn.name = "aoSSendConnecting";
-    conn.sheet1 = {256, 256};
-    conn.sheet2 = {1024, 512};
-    conn.box1 = {208, 83};
-    conn.box2 = {626, 232};
-    conn.seqs = {{"Idle", 3, "", drawConnecting, {"connect_01.png", "connect_03.png", "connect_04.png"}, {}}};
-    conn.pins1 = {{1, 0, 0, 208, 83, 0, 0}, {2, 0, 0, 208, 83, 0, 84}, {3, 0, 0, 208, 83, 0, 168}};
-    conn.pins2 = {{1, 47, 42, 532, 148, 0, 0}, {2, 47, 42, 532, 148, 0, 149}, {3, 47, 42, 532, 148, 0, 298}};
-    out.push_back(std::move(conn));
+    out.push_back({
+        .name = "aoSSendConnecting",
+        .sheet1 = {256, 256},
+        .sheet2 = {1024, 512},
+        .box1 = {208, 83},
+        .box2 = {626, 232},
+        .seqs = {{"Idle", 3, "", drawConnecting, {"connect_01.png", "connect_03.png", "connect_04.png"}, {}}},
+        .pins1 = {{1, 0, 0, 208, 83, 0, 0}, {2, 0, 0, 208, 83, 0, 84}, {3, 0, 0, 208, 83, 0, 168}},
+        .pins2 = {{1, 47, 42, 532, 148, 0, 0}, {2, 47, 42, 532, 148, 0, 149}, {3, 47, 42, 532, 148, 0, 298}},
+    });
 
-    SetDef clock;
-    clock.name = "aoClock";
-    clock.sheet1 = {128, 128};
-    clock.sheet2 = {256, 256};
-    clock.box1 = {30, 30};
-    clock.box2 = {60, 60};
-    clock.seqs = {{"def", 9, "clock", drawClock, {}, {}}};
+    SetDef clock = doubledSet("aoClock", {128, 128}, {30, 30}, {{"def", 9, "clock", drawClock, {}, {}}});
     clock.pins1 = {{1, 1, 1, 28, 28, 32, 62}};
     out.push_back(std::move(clock));
 
     // The thrown mallet exists in double resolution only.
-    SetDef thrown;
-    thrown.name = "aoAttack";
-    thrown.sheet2 = {1024, 1024};
-    thrown.box2 = {229, 306};
     std::vector<std::string> bolts;
     for (int i = 1; i <= 11; ++i) bolts.push_back("aoLightening_" + std::to_string(i) + ".png");
-    thrown.seqs = {
+    out.push_back({.name = "aoAttack", .sheet2 = {1024, 1024}, .box2 = {229, 306}, .seqs = {
         {"DeathLeft", 3, "death_left", [](cairo_t* cr, const Frame& f) { drawMalletBreak(cr, f, -1); }, {}, {}},
         {"DeathRight", 3, "death_right", [](cairo_t* cr, const Frame& f) { drawMalletBreak(cr, f, 1); }, {}, {}},
         {"MoveLeft", 11, "move_left", [](cairo_t* cr, const Frame& f) { drawMalletMove(cr, f, -1); }, {}, {}},
@@ -471,8 +437,7 @@ void addEffectSets(std::vector<SetDef>& out)
              drawLightning(cr, ninth, 2.4);
          },
          {"aoLightening_9.png"}, [](int, int) { return Size{10, 10}; }},
-    };
-    out.push_back(std::move(thrown));
+    }});
 }
 
 }  // namespace animgen

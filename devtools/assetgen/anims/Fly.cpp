@@ -17,22 +17,22 @@ void flyPose(cairo_t* cr, const Pose& p)
         // Far wing, legs, body, near wing.
         wing(cr, 0, -6, 22, 7, -1.9 + 0.55 * beat, a * 0.9);
         for (int i = 0; i < 3; ++i)
-            legLine(cr, -6 + i * 6, 6, -9 + i * 7, 13, -11 + i * 8, 16 + (i == 1 ? 1 : 0), pal::flyBody, a, 1.4);
+            limb(cr, -6 + i * 6, 6, -9 + i * 7, 13, -11 + i * 8, 16 + (i == 1 ? 1 : 0), col::flyBody, 1.4, a);
         auto abdomen = [](cairo_t* c) { ellipse(c, 11, 2, 12, 8.5); };
-        bodyR(cr, abdomen, mix(pal::flyBody, pal::white, 0.35), mix(pal::flyBody, hex(0x000000), 0.3), 8, -2, 16,
+        bodyR(cr, abdomen, mix(col::flyBody, col::white, 0.35), mix(col::flyBody, hex(0x000000), 0.3), 8, -2, 16,
               a, lw);
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, 7 + i * 5, -5);
             cairo_curve_to(cr, 8 + i * 5, 0, 8 + i * 5, 4, 7 + i * 5, 9);
             cairo_set_line_width(cr, 1.1);
-            color(cr, hex(0x263238), 0.7 * a);
+            setColor(cr, hex(0x263238), 0.7 * a);
             cairo_stroke(cr);
         }
         auto thorax = [](cairo_t* c) { ellipse(c, -3, 0, 8.5, 8); };
-        bodyR(cr, thorax, mix(pal::flyBody, pal::white, 0.3), pal::flyBody, -5, -3, 11, a, lw);
+        bodyR(cr, thorax, mix(col::flyBody, col::white, 0.3), col::flyBody, -5, -3, 11, a, lw);
         auto head = [](cairo_t* c) { ellipse(c, -13, 1, 7, 6.5); };
-        bodyR(cr, head, mix(pal::flyBody, pal::white, 0.3), pal::flyBody, -14, -2, 9, a, lw);
+        bodyR(cr, head, mix(col::flyBody, col::white, 0.3), col::flyBody, -14, -2, 9, a, lw);
         if (p.dead) {
             deadEyes(cr, -17, -2, 2.6, a);
         } else {
@@ -44,7 +44,7 @@ void flyPose(cairo_t* cr, const Pose& p)
         cairo_move_to(cr, -18, 4);
         cairo_line_to(cr, -21 - 3 * p.open, 8 + 2 * p.open);
         cairo_set_line_width(cr, 1.6);
-        color(cr, pal::outline, a);
+        setColor(cr, col::outline, a);
         cairo_stroke(cr);
         wing(cr, -1, -7, 24, 7.5, -1.45 - 0.6 * beat, a);
     });
@@ -82,30 +82,18 @@ void drawFlySpawn(cairo_t* cr, const Frame& f)
 
 void flyFigure(cairo_t* cr, double phase, double scale, double dy, double rot)
 {
-    Pose p;
-    p.phase = phase;
-    p.scale = scale;
-    p.dy = dy;
-    p.rot = rot;
-    flyPose(cr, p);
+    flyPose(cr, {.phase = phase, .scale = scale, .rot = rot, .dy = dy});
 }
 
 void addFlySet(std::vector<SetDef>& out)
 {
-    SetDef fly;
-    fly.name = "aoFly";
-    fly.sheet1 = {256, 512};
-    fly.sheet2 = {512, 1024};
-    fly.box1 = {70, 70};
-    fly.box2 = {140, 140};
-    fly.seqs = {
+    out.push_back(doubledSet("aoFly", {256, 512}, {70, 70}, {
         {"AttacksMallet", 13, "attack", drawFlyAttack, {}, {}},
         {"Death", 1, "death", deathFrames(flyPose), {}, {}},
         {"Move", 9, "move", move(flyPose, 2.5), {}, {}},
         {"Spawn", 8, "spawn", drawFlySpawn, {}, {}},
         {"Turn", 10, "turn", turn(flyPose), {}, {}},
-    };
-    out.push_back(std::move(fly));
+    }));
 }
 
 }  // namespace animgen

@@ -21,12 +21,7 @@ void stem(cairo_t* cr, double x0, double y0, double x1, double y1, double a)
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, x0, y0 - 3, x1 - 1, y1 + 2, x1, y1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 4.2);
-    color(cr, pal::outline, a);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.0);
-    color(cr, pal::woodDark, a);
-    cairo_stroke(cr);
+    outlinedStroke(cr, col::woodDark, 2.0, 4.2, a);
 }
 
 // One fruit in its natural pose, standing on (0, kBase).
@@ -46,13 +41,8 @@ void fruitShape(cairo_t* cr, Kind kind, double a, double line)
             cairo_curve_to(c, -r - 3, cy - r + 1, -9, cy - r - 3, 0, cy - r + 6);
             cairo_close_path(c);
         };
-        body(
-            cr, path,
-            [&](cairo_t* c) {
-                fillR(c, mix(pal::apple, pal::appleHi, 0.55), mix(pal::apple, hex(0x7F0000), 0.45), -9,
-                      cy - 9, r * 1.5, a);
-            },
-            a, line);
+        bodyR(cr, path, mix(col::apple, col::appleHi, 0.55), mix(col::apple, hex(0x7F0000), 0.45), -9, cy - 9,
+              r * 1.5, a, line);
         gloss(cr, -11, cy - 8, 4.5, 7.5, 0.6 * a);
         gloss(cr, -8, cy + 4, 1.8, 2.6, 0.45 * a);
         break;
@@ -65,29 +55,24 @@ void fruitShape(cairo_t* cr, Kind kind, double a, double line)
             cairo_curve_to(c, -8, B - 46, -9, B - 14, 5, B - 2);
             cairo_close_path(c);
         };
-        body(
-            cr, path,
-            [&](cairo_t* c) {
-                fillR(c, mix(pal::banana, pal::white, 0.3), pal::bananaDark, -10, B - 32, 30, a);
-            },
-            a, line);
+        bodyR(cr, path, mix(col::banana, col::white, 0.3), col::bananaDark, -10, B - 32, 30, a, line);
         // The ridge along the peel and the dark tips.
         cairo_new_path(cr);
         cairo_move_to(cr, 2, B - 3);
         cairo_curve_to(cr, -17, B - 14, -16, B - 46, 6, B - 56);
-        color(cr, mix(pal::bananaDark, pal::outline, 0.3), 0.55 * a);
+        setColor(cr, mix(col::bananaDark, col::outline, 0.3), 0.55 * a);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         cairo_new_path(cr);
         ellipse(cr, 8.5, B - 59.5, 2.6, 3.2);
-        color(cr, pal::woodDark, a);
+        setColor(cr, col::woodDark, a);
         cairo_fill_preserve(cr);
-        color(cr, pal::outline, a);
+        setColor(cr, col::outline, a);
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
         cairo_new_path(cr);
         ellipse(cr, 2.5, B - 1, 2.2, 1.6);
-        color(cr, pal::woodDark, a);
+        setColor(cr, col::woodDark, a);
         cairo_fill(cr);
         gloss(cr, -11, B - 34, 2.2, 9, 0.5 * a);
         break;
@@ -95,25 +80,20 @@ void fruitShape(cairo_t* cr, Kind kind, double a, double line)
     case Kind::Orange: {
         const double cy = B - 24, r = 24;
         auto path = [=](cairo_t* c) { ellipse(c, 0, cy, r, r * 0.97); };
-        body(
-            cr, path,
-            [&](cairo_t* c) {
-                fillR(c, mix(pal::orangeLight, pal::white, 0.25), mix(pal::orange, hex(0xBF360C), 0.35), -8,
-                      cy - 9, r * 1.5, a);
-            },
-            a, line);
+        bodyR(cr, path, mix(col::orangeHi, col::white, 0.25), mix(col::orange, hex(0xBF360C), 0.35), -8,
+              cy - 9, r * 1.5, a, line);
         // Peel dimples.
         for (int i = 0; i < 14; ++i) {
             const double ang = i * 2.4, rr = 6 + (i * 37 % 15);
             cairo_new_path(cr);
             ellipse(cr, std::cos(ang) * rr, cy + std::sin(ang) * rr, 0.9, 0.9);
-            color(cr, hex(0xE65100), 0.35 * a);
+            setColor(cr, hex(0xE65100), 0.35 * a);
             cairo_fill(cr);
         }
         gloss(cr, -9, cy - 10, 5.5, 4, 0.55 * a);
         cairo_new_path(cr);
         ellipse(cr, 0, cy - r + 2, 3, 1.8);
-        color(cr, pal::leafDark, a);
+        setColor(cr, col::leafDark, a);
         cairo_fill(cr);
         leaf(cr, 1, cy - r + 1, 15, -0.7, a);
         break;
@@ -130,18 +110,13 @@ void fruitShape(cairo_t* cr, Kind kind, double a, double line)
             cairo_curve_to(c, -8, B - 50, -6, B - 58, 2, B - 58);
             cairo_close_path(c);
         };
-        body(
-            cr, path,
-            [&](cairo_t* c) {
-                fillR(c, mix(pal::pearLight, pal::white, 0.2), mix(pal::pear, hex(0x827717), 0.35), -7,
-                      B - 28, 36, a);
-            },
-            a, line);
+        bodyR(cr, path, mix(col::pearHi, col::white, 0.2), mix(col::pear, hex(0x827717), 0.35), -7, B - 28, 36,
+              a, line);
         gloss(cr, -9, B - 22, 4, 7, 0.5 * a);
         for (int i = 0; i < 6; ++i) {
             cairo_new_path(cr);
             ellipse(cr, -10 + i * 4.1, B - 8 - (i * 7 % 11), 0.8, 0.8);
-            color(cr, hex(0x8D6E63), 0.45 * a);
+            setColor(cr, hex(0x8D6E63), 0.45 * a);
             cairo_fill(cr);
         }
         break;
@@ -157,7 +132,7 @@ Rgb juiceOf(Kind k)
     case Kind::Orange: return hex(0xFFA726);
     case Kind::Pear: return hex(0xE6EE9C);
     }
-    return pal::white;
+    return col::white;
 }
 
 // The fruit squashed, stretched and lifted about its ground point.
@@ -183,7 +158,7 @@ void mound(cairo_t* cr, double w, double a)
         cairo_close_path(c);
     };
     body(
-        cr, path, [&](cairo_t* c) { fillV(c, pal::soil, pal::soilDark, kBase - w * 0.3, kBase + 2, a); }, a,
+        cr, path, [&](cairo_t* c) { fillV(c, col::soil, col::soilDark, kBase - w * 0.3, kBase + 2, a); }, a,
         kLine * 0.8, false);
 }
 
@@ -195,9 +170,9 @@ void crumbs(cairo_t* cr, double u, double a)
         const double x = dir * 26 * u, y = kBase - 4 - 22 * std::sin(pi() * u) * (0.6 + 0.1 * i);
         cairo_new_path(cr);
         ellipse(cr, x, y, 2.1, 1.8);
-        color(cr, pal::soil, a * (1 - u));
+        setColor(cr, col::soil, a * (1 - u));
         cairo_fill_preserve(cr);
-        color(cr, pal::outline, a * (1 - u));
+        setColor(cr, col::outline, a * (1 - u));
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
     }
@@ -248,9 +223,9 @@ void drawDeath(cairo_t* cr, Kind kind, const Frame& f)
     // The puddle spreads under the flattened fruit.
     cairo_new_path(cr);
     ellipse(cr, 0, kBase - 1, 14 + 22 * easeOut(u), 3 + 3 * easeOut(u));
-    color(cr, juice, 0.8 * fade);
+    setColor(cr, juice, 0.8 * fade);
     cairo_fill_preserve(cr);
-    color(cr, pal::outline, 0.6 * fade);
+    setColor(cr, col::outline, 0.6 * fade);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     const double sq = easeOut(seg(u, 0, 0.35));
@@ -264,9 +239,9 @@ void drawDeath(cairo_t* cr, Kind kind, const Frame& f)
         const double r = 3.6 * (1 - 0.55 * u) * (i % 2 ? 0.8 : 1.0);
         cairo_new_path(cr);
         ellipse(cr, x, y, r, r * 1.15);
-        color(cr, juice, fade);
+        setColor(cr, juice, fade);
         cairo_fill_preserve(cr);
-        color(cr, pal::outline, fade);
+        setColor(cr, col::outline, fade);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     }
@@ -274,24 +249,17 @@ void drawDeath(cairo_t* cr, Kind kind, const Frame& f)
 
 SetDef fruitSet(const std::string& name, Kind kind, int deathFrames)
 {
-    SetDef s;
-    s.name = name;
-    s.sheet1 = {512, 512};
-    s.sheet2 = {1024, 1024};
-    s.box1 = {103, 103};
-    s.box2 = {206, 206};
     auto with = [kind](void (*fn)(cairo_t*, Kind, const Frame&)) {
         return [kind, fn](cairo_t* cr, const Frame& f) { fn(cr, kind, f); };
     };
-    s.seqs = {
+    return doubledSet(name, {512, 512}, {103, 103}, {
         {"Death", deathFrames, "death", with(drawDeath), {}, {}},
         {"Hided", 1, "hided", {}, {}, {}},
         {"Hiding", 19, "hiding", with(drawHiding), {}, {}},
         {"Idle1", 10, "idle", with(drawIdle), {}, {}},
         {"Move", 1, "move", [kind](cairo_t* cr, const Frame&) { fruitPose(cr, kind, 1, 1, 0, 0); }, {}, {}},
         {"Spawn", 19, "spawn", with(drawSpawn), {}, {}},
-    };
-    return s;
+    });
 }
 
 // Eyes and a smile at the middle of the fruit, for the menu figures.
@@ -307,7 +275,7 @@ void fruitFace(cairo_t* cr, Kind kind, double blink)
     cairo_arc(cr, cx - 1, cy + 3, 5, 0.15 * pi(), 0.85 * pi());
     cairo_set_line_width(cr, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    color(cr, pal::outline);
+    setColor(cr, col::outline);
     cairo_stroke(cr);
     for (int s = -1; s <= 1; s += 2) {
         cairo_new_path(cr);

@@ -48,14 +48,11 @@ DrawFn fruitIdle(int fruit, bool right)
 
 SetDef figureSet(const std::string& name, DrawFn still, DrawFn idle)
 {
-    SetDef s;
-    s.name = name;
-    s.sheet1 = {512, 512};
-    s.sheet2 = {1024, 1024};
-    s.box1 = {110, 110};
-    s.box2 = {220, 220};
-    s.seqs = {{"Idle1", 12, "idle", std::move(idle), {}, {}}, {"Static", 4, "static", std::move(still), {}, {}}};
-    return s;
+    return doubledSet(name, {512, 512}, {110, 110},
+                      {
+                          {"Idle1", 12, "idle", std::move(idle), {}, {}},
+                          {"Static", 4, "static", std::move(still), {}, {}},
+                      });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void wake(cairo_t* cr, double phase, bool front)
         cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.2);
-        color(cr, hex(0x0277BD), 0.8);
+        setColor(cr, hex(0x0277BD), 0.8);
         cairo_stroke(cr);
     }
 }
@@ -41,7 +41,7 @@ void ship(cairo_t* cr, double phase, double horn, bool furled)
     cairo_translate(cr, 0, bob);
     cairo_rotate(cr, tilt);
     auto mast = [](cairo_t* c) { roundRect(c, -3, -52, 6, 62, 2); };
-    body(cr, mast, [](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -52, 10); });
+    body(cr, mast, [](cairo_t* c) { fillV(c, col::wood, col::woodDark, -52, 10); });
     if (!furled) {
         const double fill = 1 + 0.08 * std::sin(phase * 2 * pi());
         auto sail = [fill](cairo_t* c) {
@@ -49,16 +49,16 @@ void ship(cairo_t* cr, double phase, double horn, bool furled)
             cairo_curve_to(c, 4 + 30 * fill, -36, 4 + 32 * fill, -14, 4, 0);
             cairo_close_path(c);
         };
-        body(cr, sail, [](cairo_t* c) { fillV(c, pal::white, pal::cream, -48, 0); });
+        body(cr, sail, [](cairo_t* c) { fillV(c, col::white, col::cream, -48, 0); });
         auto jib = [fill](cairo_t* c) {
             cairo_move_to(c, -4, -44);
             cairo_curve_to(c, -4 - 22 * fill, -30, -4 - 26 * fill, -10, -4, -2);
             cairo_close_path(c);
         };
-        body(cr, jib, [](cairo_t* c) { fillV(c, pal::cream, hex(0xFFE0B2), -44, 0); });
+        body(cr, jib, [](cairo_t* c) { fillV(c, col::cream, hex(0xFFE0B2), -44, 0); });
     } else {
         auto roll = [](cairo_t* c) { roundRect(c, -2, -40, 28, 6, 3); };
-        body(cr, roll, [](cairo_t* c) { fillV(c, pal::cream, hex(0xFFE0B2), -40, -34); });
+        body(cr, roll, [](cairo_t* c) { fillV(c, col::cream, hex(0xFFE0B2), -40, -34); });
     }
     // Flag.
     const double wave = std::sin(phase * 4 * pi() + horn * 6);
@@ -69,7 +69,7 @@ void ship(cairo_t* cr, double phase, double horn, bool furled)
         cairo_curve_to(c, 14, -42 - wave * 2, 10, -48 + wave * 2, 3, -44);
         cairo_close_path(c);
     };
-    body(cr, flag, [](cairo_t* c) { fillV(c, pal::apple, hex(0xB71C1C), -53, -44); }, 1, kLine * 0.8);
+    body(cr, flag, [](cairo_t* c) { fillV(c, col::apple, hex(0xB71C1C), -53, -44); }, 1, kLine * 0.8);
     auto hull = [](cairo_t* c) {
         cairo_move_to(c, -58, 4);
         cairo_line_to(c, 58, 4);
@@ -81,7 +81,7 @@ void ship(cairo_t* cr, double phase, double horn, bool furled)
     body(cr, hull, [](cairo_t* c) { fillV(c, hex(0xEF5350), hex(0xB71C1C), 4, 28); });
     cairo_new_path(cr);
     cairo_rectangle(cr, -54, 9, 108, 4);
-    color(cr, pal::white, 0.9);
+    setColor(cr, col::white, 0.9);
     cairo_fill(cr);
     for (int i = 0; i < 3; ++i) {
         auto port = [i](cairo_t* c) { ellipse(c, -24 + i * 24, 19, 3.5, 3.5); };
@@ -94,7 +94,7 @@ void ship(cairo_t* cr, double phase, double horn, bool furled)
         for (int i = 0; i < 3; ++i) {
             const double u = std::fmod(horn + i * 0.33, 1.0);
             auto puff = [=](cairo_t* c) { ellipse(c, -34 - 10 * u, -22 - 24 * u, 5 + 6 * u, 4 + 5 * u); };
-            bodyR(cr, puff, pal::white, hex(0xCFD8DC), -36, -30, 10, 1 - u, 1.6);
+            bodyR(cr, puff, col::white, hex(0xCFD8DC), -36, -30, 10, 1 - u, 1.6);
         }
     }
     cairo_restore(cr);
@@ -124,7 +124,7 @@ void lighthouse(cairo_t* cr, double beamAngle, double flash)
         cairo_line_to(c, -18, 66);
         cairo_close_path(c);
     };
-    body(cr, tower, [](cairo_t* c) { fillV(c, pal::white, hex(0xE0E0E0), -44, 66); });
+    body(cr, tower, [](cairo_t* c) { fillV(c, col::white, hex(0xE0E0E0), -44, 66); });
     cairo_save(cr);
     cairo_new_path(cr);
     tower(cr);
@@ -132,17 +132,17 @@ void lighthouse(cairo_t* cr, double beamAngle, double flash)
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         cairo_rectangle(cr, -20, -30 + i * 34, 40, 14);
-        color(cr, pal::apple);
+        setColor(cr, col::apple);
         cairo_fill(cr);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
     tower(cr);
-    color(cr, pal::outline);
+    setColor(cr, col::outline);
     cairo_set_line_width(cr, kLine);
     cairo_stroke(cr);
     auto lamp = [](cairo_t* c) { roundRect(c, -9, -62, 18, 18, 3); };
-    body(cr, lamp, [flash](cairo_t* c) { fillR(c, pal::white, mix(hex(0xFFEE58), pal::white, flash), 0, -53, 12); });
+    bodyR(cr, lamp, col::white, mix(hex(0xFFEE58), col::white, flash), 0, -53, 12);
     auto roof = [](cairo_t* c) {
         cairo_move_to(c, -13, -62);
         cairo_line_to(c, 0, -74);

@@ -2,6 +2,7 @@
 // Start (lit, glowing), Flicker (the tap window: the light sputters), Fix (tapped: a bright
 // flare), Finish (the light gone out).
 #include "Art.h"
+#include "Lamp.h"
 #include "SetDef.h"
 
 #include <cmath>
@@ -16,10 +17,7 @@ void lamp(cairo_t* cr, double glow, double flare)
     if (glow > 0) {
         cairo_new_path(cr);
         ellipse(cr, 0, -38, 22, 22);
-        cairo_pattern_t* g = cairo_pattern_create_radial(0, -38, 2, 0, -38, 22);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.85 * glow);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0);
-        cairo_set_source(cr, g);
+        setGlow(cr, 0, -38, 2, 22, Rgb{1, 0.95, 0.6}, 0.85 * glow);
         cairo_fill(cr);
     }
     auto post = [](cairo_t* c) { roundRect(c, -3, -30, 6, 78, 2); };
@@ -28,13 +26,13 @@ void lamp(cairo_t* cr, double glow, double flare)
     body(cr, foot, [](cairo_t* c) { fillV(c, hex(0x546E7A), hex(0x263238), 44, 52); });
     // The switch box on the post.
     auto sw = [](cairo_t* c) { roundRect(c, 2, 8, 10, 14, 2); };
-    body(cr, sw, [](cairo_t* c) { fillV(c, pal::cream, hex(0xBCAAA4), 8, 22); }, 1, 1.6);
+    body(cr, sw, [](cairo_t* c) { fillV(c, col::cream, hex(0xBCAAA4), 8, 22); }, 1, 1.6);
     cairo_new_path(cr);
     cairo_move_to(cr, 7, 15);
     cairo_line_to(cr, 7 + (glow > 0.3 ? 0 : 2), glow > 0.3 ? 10 : 19);
     cairo_set_line_width(cr, 2.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    color(cr, glow > 0.3 ? pal::leafDark : pal::apple);
+    setColor(cr, glow > 0.3 ? col::leafDark : col::apple);
     cairo_stroke(cr);
     auto glass = [](cairo_t* c) {
         cairo_move_to(c, -9, -46);
@@ -43,8 +41,8 @@ void lamp(cairo_t* cr, double glow, double flare)
         cairo_line_to(c, -6, -30);
         cairo_close_path(c);
     };
-    const Rgb lit = mix(hex(0xFFEE58), pal::white, flare);
-    body(cr, glass, [&](cairo_t* c) { fillR(c, mix(hex(0x78909C), pal::white, glow), mix(hex(0x455A64), lit, glow), 0, -40, 12); });
+    const Rgb lit = mix(hex(0xFFEE58), col::white, flare);
+    bodyR(cr, glass, mix(hex(0x78909C), col::white, glow), mix(hex(0x455A64), lit, glow), 0, -40, 12);
     auto cap = [](cairo_t* c) {
         cairo_move_to(c, -12, -46);
         cairo_line_to(c, 0, -54);
@@ -59,18 +57,7 @@ void lamp(cairo_t* cr, double glow, double flare)
 
 void addNightGardenScenery(std::vector<SetDef>& out)
 {
-    std::vector<SeqDef> sw = {
-        {"aoLSLampFinish", 1, "finish", [](cairo_t* cr, const Frame&) { lamp(cr, 0, 0); }, {}, {}},
-        {"aoLSLampFix", 8, "fix", [](cairo_t* cr, const Frame& f) { lamp(cr, 1, std::sin(pi() * f.t) * (1 - 0.4 * f.t)); }, {}, {}},
-        {"aoLSLampFlicker", 10, "flicker",
-         [](cairo_t* cr, const Frame& f) {
-             static const double on[] = {1, 0.2, 0.9, 0, 0.7, 0.1, 0.8, 0, 0.4, 0};
-             lamp(cr, on[f.i % 10], 0);
-         },
-         {}, {}},
-        {"aoLSLampStart", 8, "start",
-         [](cairo_t* cr, const Frame& f) { lamp(cr, 0.85 + 0.15 * std::sin(f.loopT * 2 * pi()), 0); }, {}, {}},
-    };
+    std::vector<SeqDef> sw = lampSeqs("aoLSLamp", lamp);
     out.push_back(doubledSet("aoLightSwitch", {512, 512}, {50, 110}, std::move(sw)));
 }
 

@@ -5,6 +5,7 @@
 // place, rolling right to the second, standing there, rolling back left, standing at the
 // first again.
 #include "Art.h"
+#include "Cart.h"
 #include "SetDef.h"
 
 #include <cmath>
@@ -24,11 +25,11 @@ void cartBody(cairo_t* cr, double bounce)
     for (int i = 0; i < 10; ++i) {
         auto fruit = [=](cairo_t* c) { ellipse(c, ax[i], ay[i], 8, 7.5); };
         const bool orange = i % 4 == 2;
-        bodyR(cr, fruit, orange ? pal::orangeLight : pal::appleHi, orange ? pal::orange : pal::apple, ax[i] - 3,
+        bodyR(cr, fruit, orange ? col::orangeHi : col::appleHi, orange ? col::orange : col::apple, ax[i] - 3,
               ay[i] - 3, 11, 1, 1.8);
     }
     auto pumpkin = [](cairo_t* c) { ellipse(c, 0, -30, 13, 10); };
-    bodyR(cr, pumpkin, pal::orangeLight, hex(0xE65100), -4, -34, 16);
+    bodyR(cr, pumpkin, col::orangeHi, hex(0xE65100), -4, -34, 16);
     auto box = [](cairo_t* c) {
         cairo_move_to(c, -56, -14);
         cairo_line_to(c, 56, -14);
@@ -36,9 +37,9 @@ void cartBody(cairo_t* cr, double bounce)
         cairo_line_to(c, -50, 22);
         cairo_close_path(c);
     };
-    body(cr, box, [](cairo_t* c) { fillV(c, pal::woodLight, pal::woodDark, -14, 22); });
+    body(cr, box, [](cairo_t* c) { fillV(c, col::wood, col::woodDark, -14, 22); });
     cairo_set_line_width(cr, 1.4);
-    color(cr, pal::woodDark, 0.8);
+    setColor(cr, col::woodDark, 0.8);
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, -54 + i * 0.8, -4 + i * 9);
@@ -49,66 +50,8 @@ void cartBody(cairo_t* cr, double bounce)
     cairo_new_path(cr);
     cairo_move_to(cr, -50, 8);
     cairo_line_to(cr, -72, 14);
-    cairo_set_line_width(cr, 5.5);
-    color(cr, pal::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    color(cr, pal::woodLight);
-    cairo_stroke(cr);
+    outlinedStroke(cr, col::wood, 3, 5.5);
     cairo_restore(cr);
-}
-
-void wheel(cairo_t* cr, double angle)
-{
-    auto rim = [](cairo_t* c) { ellipse(c, 0, 0, 16, 16); };
-    body(cr, rim, [](cairo_t* c) { fillR(c, pal::woodLight, pal::woodDark, -4, -4, 20); });
-    cairo_new_path(cr);
-    ellipse(cr, 0, 0, 11, 11);
-    color(cr, pal::woodDark);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    for (int i = 0; i < 6; ++i) {
-        const double a = angle + i * pi() / 3;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, std::cos(a) * 12, std::sin(a) * 12);
-        cairo_set_line_width(cr, 2.4);
-        color(cr, pal::outline);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-    ellipse(cr, 0, 0, 3.5, 3.5);
-    color(cr, hex(0x90A4AE));
-    cairo_fill_preserve(cr);
-    color(cr, pal::outline);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-}
-
-std::vector<SeqDef> cartSeqs(const std::string& n, bool isWheel)
-{
-    auto still = [isWheel](cairo_t* cr, const Frame&) {
-        if (isWheel)
-            wheel(cr, 0);
-        else
-            cartBody(cr, 0);
-    };
-    auto roll = [isWheel](double dir) {
-        return [isWheel, dir](cairo_t* cr, const Frame& f) {
-            if (isWheel)
-                wheel(cr, dir * f.loopT * pi() / 3);  // one spoke's turn per pass, seamless
-            else
-                cartBody(cr, 1.5 * std::abs(std::sin(f.loopT * 2 * pi())));
-        };
-    };
-    const int rollFrames = isWheel ? 6 : 8;
-    return {
-        {n + "Idle1", rollFrames, "idle1_", roll(1), {}, {}},
-        {n + "Idle2", rollFrames, "idle2_", roll(-1), {}, {}},
-        {n + "Start", 1, "start", still, {}, {}},
-        {n + "Start1", 1, "start1_", still, {}, {}},
-        {n + "Start2", 1, "start2_", still, {}, {}},
-    };
 }
 
 }  // namespace
@@ -116,9 +59,11 @@ std::vector<SeqDef> cartSeqs(const std::string& n, bool isWheel)
 void addTownScenery(std::vector<SetDef>& out)
 {
     std::vector<SeqDef> town;
-    for (SeqDef& s : cartSeqs("aoATCart", false)) town.push_back(boxed(std::move(s), {150, 100}));
+    // The load bounces as the cart rolls.
+    auto load = [](cairo_t* cr, double roll) { cartBody(cr, 1.5 * std::abs(std::sin(roll * 2 * pi()))); };
+    for (SeqDef& s : cartPartSeqs("aoATCart", 8, load)) town.push_back(boxed(std::move(s), {150, 100}));
     for (const char* w : {"aoATCartWheelBack", "aoATCartWheelFront"})
-        for (SeqDef& s : cartSeqs(w, true)) town.push_back(boxed(std::move(s), {40, 40}));
+        for (SeqDef& s : cartWheelSeqs(w)) town.push_back(boxed(std::move(s), {40, 40}));
     out.push_back(doubledSet("aoAutumnTown", {512, 512}, {150, 100}, std::move(town)));
 }
 

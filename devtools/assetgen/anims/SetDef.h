@@ -47,14 +47,14 @@ struct Pin {
 };
 
 struct SetDef {
-    std::string name;
-    Size sheet1, sheet2;  // sheet sizes; w == 0: no variant at that resolution
-    Size box1, box2;      // untrimmed box of every frame, in pixels
-    std::vector<SeqDef> seqs;
-    std::vector<Pin> pins1, pins2;
+    std::string name{};
+    Size sheet1{}, sheet2{};  // sheet sizes; w == 0: no variant at that resolution
+    Size box1{}, box2{};      // untrimmed box of every frame, in pixels
+    std::vector<SeqDef> seqs{};
+    std::vector<Pin> pins1{}, pins2{};
     // Extra frame records repeating an earlier picture, appended after the regular ones,
     // each with an index line naming that picture again (the later entry wins).
-    std::vector<std::string> repeatKeys;
+    std::vector<std::string> repeatKeys{};
 };
 
 // A set whose double-resolution sheet and box are twice the normal ones.
@@ -89,9 +89,12 @@ void addEffectSets(std::vector<SetDef>& out);
 // Scenery, one file a backdrop (Scenery<Backdrop>.cpp). A scenery object plays its own name
 // followed by the sequence it asks for, so a backdrop's set holds the sequences of all its
 // objects under those names; scenery is shown as drawn (never mirrored).
+void addOrchardScenery(std::vector<SetDef>& out);
 void addTownScenery(std::vector<SetDef>& out);
 void addEmbankmentScenery(std::vector<SetDef>& out);
 void addNightGardenScenery(std::vector<SetDef>& out);
+void addFarmyardScenery(std::vector<SetDef>& out);
+void addGreenhouseScenery(std::vector<SetDef>& out);
 void addMenuSets(std::vector<SetDef>& out);
 
 // Figures shared with the menu characters, drawn as in their game sets (facing left).

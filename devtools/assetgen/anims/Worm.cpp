@@ -21,12 +21,12 @@ void wormBody(cairo_t* cr, const Pose& p, int segs, double wave, double len)
             const double y = 6 - std::max(0.0, std::sin(wave * 2 * pi() + i * 0.9)) * 5 * (i > 0 && i < 5);
             const double r = i == 0 ? 8.5 : 7.5 - i * 0.35;
             auto seg = [=](cairo_t* c) { ellipse(c, x, y, r, r * 0.95); };
-            bodyR(cr, seg, mix(pal::worm, pal::white, 0.35), pal::wormDark, x - 2, y - 3, r * 1.5, a, lw);
+            bodyR(cr, seg, mix(col::worm, col::white, 0.35), col::wormDark, x - 2, y - 3, r * 1.5, a, lw);
         }
         const double hy = 5 - 2 * p.open;
         cairo_new_path(cr);
         ellipse(cr, -17, hy + 3, 2.2, 1.4);
-        color(cr, hex(0xF06292), a);
+        setColor(cr, hex(0xF06292), a);
         cairo_fill(cr);
         if (p.dead) {
             deadEyes(cr, -18, hy - 2, 2.2, a);
@@ -38,7 +38,7 @@ void wormBody(cairo_t* cr, const Pose& p, int segs, double wave, double len)
         cairo_new_path(cr);
         cairo_arc(cr, -16, hy + 1, 3, 0.3 * pi(), 0.8 * pi());
         cairo_set_line_width(cr, 1.2);
-        color(cr, pal::outline, a);
+        setColor(cr, col::outline, a);
         cairo_stroke(cr);
     });
 }
@@ -53,7 +53,7 @@ void drawWormSpawn(cairo_t* cr, const Frame& f)
     const int segs = std::max(1, int(std::round(1 + 5 * out)));
     cairo_new_path(cr);
     ellipse(cr, 8, 16, 11 * (1 - seg(t, 0.7, 1)), 3.5 * (1 - seg(t, 0.7, 1)));
-    color(cr, pal::soilDark, 1);
+    setColor(cr, col::soilDark, 1);
     cairo_fill(cr);
     Pose p;
     p.phase = t * 2;
@@ -80,14 +80,10 @@ void drawWormTransform(cairo_t* cr, const Frame& f)
         const double glow = seg(t, 0.45, 0.85);
         cairo_new_path(cr);
         ellipse(cr, shake, 2, 20 * c, 20 * c);
-        cairo_pattern_t* g = cairo_pattern_create_radial(shake, 2, 2, shake, 2, 22 * c);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.8, 0.8 * glow);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.8, 0);
-        cairo_set_source(cr, g);
+        setGlow(cr, shake, 2, 2, 22 * c, Rgb{1, 1, 0.8}, 0.8 * glow);
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
         auto cocoon = [=](cairo_t* cc) { ellipse(cc, shake, 2, 13 * c, 15 * c); };
-        bodyR(cr, cocoon, mix(pal::worm, pal::white, 0.5 + 0.4 * glow), mix(pal::wormDark, pal::white, 0.3 * glow),
+        bodyR(cr, cocoon, mix(col::worm, col::white, 0.5 + 0.4 * glow), mix(col::wormDark, col::white, 0.3 * glow),
               shake - 4, -3, 18 * c, 1);
         for (int i = 0; i < 3; ++i) {
             cairo_new_path(cr);
@@ -95,7 +91,7 @@ void drawWormTransform(cairo_t* cr, const Frame& f)
             cairo_curve_to(cr, shake - 4 * c, -2 * c + i * 7 * c, shake + 4 * c, -2 * c + i * 7 * c,
                            shake + 11 * c, -6 * c + i * 7 * c);
             cairo_set_line_width(cr, 1.2);
-            color(cr, pal::wormDark, 0.7);
+            setColor(cr, col::wormDark, 0.7);
             cairo_stroke(cr);
         }
     }
@@ -107,7 +103,7 @@ void drawWormTransform(cairo_t* cr, const Frame& f)
             const double d = 10 + 18 * u;
             cairo_new_path(cr);
             ellipse(cr, std::cos(ang) * d, 2 + std::sin(ang) * d, 3.5, 2.5);
-            color(cr, pal::worm, 1 - u);
+            setColor(cr, col::worm, 1 - u);
             cairo_fill(cr);
         }
     }
@@ -118,7 +114,7 @@ void drawWormDeath(cairo_t* cr, const Frame& f)
     const double t = f.t;
     cairo_new_path(cr);
     ellipse(cr, 2, 17, 6 + 20 * easeOut(t), 2 + 3 * easeOut(t));
-    color(cr, pal::wormDark, 0.7 * (1 - 0.8 * seg(t, 0.5, 1)));
+    setColor(cr, col::wormDark, 0.7 * (1 - 0.8 * seg(t, 0.5, 1)));
     cairo_fill(cr);
     Pose p;
     p.squash = easeOut(seg(t, 0, 0.4));
@@ -130,7 +126,7 @@ void drawWormDeath(cairo_t* cr, const Frame& f)
         const double d = 6 + 22 * easeOut(t);
         cairo_new_path(cr);
         ellipse(cr, std::cos(ang) * d, 12 + std::sin(ang) * d * 0.7 + 16 * t * t, 2.2, 2.2);
-        color(cr, pal::worm, 1 - t);
+        setColor(cr, col::worm, 1 - t);
         cairo_fill(cr);
     }
 }
@@ -139,30 +135,18 @@ void drawWormDeath(cairo_t* cr, const Frame& f)
 
 void wormFigure(cairo_t* cr, double phase, double scale, double dy, double headUp)
 {
-    Pose p;
-    p.phase = phase;
-    p.scale = scale;
-    p.dy = dy;
-    p.open = headUp;
-    wormPose(cr, p);
+    wormPose(cr, {.phase = phase, .scale = scale, .dy = dy, .open = headUp});
 }
 
 void addWormSet(std::vector<SetDef>& out)
 {
-    SetDef worm;
-    worm.name = "aoScrew";
-    worm.sheet1 = {512, 1024};
-    worm.sheet2 = {1024, 2048};
-    worm.box1 = {70, 70};
-    worm.box2 = {140, 140};
-    worm.seqs = {
+    out.push_back(doubledSet("aoScrew", {512, 1024}, {70, 70}, {
         {"Death", 10, "death", drawWormDeath, {}, {}},
         {"Move", 12, "move", move(wormPose, 0), {}, {}},
         {"Spawn", 14, "spawn", drawWormSpawn, {}, {}},
         {"Transformed", 16, "transform", drawWormTransform, {}, {}},
         {"Turn", 8, "turn", turn(wormPose), {}, {}},
-    };
-    out.push_back(std::move(worm));
+    }));
 }
 
 }  // namespace animgen

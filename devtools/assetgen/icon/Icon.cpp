@@ -85,20 +85,11 @@ void drawIcon(cairo_t* cr) {
 }
 
 bool paint(int px, const fs::path& out) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, px);
-    cairo_t* cr = cairo_create(s);
-    cairo_scale(cr, px / kUnits, px / kUnits);
-    drawIcon(cr);
-    cairo_destroy(cr);
     std::error_code ec;
     fs::create_directories(out.parent_path(), ec);
-    const cairo_status_t st = cairo_surface_write_to_png(s, out.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "icon: %s: %s\n", out.c_str(), cairo_status_to_string(st));
-        return false;
-    }
-    return true;
+    const std::string error = writePng(out.string(), px, px, px / kUnits, drawIcon);
+    if (!error.empty()) std::fprintf(stderr, "icon: %s\n", error.c_str());
+    return error.empty();
 }
 
 }  // namespace

@@ -100,13 +100,9 @@ void flyshadow(cairo_t* cr, const Picture& p) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, w / 2, h / 2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.04, 0.02, 0.5);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.04, 0.02, 0);
-    cairo_set_source(cr, g);
+    setGlow(cr, 0, 0, 0, 1, Rgb{0.05, 0.04, 0.02}, 0.5);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
@@ -141,14 +137,10 @@ void gameover(cairo_t* cr, const Picture& p) {
 }  // namespace
 
 void addEffectDrawers(Registry& r) {
-    r["dim"] = dim;
-    r["lightshadow"] = lightshadow;
-    r["darkness"] = darkness;
-    r["crack"] = crack;
-    r["scenecrack"] = scenecrack;
-    r["splash"] = splash;
-    r["flyshadow"] = flyshadow;
-    r["gameover"] = gameover;
+    r.insert({
+        {"dim", dim}, {"lightshadow", lightshadow}, {"darkness", darkness}, {"crack", crack},
+        {"scenecrack", scenecrack}, {"splash", splash}, {"flyshadow", flyshadow}, {"gameover", gameover},
+    });
 }
 
 }  // namespace pic

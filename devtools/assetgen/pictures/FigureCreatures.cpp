@@ -18,44 +18,6 @@ void biterFrame(cairo_t* cr, double cx, double cy, double r, double boxX, double
     cairo_translate(cr, -boxX, -boxY);
 }
 
-// A body part: a soft shadow, a gradient lit from (lx, ly), the dark outline.
-void part(cairo_t* cr, const std::function<void()>& path, Rgb light, Rgb dark, double lx, double ly, double r,
-          double line = kLine) {
-    cairo_save(cr);
-    cairo_translate(cr, 1.2, 1.8);
-    cairo_new_path(cr);
-    path();
-    cairo_set_source_rgba(cr, 0.15, 0.08, 0.05, 0.22);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    path();
-    cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, r * 0.08, lx, ly, r);
-    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    strokeOutline(cr, line);
-}
-
-// A leg or feeler bent at (x1, y1), outlined.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double w = 2.2) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, w + 1.6);
-    setColor(cr, col::outline);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, w);
-    setColor(cr, c);
-    cairo_stroke(cr);
-}
-
 // A cartoon eye looking along (lookX, lookY); `open` below 1 narrows it.
 void creatureEye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, double open = 1) {
     ellipse(cr, x, y, r, r * open);

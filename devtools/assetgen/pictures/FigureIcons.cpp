@@ -58,10 +58,7 @@ void drawClockFace(cairo_t* cr, double cx, double cy, double r, double handDeg) 
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     setRadial(cr, cx, cy, r, col::white, col::cream);
     cairo_fill_preserve(cr);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, std::max(1.2, r * 0.16));
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, std::max(0.8, r * 0.05));
+    strokeBorder(cr, col::panelBorder, std::max(1.2, r * 0.16), std::max(0.8, r * 0.05));
     for (int i = 0; i < 12; ++i) {
         double a = i * M_PI / 6;
         cairo_move_to(cr, cx + cos(a) * r * 0.68, cy + sin(a) * r * 0.68);
@@ -147,12 +144,7 @@ void drawTick(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_line_to(cr, cx + r * 0.8, cy - r * 0.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, col::outline);
-    cairo_set_line_width(cr, r * 0.5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, r * 0.3);
-    cairo_stroke(cr);
+    outlinedStroke(cr, c, r * 0.3, r * 0.5);
 }
 
 void drawCross(cairo_t* cr, double cx, double cy, double r, Rgb c) {
@@ -162,12 +154,7 @@ void drawCross(cairo_t* cr, double cx, double cy, double r, Rgb c) {
     cairo_move_to(cr, cx + r * 0.6, cy - r * 0.6);
     cairo_line_to(cr, cx - r * 0.6, cy + r * 0.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, col::outline);
-    cairo_set_line_width(cr, r * 0.45);
-    cairo_stroke_preserve(cr);
-    setColor(cr, c);
-    cairo_set_line_width(cr, r * 0.27);
-    cairo_stroke(cr);
+    outlinedStroke(cr, c, r * 0.27, r * 0.45);
 }
 
 void drawCrack(cairo_t* cr, double cx, double cy, double reach, int rays, Rng& rng, double weight) {
@@ -226,13 +213,9 @@ void drawCrack(cairo_t* cr, double cx, double cy, double reach, int rays, Rng& r
         }
     }
     // shattered spot at the impact
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, reach * 0.14);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.8);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, g);
+    setGlow(cr, cx, cy, 0, reach * 0.14, Rgb{1, 1, 1}, 0.8);
     cairo_arc(cr, cx, cy, reach * 0.14, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
 }
 
 }  // namespace pic

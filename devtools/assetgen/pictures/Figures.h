@@ -20,6 +20,13 @@ void drawDragon(cairo_t* cr, double cx, double cy, double r);
 void drawScorpion(cairo_t* cr, double cx, double cy, double r);
 void drawWasp(cairo_t* cr, double cx, double cy, double r);
 
+// Scenery as the sprite sets draw it. The robin faces left, r half its width; the cart
+// stands on its wheels around (cx, cy), r half its body's width; the street lamp is h high,
+// its light on at `glow` 0..1.
+void drawRobin(cairo_t* cr, double cx, double cy, double r, bool singing);
+void drawCart(cairo_t* cr, double cx, double cy, double r);
+void drawStreetLamp(cairo_t* cr, double cx, double cy, double h, double glow);
+
 void drawCloud(cairo_t* cr, double cx, double cy, double w, double alpha = 0.95);
 // A round-crowned tree standing on groundY; `fruit` colours the dots, or none when alpha 0.
 void drawTree(cairo_t* cr, double x, double groundY, double h, Rgb crown, Rgb crownDark, Rgb fruit,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Figures.h"
+#include "Robin.h"
 #include "Picture.h"
 #include "Widgets.h"
 
@@ -137,11 +138,162 @@ void survival2Card(cairo_t* cr, const Window& win) {
     drawCrack(cr, cx + 58, cy + 44, 44, 7, rng, 1.8);
 }
 
+// A creature's life bar as play shows it above a tough one: `cells` lives, `left` of them green.
+void lifeBar(cairo_t* cr, double cx, double y, double w, int cells, int left) {
+    roundRect(cr, cx - w / 2, y, w, 10, 3);
+    setColor(cr, hex(0x8C8C8C));
+    fillAndOutline(cr, 1.5);
+    roundRect(cr, cx - w / 2 + 2, y + 2, (w - 4) * left / cells, 6, 2);
+    setColor(cr, hex(0x00E000));
+    cairo_fill(cr);
+    for (int i = 1; i < cells; ++i) {
+        cairo_move_to(cr, cx - w / 2 + w * i / cells, y + 1);
+        cairo_line_to(cr, cx - w / 2 + w * i / cells, y + 9);
+    }
+    setColor(cr, col::outline, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// The robin on the fence sings: a tap now pays a bonus.
+void birdCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    drawFence(cr, win.ix, win.ix + win.iw, cy + 34, 34, col::wood);
+    drawRobin(cr, cx - 14, cy + 2, 30, true);
+    musicNote(cr, cx - 58, cy - 22, 9);
+    musicNote(cr, cx - 74, cy - 46, 7);
+    tapRings(cr, cx + 8, cy + 2, 2);
+    drawThumb(cr, cx + 42, cy + 30, 18);
+    drawStar(cr, cx + 56, win.iy + 30, 16, true);
+}
+
+// A squashed apple leaves two halves that fly apart.
+void splitCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    speedLines(cr, cx - 6, cy, cx - 66, cy + 4);
+    speedLines(cr, cx + 6, cy, cx + 66, cy + 4);
+    drawApple(cr, cx - 68, cy + 6, 22);
+    drawApple(cr, cx + 68, cy + 6, 22);
+    // the pop where it was squashed
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * M_PI / 5 + 0.3;
+        cairo_move_to(cr, cx + std::cos(a) * 16, cy - 2 + std::sin(a) * 16);
+        cairo_line_to(cr, cx + std::cos(a) * 30, cy - 2 + std::sin(a) * 30);
+    }
+    setColor(cr, col::apple);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    tapRings(cr, cx, cy - 2, 1);
+    drawThumb(cr, cx + 20, cy + 30, 17);
+}
+
+// Two halves of a squashed worm crawl off.
+void split2Card(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    speedLines(cr, cx - 6, cy + 6, cx - 60, cy + 10);
+    speedLines(cr, cx + 6, cy + 6, cx + 60, cy + 10);
+    cairo_save(cr);  // the left half crawls off to the left
+    cairo_translate(cr, cx - 62, cy + 14);
+    cairo_scale(cr, -1, 1);
+    drawWorm(cr, 0, 0, 20);
+    cairo_restore(cr);
+    drawWorm(cr, cx + 62, cy + 14, 20);
+    tapRings(cr, cx, cy + 2, 2);
+    drawThumb(cr, cx + 20, cy + 32, 17);
+}
+
+// A tough fly: its life bar shows the lives it has left.
+void toughCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    drawFly(cr, cx - 20, cy + 4, 36);
+    lifeBar(cr, cx - 20, win.iy + 18, 64, 2, 1);
+    tapRings(cr, cx + 18, cy + 8, 2);
+    drawThumb(cr, cx + 50, cy + 34, 17);
+}
+
+// The cart shields what stands behind it, and a tap rolls it along.
+void cartCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    drawBeetle(cr, cx - 58, cy + 2, 22);
+    drawCart(cr, cx - 4, cy + 8, 46);
+    drawShieldBadge(cr, cx - 58, win.iy + 28, 15);
+    // the way it rolls
+    cairo_move_to(cr, cx + 30, cy + 56);
+    cairo_line_to(cr, cx + 72, cy + 56);
+    cairo_move_to(cr, cx + 62, cy + 49);
+    cairo_line_to(cr, cx + 72, cy + 56);
+    cairo_line_to(cr, cx + 62, cy + 63);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, col::white);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    tapRings(cr, cx + 30, cy - 4, 2);
+    drawThumb(cr, cx + 62, cy + 20, 17);
+}
+
+// A wasp darts in and stings the glass.
+void waspCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    glassTint(cr, win.ix, win.iy, win.iw, win.ih);
+    Rng rng(53);
+    drawCrack(cr, cx + 46, cy - 20, 70, 9, rng, 2.4);
+    speedLines(cr, cx - 90, cy + 24, cx - 10, cy - 4);
+    drawWasp(cr, cx - 6, cy - 2, 40);
+}
+
+// A scorpion's life bar: the first tap takes one of its two lives.
+void scorpionCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    drawScorpion(cr, cx - 16, cy + 10, 44);
+    lifeBar(cr, cx - 16, win.iy + 18, 70, 2, 1);
+    tapRings(cr, cx + 30, cy + 10, 2);
+    tapRings(cr, cx + 44, cy - 6, 2);
+    drawThumb(cr, cx + 66, cy + 34, 17);
+}
+
+// The lamp sputters: a tap keeps it alight, or the dark comes down.
+void lampCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    // the dark side of the window
+    cairo_rectangle(cr, cx + 14, win.iy, win.ix + win.iw - cx - 14, win.ih);
+    cairo_set_source_rgba(cr, 0.02, 0.04, 0.14, 0.82);
+    cairo_fill(cr);
+    drawStar(cr, cx + 60, win.iy + 28, 5, true);
+    drawStar(cr, cx + 40, win.iy + 50, 3.5, true);
+    drawStreetLamp(cr, cx - 40, cy + 6, 116, 0.75);
+    for (int i = 0; i < 3; ++i) {  // the sputter
+        const double a = -2.2 + i * 0.6;
+        cairo_move_to(cr, cx - 40 + std::cos(a) * 20, cy - 29 + std::sin(a) * 20);
+        cairo_line_to(cr, cx - 40 + std::cos(a) * 30, cy - 29 + std::sin(a) * 30);
+    }
+    setColor(cr, hex(0xFFF59D));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    tapRings(cr, cx - 40, cy - 22, 2);
+    drawThumb(cr, cx - 12, cy + 8, 17);
+}
+
+// The dragon: three lives, and the hardest bite.
+void dragonCard(cairo_t* cr, const Window& win) {
+    const double cx = win.cx, cy = win.cy;
+    glassTint(cr, win.ix, win.iy, win.iw, win.ih);
+    Rng rng(61);
+    drawCrack(cr, cx + 52, cy + 18, 64, 10, rng, 2.6);
+    drawDragon(cr, cx - 20, cy + 6, 50);
+    lifeBar(cr, cx - 20, win.iy + 14, 84, 3, 3);
+}
+
 // The cards by the name the manifest gives them ("help:<name>").
 const std::map<std::string, Card>& cards() {
     static const std::map<std::string, Card> m = {
         {"apple", appleCard}, {"time", timeCard},   {"fruits", fruitsCard},     {"worm", wormCard},
         {"fly", flyCard},     {"biter", biterCard}, {"survival", survivalCard}, {"survival2", survival2Card},
+        {"bird", birdCard},   {"split", splitCard}, {"cart", cartCard},         {"wasp", waspCard},
+        {"scorpion", scorpionCard}, {"lamp", lampCard}, {"dragon", dragonCard}, {"split2", split2Card},
+        {"tough", toughCard},
     };
     return m;
 }
@@ -166,21 +318,14 @@ void help(cairo_t* cr, const Picture& p) {
     if (card != cards().end()) card->second(cr, {ix, iy, iw, ih, ix + iw / 2, iy + ih * 0.55});
     cairo_restore(cr);
     roundRect(cr, ix, iy, iw, ih, 10);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1);
-    Letter st;
-    st.size = 22;
-    st.fill = col::ink;
-    st.outlined = false;
-    st.shadow = false;
+    strokeBorder(cr, col::panelBorder, 2.5, 1);
+    Letter st = inkLetter(22);
     st.lineGap = 1.25;
     letter(cr, p.words, 18, iy + ih + 8, w - 36, h - (iy + ih + 8) - 22, st);
 }
 
 }  // namespace
 
-void addHelpCardDrawers(Registry& r) { r["help"] = help; }
+void addHelpCardDrawers(Registry& r) { r.insert({{"help", help}}); }
 
 }  // namespace pic

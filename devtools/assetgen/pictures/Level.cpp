@@ -160,12 +160,8 @@ void weapon(cairo_t* cr, const Picture& p) {
     double s = std::min(p.width, p.height), c = s / 2;
     bool zero = look == "zero", active = look == "active";
     if (active) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, s * 0.3, c, c, s * 0.5);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.5, 0.9);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.5, 0);
-        cairo_set_source(cr, g);
+        setGlow(cr, c, c, s * 0.3, s * 0.5, Rgb{1, 0.95, 0.5}, 0.9);
         cairo_paint(cr);
-        cairo_pattern_destroy(g);
     }
     double r = s * 0.4;
     cairo_new_path(cr);
@@ -178,10 +174,7 @@ void weapon(cairo_t* cr, const Picture& p) {
     else
         setVGradient(cr, c - r, c + r, col::cream, hex(0xFFE0B2));
     cairo_fill_preserve(cr);
-    setColor(cr, zero ? hex(0x757575) : col::panelBorder);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1.5);
+    strokeBorder(cr, zero ? hex(0x757575) : col::panelBorder, 3, 1.5);
     cairo_push_group(cr);
     if (what == "thumb") {
         // the thumb coming down, with a burst where it lands
@@ -280,18 +273,11 @@ void shieldbar(cairo_t* cr, const Picture& p) {
 }  // namespace
 
 void addLevelDrawers(Registry& r) {
-    r["hudplank"] = hudplank;
-    r["clockdial"] = clockdial;
-    r["clockhand"] = clockhand;
-    r["heart"] = heart;
-    r["lifeframe"] = lifeframe;
-    r["bar"] = bar;
-    r["hudicon"] = hudicon;
-    r["checkmark"] = checkmark;
-    r["pause"] = pause;
-    r["weapon"] = weapon;
-    r["shieldpanel"] = shieldpanel;
-    r["shieldbar"] = shieldbar;
+    r.insert({
+        {"hudplank", hudplank}, {"clockdial", clockdial}, {"clockhand", clockhand}, {"heart", heart},
+        {"lifeframe", lifeframe}, {"bar", bar}, {"hudicon", hudicon}, {"checkmark", checkmark}, {"pause", pause},
+        {"weapon", weapon}, {"shieldpanel", shieldpanel}, {"shieldbar", shieldbar},
+    });
 }
 
 }  // namespace pic

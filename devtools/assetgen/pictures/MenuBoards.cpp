@@ -154,12 +154,7 @@ void loadingcard(cairo_t* cr, const Picture& p) {
         setColor(cr, col::panelBorder, 0.25 + i * 0.09);
         cairo_fill(cr);
     }
-    Letter st;
-    st.size = 24;
-    st.fill = col::ink;
-    st.outlined = false;
-    st.shadow = false;
-    letter(cr, p.words, 80, 0, w - 95, h, st);
+    letter(cr, p.words, 80, 0, w - 95, h, inkLetter(24));
 }
 
 void resultboard(cairo_t* cr, const Picture& p) {
@@ -179,11 +174,7 @@ void resultboard(cairo_t* cr, const Picture& p) {
         lab.push_back(words.substr(a, b - a));
     }
     while (lab.size() < 5) lab.push_back("");
-    Letter st;
-    st.fill = col::ink;
-    st.outlined = false;
-    st.shadow = false;
-    st.size = 15;
+    Letter st = inkLetter(15);
     st.align = 1;
     letter(cr, lab[0] + ":", 40, 52, 70, 22, st);     // run score at x 114
     letter(cr, lab[1] + ":", 200, 52, 64, 22, st);    // best at x 269
@@ -245,10 +236,7 @@ void promo(cairo_t* cr, const Picture& p) {
     drawOrange(cr, px + 180, py + ph * 0.78, 13);
     cairo_restore(cr);
     roundRect(cr, px, py, pw, ph, 10);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1.2);
+    strokeBorder(cr, col::panelBorder, 3, 1.2);
     if (!second.empty()) {
         Picture rib;
         rib.width = 230;
@@ -348,19 +336,11 @@ void band(cairo_t* cr, const Picture& p) {
 }  // namespace
 
 void addMenuBoardDrawers(Registry& r) {
-    r["title"] = ribbon;
-    r["panel"] = panel;
-    r["paper"] = paper;
-    r["plank"] = plank;
-    r["line"] = line;
-    r["dots"] = dots;
-    r["frame"] = frame;
-    r["fruitpile"] = fruitpile;
-    r["bush"] = bush;
-    r["loadingcard"] = loadingcard;
-    r["resultboard"] = resultboard;
-    r["promo"] = promo;
-    r["band"] = band;
+    r.insert({
+        {"title", ribbon}, {"panel", panel}, {"paper", paper}, {"plank", plank}, {"line", line}, {"dots", dots},
+        {"frame", frame}, {"fruitpile", fruitpile}, {"bush", bush}, {"loadingcard", loadingcard},
+        {"resultboard", resultboard}, {"promo", promo}, {"band", band},
+    });
 }
 
 }  // namespace pic

@@ -217,12 +217,7 @@ void pageheader(cairo_t* cr, const Picture& p) {
     cairo_line_to(cr, 22, h / 2 + 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, col::outline);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, col::white);
-    cairo_set_line_width(cr, 2.6);
-    cairo_stroke(cr);
+    outlinedStroke(cr, col::white, 2.6, 5);
     Letter st;
     st.size = 16;
     st.align = 0;
@@ -239,17 +234,11 @@ void strip(cairo_t* cr, const Picture& p) {
 }  // namespace
 
 void addMenuButtonDrawers(Registry& r) {
-    r["button"] = button;
-    r["toggle"] = toggle;
-    r["checkframe"] = checkframe;
-    r["check"] = check;
-    r["network"] = network;
-    r["badge"] = badge;
-    r["close"] = close;
-    r["round"] = round;
-    r["tag"] = tag;
-    r["pageheader"] = pageheader;
-    r["strip"] = strip;
+    r.insert({
+        {"button", button}, {"toggle", toggle}, {"checkframe", checkframe}, {"check", check}, {"network", network},
+        {"badge", badge}, {"close", close}, {"round", round}, {"tag", tag}, {"pageheader", pageheader},
+        {"strip", strip},
+    });
 }
 
 }  // namespace pic

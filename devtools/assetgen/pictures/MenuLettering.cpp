@@ -35,11 +35,7 @@ void label(cairo_t* cr, const Picture& p) {
 }
 
 void question(cairo_t* cr, const Picture& p) {
-    Letter st;
-    st.size = 22;
-    st.fill = col::ink;
-    st.outlined = false;
-    st.shadow = false;
+    Letter st = inkLetter(22);
     st.lineGap = 1.25;
     letter(cr, p.words, 0, 0, p.width, p.height, st);
 }
@@ -91,14 +87,10 @@ void icon(cairo_t* cr, const Picture& p) { drawScoreIcon(cr, arg(p, 0), 0, 0, p.
 }  // namespace
 
 void addMenuLetteringDrawers(Registry& r) {
-    r["logo"] = logo;
-    r["label"] = label;
-    r["question"] = question;
-    r["stars"] = stars;
-    r["selection"] = selection;
-    r["levelword"] = levelword;
-    r["header"] = header;
-    r["icon"] = icon;
+    r.insert({
+        {"logo", logo}, {"label", label}, {"question", question}, {"stars", stars}, {"selection", selection},
+        {"levelword", levelword}, {"header", header}, {"icon", icon},
+    });
 }
 
 }  // namespace pic

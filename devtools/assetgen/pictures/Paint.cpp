@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #ifndef POMVALE_PICTURE_FONT
@@ -15,12 +16,6 @@
 #endif
 
 namespace pic {
-
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void setColor(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 void setVGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb low, double a) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -38,25 +33,6 @@ void setRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer
     cairo_pattern_destroy(p);
 }
 
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void fillAndOutline(cairo_t* cr, double width) {
     cairo_fill_preserve(cr);
     strokeOutline(cr, width);
@@ -68,6 +44,13 @@ void strokeOutline(cairo_t* cr, double width) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+}
+
+void strokeBorder(cairo_t* cr, Rgb c, double width, double outline) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+    strokeOutline(cr, outline);
 }
 
 void dropShadow(cairo_t* cr, double dx, double dy, double alpha) {
@@ -144,6 +127,15 @@ double fitSize(cairo_t* cr, std::string_view text, double w, double h, double wa
     return std::max(1.0, std::min({wanted, byW, byH}));
 }
 
+Letter inkLetter(double size) {
+    Letter st;
+    st.size = size;
+    st.fill = col::ink;
+    st.outlined = false;
+    st.shadow = false;
+    return st;
+}
+
 void letter(cairo_t* cr, std::string_view text, double x, double y, double w, double h, const Letter& st) {
     auto lines = splitLines(text);
     double pad = st.outlined ? std::max(1.0, st.size * 0.08) : 0;
@@ -212,6 +204,23 @@ double Rng::next() {
     s_ ^= s_ >> 17;
     s_ ^= s_ << 5;
     return (s_ & 0xFFFFFF) / double(0x1000000);
+}
+
+std::string writePng(const std::string& out, int w, int h, double scale, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, scale, scale);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const std::string tmp = out + ".tmp";
+    const cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) return out + ": " + cairo_status_to_string(st);
+    std::error_code ec;
+    std::filesystem::rename(tmp, out, ec);
+    if (ec) return out + ": " + ec.message();
+    return "";
 }
 
 }  // namespace pic

@@ -15,12 +15,8 @@ void night(cairo_t* cr) {
         cairo_set_source_rgba(cr, 1, 1, 0.9, rng.range(0.5, 1));
         cairo_fill(cr);
     }
-    cairo_pattern_t* glow = cairo_pattern_create_radial(380, 60, 10, 380, 60, 80);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.85, 0.5);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.85, 0);
-    cairo_set_source(cr, glow);
+    setGlow(cr, 380, 60, 10, 80, Rgb{1, 1, 0.85}, 0.5);
     cairo_paint(cr);
-    cairo_pattern_destroy(glow);
     cairo_arc(cr, 380, 60, 22, 0, 2 * M_PI);
     setRadial(cr, 380, 60, 22, hex(0xFFFDE7), hex(0xFFF59D));
     cairo_fill(cr);
@@ -49,13 +45,9 @@ void night(cairo_t* cr) {
         setColor(cr, hex(0x1A1A1A), 0.8);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_pattern_t* g = cairo_pattern_create_radial(lx, ly, 2, lx, ly, 30);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.4, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.4, 0);
-        cairo_set_source(cr, g);
+        setGlow(cr, lx, ly, 2, 30, Rgb{1, 0.8, 0.4}, 0.55);
         cairo_arc(cr, lx, ly, 30, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
         ellipse(cr, lx, ly, 6, 8);
         setRadial(cr, lx, ly, 8, hex(0xFFF59D), i % 2 ? hex(0xFF7043) : hex(0xFFB300));
         fillAndOutline(cr, 1.0);

@@ -11,13 +11,9 @@ void sky(cairo_t* cr, Rgb top, Rgb low, double y1) {
 }
 
 void sun(cairo_t* cr, double cx, double cy, double r) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, r * 0.5, cx, cy, r * 3);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.97, 0.75, 0.8);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.97, 0.75, 0);
-    cairo_set_source(cr, glow);
+    setGlow(cr, cx, cy, r * 0.5, r * 3, Rgb{1, 0.97, 0.75}, 0.8);
     cairo_arc(cr, cx, cy, r * 3, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     setRadial(cr, cx, cy, r, hex(0xFFFDE7), hex(0xFFD54F));
     cairo_fill(cr);

@@ -59,20 +59,12 @@ void drawLevelIcon(cairo_t* cr, const Picture& p) {
         cairo_restore(cr);
     }
     roundRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, r);
-    setColor(cr, open ? col::panelBorder : hex(0x8D8078));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1.2);
+    strokeBorder(cr, open ? col::panelBorder : hex(0x8D8078), 3, 1.2);
     if (!open) {
         double cx = s / 2, cy = s / 2 + 3;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy - 7, 7, M_PI, 2 * M_PI);
-        cairo_set_line_width(cr, 5);
-        setColor(cr, col::outline);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 2.6);
-        setColor(cr, hex(0xCFD8DC));
-        cairo_stroke(cr);
+        outlinedStroke(cr, hex(0xCFD8DC), 2.6, 5);
         roundRect(cr, cx - 11, cy - 7, 22, 17, 3);
         setVGradient(cr, cy - 7, cy + 10, hex(0xFFD54F), hex(0xF9A825));
         fillAndOutline(cr, 1.8);
@@ -87,12 +79,8 @@ void drawStart(cairo_t* cr, const Picture& p) {
     cairo_scale(cr, p.width / W, p.height / H);
     scene::orchard(cr);
     cairo_rectangle(cr, 0, 0, W, H);
-    cairo_pattern_t* v = cairo_pattern_create_radial(240, 130, 40, 240, 130, 260);
-    cairo_pattern_add_color_stop_rgba(v, 0, 1, 1, 0.9, 0.35);
-    cairo_pattern_add_color_stop_rgba(v, 1, 1, 1, 0.9, 0);
-    cairo_set_source(cr, v);
+    setGlow(cr, 240, 130, 40, 260, Rgb{1, 1, 0.9}, 0.35);
     cairo_fill(cr);
-    cairo_pattern_destroy(v);
     drawLogo(cr, p.words.empty() ? "Pomvale" : p.words, 60, 70, 360, 110);
     drawApple(cr, 150, 210, 20);
     drawPear(cr, 200, 214, 17);
@@ -104,9 +92,9 @@ void drawStart(cairo_t* cr, const Picture& p) {
 }  // namespace
 
 void addSceneDrawers(Registry& r) {
-    r["scene"] = drawScene;
-    r["levelicon"] = drawLevelIcon;
-    r["start"] = drawStart;
+    r.insert({
+        {"scene", drawScene}, {"levelicon", drawLevelIcon}, {"start", drawStart},
+    });
 }
 
 }  // namespace pic

@@ -42,10 +42,7 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, bool leaves)
     dropShadow(cr, 0, 3, 0.3);
     setVGradient(cr, y, y + h, col::cream, hex(0xFFF0C8));
     cairo_fill_preserve(cr);
-    setColor(cr, col::panelBorder);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-    strokeOutline(cr, 1.2);
+    strokeBorder(cr, col::panelBorder, 3, 1.2);
     roundRect(cr, x + 9, y + 9, w - 18, h - 19, 8);
     cairo_set_source_rgba(cr, col::panelBorder.r, col::panelBorder.g, col::panelBorder.b, 0.25);
     cairo_set_line_width(cr, 1.2);
@@ -122,12 +119,7 @@ void drawResetArrow(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, a0, a1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    setColor(cr, col::outline);
-    cairo_set_line_width(cr, ring + 2);
-    cairo_stroke_preserve(cr);
-    setColor(cr, col::white);
-    cairo_set_line_width(cr, ring);
-    cairo_stroke(cr);
+    outlinedStroke(cr, col::white, ring, ring + 2);
     // the head at a0, pointing along the turn (clockwise on screen)
     double hx = cx + cos(a0) * r, hy = cy + sin(a0) * r;
     double tx = -sin(a0), ty = cos(a0);  // direction of travel at a0 is backwards: the arc runs from a0

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "Paint.h"
 #include "Picture.h"
 
 namespace fs = std::filesystem;
@@ -25,27 +26,8 @@ fs::path outputPath(const fs::path& res, const Picture& p, int scale) {
 }
 
 bool paint(const Picture& p, pic::Drawer draw, int scale, const fs::path& out, std::string& error) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width * scale, p.height * scale);
-    cairo_t* cr = cairo_create(s);
-    cairo_scale(cr, scale, scale);
-    draw(cr, p);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    fs::path tmp = out;
-    tmp += ".tmp";
-    cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
-    cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        error = out.string() + ": " + cairo_status_to_string(st);
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(tmp, out, ec);
-    if (ec) {
-        error = out.string() + ": " + ec.message();
-        return false;
-    }
-    return true;
+    error = pic::writePng(out.string(), p.width * scale, p.height * scale, scale, [&](cairo_t* cr) { draw(cr, p); });
+    return error.empty();
 }
 
 }  // namespace

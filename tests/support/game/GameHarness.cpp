@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Log.h"
@@ -87,6 +89,9 @@ GameHarness::GameHarness(Config cfg) : cfg_(std::move(cfg)) {
 }
 
 GameHarness::~GameHarness() {
+    // A screen that asks for a state by a name no screen has is a mistake whatever the test.
+    for (const std::string& line : log_)
+        if (line.find("No state named") != std::string::npos) ADD_FAILURE() << "the game asked for " << line;
     shutdown();
     ResetMainConfig();
     SetBuildSettingsOverride("");

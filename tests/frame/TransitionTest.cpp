@@ -1,12 +1,10 @@
 // The pausable tween on the fake clock (10 ms a frame).
 #include <gtest/gtest.h>
 
-#include "AnimFixture.h"
 #include "frame/Transition.h"
+#include "tests/support/engine/FakeClockEngine.h"
 
 namespace {
-
-using animtest::FakeClockEngine;
 
 class PausableTween : public testing::Test {
 protected:

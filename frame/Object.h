@@ -1,10 +1,9 @@
 #pragma once
-// Root of the toolkit's own class scheme. Every toolkit object (containers, vectors, graph,
-// controls) derives from it, which is how the toolkit's copies and files tell its objects
-// from plain tables: copies leave them out, and the serializer writes only those that allow it.
+// An object a Value may hold: the root of the toolkit's class scheme (containers, vectors,
+// graph, controls all derive from it), which is how the toolkit's copies and files tell its
+// objects from plain tables: copies leave them out, and its serializer writes only those
+// that allow it.
 #include <string>
-
-namespace tools {
 
 class Object {
 public:
@@ -17,5 +16,3 @@ public:
     // "<class>: <address>", as objects are shown in listings and warnings.
     virtual std::string toString() const;
 };
-
-}  // namespace tools

@@ -1,0 +1,56 @@
+#pragma once
+// What a player sees of the level in play, read from the display tree alone: the things on
+// the playfield (by their look, where they are, what they are doing), an open help card or
+// dialog, the weapon buttons, the life bar and whether the lamp's darkness lies over it all.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Display.h"
+
+namespace balance {
+
+enum class Kind { Fruit, Worm, Fly, Biter, Scenery };
+
+struct Thing {
+    Kind kind = Kind::Fruit;
+    std::string look;      // the sprite set: "aoApple", "ao_Wasp", "aoLightSwitch" ...
+    std::string sequence;  // what it is doing: "Move", "Death", "aoLSLampFlicker" ...
+    eng::Bounds box;       // on the screen
+    const eng::DisplayObject* id = nullptr;  // the same object from frame to frame
+    std::weak_ptr<eng::DisplayObject> object;
+    // Squashable now: shown, not dying, not hidden.
+    bool tappable = false;
+    eng::Point centre() const { return {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2}; }
+    bool strikes() const { return kind == Kind::Fly || kind == Kind::Biter; }
+};
+
+struct WeaponButton {
+    std::string name;  // "Shield", "BigThumb", "Bomb"
+    eng::Point at;
+    bool charged = false;
+    bool armed = false;
+};
+
+struct Sight {
+    std::vector<Thing> things;
+    // The button that closes what covers the level: a help card's close button, the
+    // no-charges dialog's no button or the pause menu's continue button.
+    std::optional<eng::Point> closeButton;
+    std::vector<WeaponButton> weapons;
+    double healthShare = 1;  // the life bar's length as a share of its full length
+    bool shieldOn = false;   // the shield's time bar shows
+    bool dark = false;       // the lamp's darkness covers the screen
+    // The target counters as they read (in a normal level: what is left to squash).
+    std::optional<int> fruitCounter, creatureCounter;
+};
+
+// Reads the display tree under `stage`.
+Sight See(eng::Group& stage);
+
+// The kind a look belongs to, by its sprite set; Scenery for any set that is not a fruit or
+// a creature.
+Kind KindOfLook(const std::string& look);
+
+}  // namespace balance
