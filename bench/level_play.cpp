@@ -54,7 +54,7 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 struct Args {
-    int level = 18;
+    int level = 30;  // the hardest: the most on screen at the end
     unsigned seed = 7;
     int scale = 1;
     double seconds = 100;          // of game time, drawn
