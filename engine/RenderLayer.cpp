@@ -51,43 +51,42 @@ void RenderLayer::finishAdding() {
     scratch_ = nullptr;
 }
 
-std::uint32_t* RenderLayer::pixelOf(size_t level, int x, int y) {
+bool RenderLayer::makeSlot(size_t level, int tile) {
     if (levels_.size() <= level) {
-        if (level >= kMaxLevels) return nullptr;
         levels_.resize(level + 1);
         levels_.back().slotOf.assign(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_), -1);
     }
     Level& l = levels_[level];
-    const int tile = (y / kTile) * tilesX_ + x / kTile;
     int& slot = l.slotOf[static_cast<size_t>(tile)];
-    constexpr int kPageSlots = kPageTiles * kPageTiles;
-    const bool fresh = slot < 0;
-    if (fresh) {
-        if (slots_ % kPageSlots == 0) {
-            constexpr int side = kPageTiles * kTile;
-            SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, side, side);
-            if (!tex) return nullptr;
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-            pages_.push_back({tex, nullptr, 0});
-        }
-        slot = static_cast<int>(slots_++);
-        l.tiles.push_back({tile, slot});
+    if (slot >= 0) return true;
+    if (slots_ % kPageSlots == 0) {
+        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPageW * kTile,
+                                             kPageH * kTile);
+        if (!tex) return false;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        pages_.push_back({tex, nullptr, 0});
     }
-    Page& page = pages_[static_cast<size_t>(slot / kPageSlots)];
+    std::uint8_t* origin = slotPixels(static_cast<int>(slots_));
+    if (!origin) return false;
+    const int pitch = pages_[slots_ / kPageSlots].pitch;
+    for (int row = 0; row < kTile; ++row) std::memset(origin + static_cast<std::ptrdiff_t>(row) * pitch, 0, kTile * 4);
+    slot = static_cast<int>(slots_++);
+    l.tiles.push_back({tile, slot});
+    return true;
+}
+
+std::uint8_t* RenderLayer::slotPixels(int slot) {
     // Locked whole until the picture is in; the pixels of other slots stay as they were
     // (the software and GL renderers keep a streaming texture's pixels).
+    Page& page = pages_[static_cast<size_t>(slot / kPageSlots)];
     if (!page.pixels && SDL_LockTexture(page.tex, nullptr, &page.pixels, &page.pitch) != 0) {
         page.pixels = nullptr;
         return nullptr;
     }
     const int inPage = slot % kPageSlots;
-    auto* origin = static_cast<std::uint8_t*>(page.pixels) +
-                   static_cast<std::ptrdiff_t>(inPage / kPageTiles * kTile) * page.pitch +
-                   static_cast<std::ptrdiff_t>(inPage % kPageTiles * kTile) * 4;
-    if (fresh)
-        for (int row = 0; row < kTile; ++row) std::memset(origin + static_cast<std::ptrdiff_t>(row) * page.pitch, 0, kTile * 4);
-    return reinterpret_cast<std::uint32_t*>(origin + static_cast<std::ptrdiff_t>(y % kTile) * page.pitch) + x % kTile;
+    return static_cast<std::uint8_t*>(page.pixels) + static_cast<std::ptrdiff_t>(inPage / kPageW * kTile) * page.pitch +
+           static_cast<std::ptrdiff_t>(inPage % kPageW * kTile) * 4;
 }
 
 void RenderLayer::unlockPages() {
@@ -109,18 +108,42 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
         readBack_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
         const SDL_Rect rect{x0, y0, w, h};
         ok = SDL_RenderReadPixels(r_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
-        // Each pixel goes to the layer above those of the pictures already under it.
-        for (int y = 0; ok && y < h; ++y) {
+        // Each pixel goes to the layer above those of the pictures already under it: first
+        // the tiles that needs, then the pixels.
+        const int tx0 = x0 / kTile, ty0 = y0 / kTile, bw = (x1 - 1) / kTile - tx0 + 1, bh = (y1 - 1) / kTile - ty0 + 1;
+        const size_t perLevel = static_cast<size_t>(bw) * static_cast<size_t>(bh);
+        needed_.assign(kMaxLevels * perLevel, 0);
+        size_t levels = 0;
+        for (int y = 0; ok && y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const std::uint32_t px = readBack_[static_cast<size_t>(y) * w + x];
-                if (!(px >> 24)) continue;
-                std::uint8_t& d = depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)];
-                std::uint32_t* to = pixelOf(d, x0 + x, y0 + y);
-                if (!to) {
+                if (!(readBack_[static_cast<size_t>(y) * w + x] >> 24)) continue;
+                const size_t d = depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)];
+                if (d >= kMaxLevels) {
                     ok = false;
                     break;
                 }
-                *to = px;
+                levels = std::max(levels, d + 1);
+                needed_[d * perLevel + static_cast<size_t>(((y0 + y) / kTile - ty0) * bw + (x0 + x) / kTile - tx0)] = 1;
+            }
+        for (size_t d = 0; ok && d < levels; ++d)
+            for (size_t i = 0; ok && i < perLevel; ++i)
+                if (needed_[d * perLevel + i])
+                    ok = makeSlot(d, (ty0 + static_cast<int>(i) / bw) * tilesX_ + tx0 + static_cast<int>(i) % bw);
+        for (int y = 0; ok && y < h; ++y) {
+            const int oy = y0 + y;
+            for (int x = 0; ok && x < w; ++x) {
+                const std::uint32_t px = readBack_[static_cast<size_t>(y) * w + x];
+                if (!(px >> 24)) continue;
+                const int ox = x0 + x;
+                std::uint8_t& d = depth_[static_cast<size_t>(oy) * frame_.pixelW + ox];
+                const int slot = levels_[d].slotOf[static_cast<size_t>((oy / kTile) * tilesX_ + ox / kTile)];
+                std::uint8_t* origin = slotPixels(slot);
+                if (!origin) {
+                    ok = false;
+                    break;
+                }
+                const int pitch = pages_[static_cast<size_t>(slot / kPageSlots)].pitch;
+                reinterpret_cast<std::uint32_t*>(origin + static_cast<std::ptrdiff_t>(oy % kTile) * pitch)[ox % kTile] = px;
                 ++d;
             }
         }
@@ -132,7 +155,6 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
 }
 
 size_t RenderLayer::draw() {
-    constexpr int kPageSlots = kPageTiles * kPageTiles;
     size_t copies = 0;
     for (const Level& l : levels_) {
         for (size_t i = 0; i < l.tiles.size();) {
@@ -141,12 +163,12 @@ size_t RenderLayer::draw() {
             // Neighbours in a row of the output whose slots follow in a row of one page.
             while (i + n < l.tiles.size() && l.tiles[i + n].tile == first.tile + static_cast<int>(n) &&
                    l.tiles[i + n].tile % tilesX_ != 0 && l.tiles[i + n].slot == first.slot + static_cast<int>(n) &&
-                   l.tiles[i + n].slot % kPageTiles != 0)
+                   l.tiles[i + n].slot % kPageW != 0)
                 ++n;
             const int x = first.tile % tilesX_ * kTile, y = first.tile / tilesX_ * kTile;
             const int w = std::min(static_cast<int>(n) * kTile, frame_.pixelW - x), h = std::min(kTile, frame_.pixelH - y);
             const int inPage = first.slot % kPageSlots;
-            const SDL_Rect src{inPage % kPageTiles * kTile, inPage / kPageTiles * kTile, w, h};
+            const SDL_Rect src{inPage % kPageW * kTile, inPage / kPageW * kTile, w, h};
             const SDL_Rect dst{x, y, w, h};
             SDL_RenderCopy(r_, pages_[static_cast<size_t>(first.slot / kPageSlots)].tex, &src, &dst);
             ++copies;

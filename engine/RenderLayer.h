@@ -69,12 +69,14 @@ public:
 private:
     // A layer holds only the tiles it uses, in slots of a few shared pages, so that layers
     // cost about what their pictures cover (a graphics driver may keep a copy of each page
-    // besides the one locked here). Tiles and slots are kTile pixels square; a page is
-    // kPageTiles slots a side. A tile gets the next free slot when its first pixel comes;
-    // a run of tiles in a row of the output whose slots follow in a row of a page is drawn
+    // besides the one locked here). Tiles and slots are kTile pixels square; a page is a
+    // row of kPageW slots as wide as the output, kPageH rows high. The tiles a picture
+    // brings get the next free slots, layer by layer in the output's order, so that a run
+    // of them in a row of the output has following slots in a row of a page and is drawn
     // in one copy.
     static constexpr int kTile = 32;
-    static constexpr int kPageTiles = 16;
+    static constexpr int kPageW = 32, kPageH = 8;
+    static constexpr int kPageSlots = kPageW * kPageH;
     struct Tile { int tile, slot; };
     struct Level {
         std::vector<int> slotOf;  // per tile of the output; -1: none yet
@@ -87,8 +89,10 @@ private:
     };
     bool beginAdd();
     bool endAdd(const Picture& p, int x0, int y0, int x1, int y1);
-    // Where pixel (x, y) of a layer is kept, its tile made first if need be.
-    std::uint32_t* pixelOf(size_t level, int x, int y);
+    // Gives a layer's tile a slot, cleared; false when no page can be made or locked.
+    bool makeSlot(size_t level, int tile);
+    // The top left pixel of a slot, its page locked until unlockPages.
+    std::uint8_t* slotPixels(int slot);
     void unlockPages();
     void clearTiles();
 
@@ -100,6 +104,7 @@ private:
     size_t slots_ = 0;
     std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
+    std::vector<std::uint8_t> needed_;     // per layer and tile of its box: the picture has pixels there
     int tilesX_ = 0, tilesY_ = 0;
     SDL_Texture* scratch_ = nullptr;
     SDL_Texture* savedTarget_ = nullptr;
