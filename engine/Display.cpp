@@ -310,6 +310,16 @@ float Text::measuredHeight() const {
     return mh_;
 }
 
+float Text::baseline() const {
+    measure();
+    return ascent_;
+}
+
+float Text::figureHeight() const {
+    measure();
+    return figures_;
+}
+
 void Text::measure() const {
     if (measuredRevision_ == revision_) return;
     measuredRevision_ = revision_;
@@ -317,10 +327,13 @@ void Text::measure() const {
     // between headless runs and the window, whatever its size.
     if (Engine::exists()) {
         const int px = std::max(1, static_cast<int>(std::lround(size_ * kMeasureScale)));
-        int w = 0, h = 0;
-        if (Engine::current().fonts().measure(font_, px, text_, w, h)) {
+        int w = 0, h = 0, ascent = 0, figures = 0;
+        FontCache& fonts = Engine::current().fonts();
+        if (fonts.measure(font_, px, text_, w, h) && fonts.metrics(font_, px, ascent, figures)) {
             mw_ = static_cast<float>(w) / kMeasureScale;
             mh_ = static_cast<float>(h) / kMeasureScale;
+            ascent_ = static_cast<float>(ascent) / kMeasureScale;
+            figures_ = static_cast<float>(figures) / kMeasureScale;
             return;
         }
     }
@@ -336,6 +349,8 @@ void Text::measure() const {
     }
     mw_ = static_cast<float>(longest) * size_ * 0.55f;
     mh_ = static_cast<float>(lines) * size_ * 1.2f;
+    ascent_ = size_ * 0.95f;
+    figures_ = size_ * 0.72f;
 }
 
 }  // namespace eng

@@ -184,6 +184,10 @@ public:
     // Measured size of the laid-out text in points (at its own size, before scale).
     float measuredWidth() const;
     float measuredHeight() const;
+    // From the top of the box to the first line's baseline, and how far the figures rise
+    // above that baseline, in points (at its own size, before scale).
+    float baseline() const;
+    float figureHeight() const;
     // Bumped whenever text, size or colour change; the renderer remakes its texture then.
     unsigned revision() const { return revision_; }
     // Texts are measured at this many pixels per point, whatever the window's scale.
@@ -196,7 +200,7 @@ private:
     Color color_{1, 1, 1, 1};
     unsigned revision_ = 0;
     mutable unsigned measuredRevision_ = ~0u;
-    mutable float mw_ = 0, mh_ = 0;
+    mutable float mw_ = 0, mh_ = 0, ascent_ = 0, figures_ = 0;
 };
 
 // A line or polyline; points are local coordinates, the first one at (0, 0) of the object

@@ -59,17 +59,8 @@ std::string FontCache::fileFor(const std::string& name) {
         const std::string inSys = std::string(kSystemFontDir) + kSystemFontFile;
         return isFile(inSys) ? inSys : std::string();
     };
-    if (name == display::nativeSystemFont()) {
-        found = systemFont();
-    } else if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos) {
-        for (const char* ext : {".ttf", ".otf", ""}) {
-            const std::string p = res_ + "/fonts/" + name + ext;
-            if (isFile(p)) {
-                found = p;
-                break;
-            }
-        }
-    }
+    if (name == display::nativeSystemFont()) found = systemFont();
+    else found = resourceFont(name);
     if (found.empty()) {
         found = systemFont();
         if (name != display::nativeSystemFont())
@@ -78,6 +69,20 @@ std::string FontCache::fileFor(const std::string& name) {
     if (found.empty()) logLine("no font file at all: texts are not drawn");
     files_[name] = found;
     return found;
+}
+
+std::string FontCache::resourceFont(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return "";
+    for (const char* ext : {".ttf", ".otf", ""}) {
+        const std::string p = res_ + "/fonts/" + name + ext;
+        if (isFile(p)) return p;
+    }
+    return "";
+}
+
+bool FontCache::has(const std::string& name) {
+    if (name == display::nativeSystemFont()) return !fileFor(name).empty();
+    return !resourceFont(name).empty();
 }
 
 TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
@@ -109,6 +114,15 @@ bool FontCache::measure(const std::string& name, int pixelSize, const std::strin
         if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &lw, &lh) == 0) w = std::max(w, lw);
     }
     h = TTF_FontLineSkip(f) * static_cast<int>(lines.size() - 1) + TTF_FontHeight(f);
+    return true;
+}
+
+bool FontCache::metrics(const std::string& name, int pixelSize, int& ascent, int& figureHeight) {
+    TTF_Font* f = get(name, pixelSize);
+    if (!f) return false;
+    ascent = TTF_FontAscent(f);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    figureHeight = TTF_GlyphMetrics(f, '0', &minx, &maxx, &miny, &maxy, &advance) == 0 ? maxy : ascent;
     return true;
 }
 

@@ -21,15 +21,21 @@ public:
 
     // The file a font name resolves to; empty when neither it nor the fallback exists.
     std::string fileFor(const std::string& name);
+    // The font exists under that name (no fallback), without a log line when it does not.
+    bool has(const std::string& name);
     _TTF_Font* get(const std::string& name, int pixelSize);
     // Size in pixels of a text (lines split at '\n'); false without any font.
     bool measure(const std::string& name, int pixelSize, const std::string& text, int& w, int& h);
+    // The baseline's distance from the top of a line and the height of the figures ("0")
+    // above it, in pixels; false without any font.
+    bool metrics(const std::string& name, int pixelSize, int& ascent, int& figureHeight);
     // White-on-transparent is not needed: the text is drawn in its colour (RGB 0..255).
     // The caller frees the surface. Nothing for an empty text or without a font.
     SDL_Surface* render(const std::string& name, int pixelSize, const std::string& text, unsigned char r,
                         unsigned char g, unsigned char b);
 
 private:
+    std::string resourceFont(const std::string& name) const;
     std::string res_;
     bool ttfReady_ = false;
     std::map<std::string, std::string> files_;

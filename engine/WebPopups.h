@@ -1,8 +1,8 @@
 #pragma once
 // One in-game web popup at a time, over a rectangle of the logical screen.
 // No browser is embedded: the popup fetches the page, follows redirects and meta refreshes,
-// asks the address hook before every address, and draws a framed panel with the page's
-// title and first lines; a tap on the panel follows the page's first link.
+// asks the address hook before every address, and draws the page's picture, title, one line
+// and first link as a button; a tap on the panel follows the page's first link.
 #include <functional>
 #include <string>
 
@@ -10,9 +10,23 @@
 
 namespace eng {
 
+// The look the popup gives a page that brings none of its own: a font name and pictures of
+// the resource folder, each with an optional twin for windows of two pixels to a point.
+struct PageLook {
+    struct Picture {
+        std::string path, path2x;
+        bool empty() const { return path.empty() && path2x.empty(); }
+    };
+    std::string font;   // for a page that names no font the platform has
+    Picture paper;      // under a page without a background of its own (with hasBackground)
+    Picture picture;    // for a page without a picture the popup can show
+    Picture button;     // under the page's link, when the page does not style it
+};
+
 struct WebPopupOptions {
     bool hasBackground = true;
     bool fromResource = false;   // url names a local HTML file of the resource folder
+    PageLook look;
     // Sees every address the page asks for; true loads it, false stops there.
     std::function<bool(const std::string& url)> urlRequest;
 };

@@ -18,6 +18,7 @@
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
+#include "frame/GamePageLook.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
@@ -250,6 +251,7 @@ void showLeadboltBanner() {
     eng::WebPopupOptions opts;
     opts.hasBackground = false;
     opts.fromResource = true;
+    opts.look = GamePageLook();
     opts.urlRequest = [](const std::string& url) { return showPage(url); };
     popups.show(10, eng::kScreenH - 45, 360, 45, page, std::move(opts));
     run().adSpaceOpen = true;

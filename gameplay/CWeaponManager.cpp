@@ -12,6 +12,7 @@
 #include "frame/Pictures.h"
 #include "frame/Serializer.h"
 #include "gameplay/CBomb.h"
+#include "gameplay/CCountBadge.h"
 #include "gameplay/CGameLevel.h"
 #include "gameplay/IBulletMng.h"
 
@@ -20,8 +21,6 @@ namespace {
 // Top to bottom. The shield comes first so that its time bar, which lies across the bottom
 // of the first button, sits on the shield's own button.
 constexpr const char* kOrder[] = {"Shield", "BigThumb", "Bomb"};
-
-constexpr eng::Color kShadowColor{0.18f, 0.1f, 0.05f, 0.85f};
 
 bool isOutdated(const Value& t) { return !t.isTable() || !t["Shield"].isTable() || t["Shield"]["img"].isNil(); }
 
@@ -92,18 +91,12 @@ void CWeaponManager::makeButtons() {
             p.callback = life_.guard([this](CButton&, const Value&) { GameLevel->showNoChargesPopup(); });
         }
         buttons[name] = CButton::create(p);
-        // Made after the button, so that it draws on it; a dark copy underneath keeps the
-        // white figure readable on the light icons.
+        // Made after the button, so that it draws on it, where the zero badge of the button's
+        // picture without charges sits.
         if (const int n = charges(name); n > 0) {
-            if (auto shadow = NewTextWScale(std::to_string(n), 22 + 1, y + 12 + 1, g_font, 19)) {
-                shadow->setTextColor(kShadowColor);
-                gui->insert(shadow);
-                shadows_[name] = shadow;
-            }
-            if (auto label = NewTextWScale(std::to_string(n), 22, y + 12, g_font, 19)) {
-                gui->insert(label);
-                labels[name] = label;
-            }
+            auto badge = std::make_unique<CCountBadge>(gui.get(), 0, y, n);
+            labels[name] = badge->figures();
+            badges_[name] = std::move(badge);
         }
         y += kButtonSize;
     }
@@ -116,11 +109,8 @@ void CWeaponManager::removeButtons() {
     buttons.clear();
     for (auto& [name, b] : old)
         if (b) b->dispose();
-    for (auto* texts : {&labels, &shadows_}) {
-        auto old = std::move(*texts);
-        texts->clear();
-        for (auto& [name, t] : old) removeDisplay(t);
-    }
+    labels.clear();
+    badges_.clear();
 }
 
 void CWeaponManager::showArmedLook() {
@@ -148,11 +138,11 @@ void CWeaponManager::DecreaseCount(const std::string& name) {
     if (!entry.isTable()) return;
     const int n = std::max(charges(name) - 1, 0);
     entry.set("count", n);
-    for (auto* texts : {&labels, &shadows_}) {
-        auto it = texts->find(name);
-        if (it == texts->end() || !it->second) continue;
-        if (n > 0) it->second->setText(std::to_string(n));
-        else it->second->isVisible = false;
+    if (auto it = badges_.find(name); it != badges_.end()) {
+        // At zero the button's picture brings its own badge.
+        if (n > 0) it->second->setCount(n);
+        else it->second->setVisible(false);
+        if (pb) pb->toFront();
     }
     if (n == 0) {
         if (auto b = buttons.count(name) ? buttons[name] : nullptr) {

@@ -15,6 +15,7 @@
 #include "gameplay/IWeaponManager.h"
 
 class CBomb;
+class CCountBadge;
 class CGameLevel;
 
 class CWeaponManager : public IWeaponManager {
@@ -49,7 +50,7 @@ public:
     Value weaponsDesc;
     std::string activeWeapon;  // "BigThumb", "Bomb" or empty
     std::map<std::string, CButtonPtr> buttons;
-    std::map<std::string, std::shared_ptr<eng::Text>> labels;
+    std::map<std::string, std::shared_ptr<eng::Text>> labels;  // the count texts, on their badges
     std::vector<std::shared_ptr<CBomb>> bombs;
     eng::GroupPtr gui;
     eng::GroupPtr pb;  // the shield bar
@@ -62,7 +63,7 @@ private:
     void removeButtons();
     void showArmedLook();
     std::string picture(const std::string& name, const char* suffix) const;
-    std::map<std::string, std::shared_ptr<eng::Text>> shadows_;  // under the count texts
+    std::map<std::string, std::unique_ptr<CCountBadge>> badges_;
     bool disposed_ = false;
     eng::Lifetime life_;
 };

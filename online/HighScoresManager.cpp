@@ -9,6 +9,7 @@
 #include "engine/Web.h"
 #include "engine/WebPopups.h"
 #include "frame/BuildSettings.h"
+#include "frame/GamePageLook.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/SavedText.h"
@@ -215,6 +216,7 @@ void sendSilentPost(const std::string& url, IScoreScreen& screen) {
 void openPostingPage(const std::string& url, ScoreNetwork network, IScoreScreen& screen) {
     IScoreScreen* target = &screen;
     eng::WebPopupOptions opts;
+    opts.look = GamePageLook();
     // The page signs in and posts by itself; it reports only by asking for a marker address.
     opts.urlRequest = [visit = screen.scoreVisit(), target](const std::string& asked) {
         const bool ok = asked.find(kPageOk) != std::string::npos;

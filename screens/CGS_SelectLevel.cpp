@@ -1,16 +1,18 @@
 #include "screens/CGS_SelectLevel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
+#include "frame/CAudioManager.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
 #include "frame/Pictures.h"
-#include "frame/TextFit.h"
+#include "frame/SoundData.h"
 #include "gameplay/LevelData.h"
 #include "screens/CMenuFrame.h"
 #include "screens/LevelScore.h"
@@ -19,16 +21,37 @@ namespace {
 
 constexpr eng::Color kOpenNumber{255 / 255.f, 42 / 255.f, 0, 1};
 constexpr eng::Color kClosedNumber{61 / 255.f, 40 / 255.f, 22 / 255.f, 1};
+constexpr eng::Color kNumberOutline{0.243f, 0.153f, 0.137f, 1};  // the lettering's outline colour
+constexpr float kNumberOutlineWidth = 1.2f;
+
+// The bottom frame a little lower than the other list screens', which leaves the last row
+// whole at the lower limit.
+constexpr float kBottomFrameY = 282;
 
 // Row layout, relative to the row's top.
 constexpr float kIconX = 90, kIconDY = 18, kIconSize = 55;
 constexpr float kWordX = 140, kWordDY = 23, kWordW = 66, kWordH = 46;
-constexpr float kNumberX = 203, kNumberDY = 31, kNumberSize = 24;
-// The number starts just after the word's last letter and ends a little before the first
-// star of the stars picture.
-constexpr float kFirstStarX = 221, kNumberGap = 2;
 constexpr float kStarsX = 220, kStarsDY = 12.5f, kStarsW = 169, kStarsH = 71;
 constexpr float kSelectionX = 85, kSelectionW = 297, kSelectionH = 54, kSelectionDY = -5;
+// A locked level's padlock, over the middle of its icon.
+constexpr float kLockW = 26, kLockH = 30, kLockX = kIconX + (kIconSize - kLockW) / 2;
+constexpr float kLockDY = kIconDY + (kIconSize - kLockH) / 2 + 3;
+// A tap on a locked level shakes its padlock: offsets in points, one every kShakeStepMs.
+constexpr float kShake[] = {3, -3, 2.5f, -2, 1, 0};
+constexpr double kShakeStepMs = 45;
+
+// Step k of a padlock's shake, then the next; a lock removed with the visit stops its tween
+// by itself.
+void ShakeStep(const std::weak_ptr<eng::Image>& lock, float home, size_t k) {
+    auto l = lock.lock();
+    if (!l || k >= std::size(kShake)) return;
+    eng::TweenParams p;
+    p.x = home + kShake[k];
+    p.time = kShakeStepMs;
+    p.transition = eng::easing::inOutQuad;
+    p.onComplete = [lock, home, k] { ShakeStep(lock, home, k + 1); };
+    eng::engine().tweens().to(l, std::move(p));
+}
 
 }  // namespace
 
@@ -57,7 +80,7 @@ void CGS_SelectLevel::Enter(const Value&) {
     visit_.reset();
     highlighted_ = 0;
     frame_.show(*sg_bottomBg, *sg_topBg, "GS_SelectLevel/top.png", "GS_SelectLevel/down.png", visit_,
-                [this] { BackPressed(); });
+                [this] { BackPressed(); }, kBottomFrameY);
 
     drag_->Reset(0);
     const int n = int(levelsData.length());
@@ -75,7 +98,10 @@ void CGS_SelectLevel::Enter(const Value&) {
         const std::string word =
             LangValue(row.enabled ? "GS_SelectLevel/levelEnabled.png" : "GS_SelectLevel/levelDisabled.png");
         row.LvlText = placeSprite(sg_listItem.get(), word, kWordW, kWordH, kWordX, t + kWordDY);
-        row.LvlNum = NewNumber(i, t, row.enabled);
+        row.Number = NewNumber(i, t, row.enabled);
+        row.LvlNum = row.Number->text();
+        if (!row.enabled)
+            row.Lock = placeSprite(sg_listItem.get(), "GS_SelectLevel/lock.png", kLockW, kLockH, kLockX, t + kLockDY);
         const int stars = row.enabled && passed ? LevelStars(level["endScores"].asNumber(), record) : 0;
         row.Stars = placeSprite(sg_listItem.get(), "GS_SelectLevel/Stars_" + std::to_string(stars) + ".png", kStarsW,
                                 kStarsH, kStarsX, t + kStarsDY);
@@ -91,15 +117,16 @@ void CGS_SelectLevel::Enter(const Value&) {
     drag_->Reset(StartOffset(highestOpen, n));
 }
 
-std::shared_ptr<eng::Text> CGS_SelectLevel::NewNumber(int lvl, float rowTop, bool open) {
-    auto t = NewTextWScale(std::to_string(lvl), kNumberX, rowTop + kNumberDY, g_font, kNumberSize);
-    if (!t) return t;
-    t->setTextColor(open ? kOpenNumber : kClosedNumber);
-    // Two digits are wider than the room before the first star: they shrink towards the
-    // word, on their own baseline.
-    shrinkToWidth(*t, kNumberSize, kFirstStarX - kNumberGap - kNumberX, FitLine::Baseline);
-    sg_listItem->insert(t);
-    return t;
+std::shared_ptr<COutlinedText> CGS_SelectLevel::NewNumber(int lvl, float rowTop, bool open) {
+    // An open level's number is outlined as the word is; a locked one's dark brown needs none.
+    auto n = std::make_shared<COutlinedText>(*sg_listItem, std::to_string(lvl), g_font, kWordLetterSize,
+                                             open ? kOpenNumber : kClosedNumber, kNumberOutline,
+                                             open ? kNumberOutlineWidth : 0);
+    // It follows the word as the text manager's "Level " would, on the word's baseline.
+    const eng::Text word(LangValue("Level"), g_font, kWordLetterSize);
+    const eng::Text& t = *n->text();
+    n->place(kWordX + kWordLetterInset + word.measuredWidth(), rowTop + kWordBaselineDY - t.baseline() * t.yScale);
+    return n;
 }
 
 float CGS_SelectLevel::StartOffset(int highestOpen, int levels) {
@@ -117,8 +144,11 @@ void CGS_SelectLevel::removeRows() {
     for (auto& [i, row] : guiLvlList) {
         removeDisplay(row.LvlIcon);
         removeDisplay(row.LvlText);
-        removeDisplay(row.LvlNum);
+        if (row.Number) row.Number->remove();
+        row.Number.reset();
+        row.LvlNum.reset();
         removeDisplay(row.Stars);
+        removeDisplay(row.Lock);
     }
     guiLvlList.clear();
 }
@@ -136,10 +166,22 @@ bool CGS_SelectLevel::InRowBand(int i, float x, float y) const {
     return TouchInRect(x, y, {kListArea.x1, centre - kRowPitch / 2, kListArea.x2, centre + kRowPitch / 2});
 }
 
-int CGS_SelectLevel::OpenRowAt(float x, float y) const {
+int CGS_SelectLevel::OpenRowAt(float x, float y) const { return RowAt(x, y, true); }
+
+int CGS_SelectLevel::RowAt(float x, float y, bool open) const {
     for (const auto& [i, row] : guiLvlList)
-        if (row.enabled && InRowBand(i, x, y)) return i;
+        if (row.enabled == open && InRowBand(i, x, y)) return i;
     return 0;
+}
+
+void CGS_SelectLevel::ShakeLock(int i) {
+    auto it = guiLvlList.find(i);
+    if (it == guiLvlList.end() || !it->second.Lock) return;
+    if (g_AudioManager) g_AudioManager->playSound(SoundData["MenuClick"]);
+    std::shared_ptr<eng::Image> lock = it->second.Lock;
+    eng::engine().tweens().cancelAll(lock.get());
+    lock->x = kLockX;  // its top-left corner, its reference point
+    ShakeStep(lock, kLockX, 0);
 }
 
 void CGS_SelectLevel::onTouch(const eng::TouchEvent& e) {
@@ -164,6 +206,8 @@ void CGS_SelectLevel::onEnded(const eng::TouchEvent& e) {
     // the border of two bands lies on both), else the open row under the release.
     const int lvl = shown && InRowBand(shown, e.x, e.y) ? shown : OpenRowAt(e.x, e.y);
     if (lvl && gsMgr) gsMgr->SetState("Loading", Value::table({{"lvl", lvl}}));
+    // A locked level answers with the buttons' click and a shake of its padlock.
+    else if (!lvl) ShakeLock(RowAt(e.x, e.y, false));
 }
 
 void CGS_SelectLevel::BackPressed() {

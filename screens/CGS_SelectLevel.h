@@ -10,6 +10,7 @@
 #include "frame/CButton.h"
 #include "frame/CCheatMode.h"
 #include "frame/CGameState.h"
+#include "frame/COutlinedText.h"
 #include "frame/Value.h"
 #include "screens/CDragList.h"
 #include "screens/CMenuFrame.h"
@@ -17,8 +18,9 @@
 class CGS_SelectLevel : public CGameState, public CCheatDelegate {
 public:
     struct Row {
-        std::shared_ptr<eng::Image> LvlIcon, LvlText, Stars;
+        std::shared_ptr<eng::Image> LvlIcon, LvlText, Stars, Lock;  // Lock: a locked row's padlock
         std::shared_ptr<eng::Text> LvlNum;
+        std::shared_ptr<COutlinedText> Number;  // LvlNum with its outline
         bool enabled = false;
     };
 
@@ -27,6 +29,11 @@ public:
     static constexpr float kListTop = 68;                       // the offset at the upper limit
     static constexpr TouchRect kListArea{100, 51, 362, 280};
     static constexpr float kVisibleRows = 4;                    // rows below the top frame at the lower limit
+    // The word picture's lettering, as the asset generator letters it: the game font at this
+    // size, its cap height (0.74 of the size) centred in the picture, from 0.08 of the size in.
+    static constexpr float kWordLetterSize = 22;
+    static constexpr float kWordBaselineDY = 23 + 46 / 2 + 0.37f * kWordLetterSize;  // below the row's top
+    static constexpr float kWordLetterInset = 0.08f * kWordLetterSize;
 
     // The debug menu must never keep a screen that is gone.
     ~CGS_SelectLevel() override { dispose(); }
@@ -46,6 +53,8 @@ public:
 
     // The open row, in level order, whose tap band holds the screen point; 0 when none.
     int OpenRowAt(float x, float y) const;
+    // The open (or locked) row, in level order, whose tap band holds the point; 0 when none.
+    int RowAt(float x, float y, bool open) const;
     // Whether the screen point lies in row i's tap band (bounds included).
     bool InRowBand(int i, float x, float y) const;
     // The row the highlight shows; 0 when it is hidden.
@@ -63,8 +72,10 @@ public:
 
 private:
     void removeRows();
-    // Level lvl's number, in the row whose top is at rowTop, kept clear of the word and the stars.
-    std::shared_ptr<eng::Text> NewNumber(int lvl, float rowTop, bool open);
+    // The answer to a tap on locked row i: the click of the buttons and a shake of its padlock.
+    void ShakeLock(int i);
+    // Level lvl's number, in the row whose top is at rowTop, after the word and on its baseline.
+    std::shared_ptr<COutlinedText> NewNumber(int lvl, float rowTop, bool open);
 
     eng::GroupPtr sg_topBg, sg_bottomBg, sg_listItem, sg_selection;
     std::unique_ptr<CDragList> drag_;

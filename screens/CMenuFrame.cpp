@@ -10,10 +10,11 @@ std::array<std::shared_ptr<eng::Image>, 2> placeMenuPaper(eng::Group* group) {
 }
 
 void CMenuFrame::show(eng::Group& below, eng::Group& above, const std::string& topFrame,
-                      const std::string& bottomFrame, const eng::Lifetime& owner, std::function<void()> onBack) {
+                      const std::string& bottomFrame, const eng::Lifetime& owner, std::function<void()> onBack,
+                      float bottomFrameY) {
     using namespace menu;
     top_ = placeSprite(&above, topFrame, kPaperW, kTopFrameH, kPaperX, kTopFrameY);
-    bottom_ = placeSprite(&above, bottomFrame, kPaperW, kBottomFrameH, kPaperX, kBottomFrameY);
+    bottom_ = placeSprite(&above, bottomFrame, kPaperW, eng::kScreenH - bottomFrameY, kPaperX, bottomFrameY);
     auto [backdrop, paper] = placeMenuPaper(&below);
     backdrop_ = std::move(backdrop);
     paper_ = std::move(paper);

@@ -17,7 +17,7 @@ namespace menu {
 inline constexpr float kPaperX = 31, kPaperY = 10, kPaperW = 418, kPaperH = 320;
 // The paper's right edge less a margin, where the figures printed on it end.
 inline constexpr float kPaperRight = 440;
-inline constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280, kBottomFrameH = 40;
+inline constexpr float kTopFrameY = 0, kTopFrameH = 62, kBottomFrameY = 280;  // the bottom one to the screen's bottom
 // The back tag (and the options screen's reset tag), its pressed look a little smaller.
 inline constexpr float kTagW = 63, kTagH = 78, kTagPressedW = 57, kTagPressedH = 70;
 inline constexpr float kBackX = 410, kBackY = 0;
@@ -30,9 +30,10 @@ std::array<std::shared_ptr<eng::Image>, 2> placeMenuPaper(eng::Group* group);
 // The list screens' backdrop and paper below, their frames and back tag above.
 class CMenuFrame {
 public:
-    // `onBack` runs only while `owner` lives.
+    // `onBack` runs only while `owner` lives. The bottom frame reaches from `bottomFrameY` to
+    // the screen's bottom.
     void show(eng::Group& below, eng::Group& above, const std::string& topFrame, const std::string& bottomFrame,
-              const eng::Lifetime& owner, std::function<void()> onBack);
+              const eng::Lifetime& owner, std::function<void()> onBack, float bottomFrameY = menu::kBottomFrameY);
     void remove();
     // The back tag takes the began and ended touches it is given.
     void onTouch(const eng::TouchEvent& e);

@@ -4,24 +4,15 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/services/PageText.h"
+
 namespace eng {
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-std::string trim(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && isSpace(s[a])) ++a;
-    while (b > a && isSpace(s[b - 1])) --b;
-    return std::string(s.substr(a, b - a));
-}
+using pagetext::isSpace;
+using pagetext::lower;
+using pagetext::trim;
 
 void appendUtf8(std::string& out, unsigned long cp) {
     if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
@@ -123,6 +114,46 @@ std::optional<std::string> attribute(const std::string& attrs, const std::string
     return std::nullopt;
 }
 
+// Entities decoded, runs of white space made one space, none at either end.
+std::string collapseText(std::string_view raw) {
+    std::string decoded = decodeEntities(raw);
+    std::string out;
+    bool space = false;
+    for (char c : decoded) {
+        if (isSpace(c)) {
+            space = true;
+        } else {
+            if (space && !out.empty()) out += ' ';
+            space = false;
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The "2x" candidate of a srcset ("a.png 1x, a@2.png 2x"), or nothing.
+std::string doubleDensityCandidate(const std::string& srcset) {
+    size_t i = 0;
+    while (i < srcset.size()) {
+        size_t comma = srcset.find(',', i);
+        if (comma == std::string::npos) comma = srcset.size();
+        std::string candidate = trim(std::string_view(srcset).substr(i, comma - i));
+        i = comma + 1;
+        size_t sp = candidate.find_first_of(" \t\n");
+        if (sp == std::string::npos) continue;
+        if (lower(trim(std::string_view(candidate).substr(sp))) == "2x") return candidate.substr(0, sp);
+    }
+    return "";
+}
+
+// A width or height attribute: a plain number of pixels, 0 for anything else.
+float pixels(const std::string& v) {
+    char* end = nullptr;
+    float f = std::strtof(v.c_str(), &end);
+    if (end == v.c_str() || !(f > 0) || f > 10000) return 0;
+    return f;
+}
+
 bool isBlock(const std::string& t) {
     static const char* kBlocks[] = {"p", "br", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol",
                                     "tr", "table", "section", "article", "header", "footer", "hr", "center",
@@ -165,19 +196,11 @@ HtmlPage HtmlPage::parse(const std::string& html) {
     std::string titleText;
     int skipDepth = 0;         // inside <script>, <style>, <head> content other than the title
     std::string skipUntil;
+    bool inLink = false;       // inside the first link that leads somewhere
+    std::string linkText;
+    bool pictureSeen = false;
     auto flush = [&] {
-        std::string decoded = decodeEntities(text);
-        std::string collapsed;
-        bool space = false;
-        for (char c : decoded) {
-            if (isSpace(c)) {
-                space = true;
-            } else {
-                if (space && !collapsed.empty()) collapsed += ' ';
-                space = false;
-                collapsed += c;
-            }
-        }
+        std::string collapsed = collapseText(text);
         if (!collapsed.empty()) page.lines.push_back(std::move(collapsed));
         text.clear();
     };
@@ -189,8 +212,12 @@ HtmlPage HtmlPage::parse(const std::string& html) {
             if (next == std::string::npos) next = html.size();
             std::string_view chunk(html.data() + i, next - i);
             if (skipDepth == 0) {
-                if (inTitle) titleText += chunk;
-                else text += chunk;
+                if (inTitle) {
+                    titleText += chunk;
+                } else {
+                    text += chunk;
+                    if (inLink) linkText += chunk;
+                }
             }
             i = next;
             continue;
@@ -226,6 +253,8 @@ HtmlPage HtmlPage::parse(const std::string& html) {
                 std::string closeTag = "</" + tag.name;
                 std::string rest = lower(std::string_view(html).substr(i));
                 size_t close = rest.find(closeTag);
+                size_t contentEnd = close == std::string::npos ? html.size() : i + close;
+                if (tag.name == "style") page.styleSheet += html.substr(i, contentEnd - i) + "\n";
                 if (close == std::string::npos) {
                     i = html.size();
                 } else {
@@ -237,18 +266,7 @@ HtmlPage HtmlPage::parse(const std::string& html) {
         }
         if (tag.name == "title") {
             inTitle = !tag.closing;
-            if (tag.closing && page.title.empty()) {
-                std::string t = decodeEntities(titleText);
-                std::string collapsed;
-                for (char c : t) {
-                    if (isSpace(c)) {
-                        if (!collapsed.empty() && collapsed.back() != ' ') collapsed += ' ';
-                    } else {
-                        collapsed += c;
-                    }
-                }
-                page.title = trim(collapsed);
-            }
+            if (tag.closing && page.title.empty()) page.title = collapseText(titleText);
             continue;
         }
         if (tag.name == "meta" && !tag.closing && !page.refresh) {
@@ -257,16 +275,38 @@ HtmlPage HtmlPage::parse(const std::string& html) {
             if (equiv && lower(trim(*equiv)) == "refresh" && content) page.refresh = parseRefresh(*content);
             continue;
         }
-        if (tag.name == "a" && !tag.closing && page.firstLink.empty()) {
-            if (auto href = attribute(tag.attributes, "href")) {
-                std::string h = trim(*href);
-                if (!h.empty() && h[0] != '#' && lower(h.substr(0, 11)) != "javascript:") page.firstLink = h;
+        if (tag.name == "a") {
+            if (tag.closing && inLink) {
+                inLink = false;
+                page.linkText = collapseText(linkText);
+            } else if (!tag.closing && page.firstLink.empty()) {
+                if (auto href = attribute(tag.attributes, "href")) {
+                    std::string h = trim(*href);
+                    if (!h.empty() && h[0] != '#' && lower(h.substr(0, 11)) != "javascript:") {
+                        page.firstLink = h;
+                        page.linkStyle = attribute(tag.attributes, "style").value_or("");
+                        inLink = true;
+                    }
+                }
             }
             continue;
         }
+        if (tag.name == "img" && !tag.closing && !pictureSeen) {
+            if (auto src = attribute(tag.attributes, "src"); src && !trim(*src).empty()) {
+                pictureSeen = true;
+                page.picture.src = trim(*src);
+                page.picture.src2x = doubleDensityCandidate(attribute(tag.attributes, "srcset").value_or(""));
+                page.picture.width = pixels(attribute(tag.attributes, "width").value_or(""));
+                page.picture.height = pixels(attribute(tag.attributes, "height").value_or(""));
+                page.pictureStyle = attribute(tag.attributes, "style").value_or("");
+            }
+            continue;
+        }
+        if (tag.name == "body" && !tag.closing) page.bodyStyle = attribute(tag.attributes, "style").value_or("");
         if (isBlock(tag.name)) flush();
     }
-    if (inTitle && page.title.empty()) page.title = trim(decodeEntities(titleText));
+    if (inTitle && page.title.empty()) page.title = collapseText(titleText);
+    if (inLink) page.linkText = collapseText(linkText);
     flush();
     return page;
 }

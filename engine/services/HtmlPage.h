@@ -1,7 +1,7 @@
 #pragma once
 // What the web popup shows of a page: its title, its text broken into lines, its first
-// link and its meta refresh. A small tolerant reader, not a browser: no scripts, no styles,
-// no layout.
+// link and picture, its meta refresh and the raw text of its styles (read by PageStyle).
+// A small tolerant reader, not a browser: no scripts, no layout.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +18,14 @@ public:
     std::string title;
     std::vector<std::string> lines;   // text of the body, one entry per block, spaces collapsed
     std::string firstLink;            // href of the first <a> that leads somewhere, as written
+    std::string linkText;             // that link's text, spaces collapsed
+    struct Picture {
+        std::string src, src2x;       // as written; src2x from a "2x" candidate of srcset
+        float width = 0, height = 0;  // its width and height attributes, 0 when absent
+    };
+    Picture picture;                  // the first <img> with a src
+    std::string styleSheet;           // the text of every <style>, in order
+    std::string bodyStyle, linkStyle, pictureStyle;  // style attributes of <body>, that link, that <img>
     struct Refresh {
         double delaySeconds = 0;
         std::string url;              // as written; empty means the page itself

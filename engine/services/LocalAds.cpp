@@ -6,16 +6,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/services/HtmlPage.h"
+#include "engine/services/PagePanel.h"
+#include "engine/services/PageStyle.h"
 
 namespace eng {
 
 namespace {
 
-constexpr Color kShade{0.05f, 0.05f, 0.08f, 0.88f};
-constexpr Color kCard{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
-constexpr Color kEdge{0.55f, 0.42f, 0.25f, 1};
+constexpr Color kShade{0.05f, 0.05f, 0.08f, 0.82f};
+constexpr Color kTag{1, 1, 1, 0.7f};
 constexpr float kBannerW = 320, kBannerH = 50;
+constexpr Bounds kCard{60, 35, 420, 285};
 
 AdEvent event(const std::string& provider, const char* type, const char* phase) {
     AdEvent e;
@@ -31,13 +33,16 @@ std::string number(float v) {
     return s.str();
 }
 
-// A text centred on (cx, cy).
-std::shared_ptr<Text> centredText(Group* parent, const std::string& s, float cx, float cy, float size, Color c) {
-    auto t = display::newText(parent, s, 0, 0, display::nativeSystemFont(), size);
-    t->x = cx;
-    t->y = cy;
-    t->setTextColor(c);
-    return t;
+// The house advert, or a plain card saying what it stands for when the game ships none.
+HtmlPage housePage(Engine& engine) {
+    if (auto html = engine.files().read(Base::Resource, LocalAds::kHousePage)) return HtmlPage::parse(*html);
+    HtmlPage plain;
+    plain.title = "Advertisement";
+    return plain;
+}
+
+std::string countdown(double msLeft) {
+    return "Your reward in " + std::to_string(static_cast<int>(std::ceil(msLeft / 1000)));
 }
 
 }  // namespace
@@ -72,21 +77,35 @@ void LocalAds::emit(const AdEvent& event) {
     listener(event);
 }
 
-std::unique_ptr<LocalAds::Panel> LocalAds::makePanel(const std::string& title, const std::string& provider) {
+std::unique_ptr<LocalAds::Panel> LocalAds::makePanel(const std::string& provider, const Bounds& area, bool shade,
+                                                    const std::string& buttonLabel) {
     auto p = std::make_unique<Panel>();
     p->provider = provider;
     p->shownMs = engine_.runMs();
     p->group = display::newGroup(&engine_.overlay());
-    Group* g = p->group.get();
-    auto shade = display::newRect(g, 0, 0, kScreenW, kScreenH);
-    shade->setFillColor(kShade);
-    auto card = display::newRect(g, 60, 40, kScreenW - 120, kScreenH - 80);
-    card->setFillColor(kCard);
-    card->setStrokeColor(kEdge);
-    card->strokeWidth = 3;
-    centredText(g, title, kScreenW / 2, 90, 26, kInk);
-    centredText(g, "(" + provider + ")", kScreenW / 2, 122, 13, kEdge);
-    p->hint = centredText(g, "", kScreenW / 2, 220, 18, kInk);
+    if (shade) display::newRect(p->group.get(), 0, 0, kScreenW, kScreenH)->setFillColor(kShade);
+    const HtmlPage page = housePage(engine_);
+    const PageStyle style = PageStyle::parse(page);
+    PagePanel::Options o;
+    // Pictures the page names are relative to it, inside the resource folder.
+    const std::string base = "file:///" + std::string(kHousePage);
+    o.resourceFor = [base](const std::string& ref) -> std::optional<std::string> {
+        const std::string url = HtmlPage::resolve(base, ref);
+        if (url.rfind("file:///", 0) != 0) return std::nullopt;
+        return url.substr(8);
+    };
+    o.buttonLabel = buttonLabel;
+    p->card = display::newGroup(p->group.get());
+    const PagePanel::Drawn drawn = PagePanel::draw(*p->card, area, page, style, o);
+    p->button = drawn.buttonGroup;
+    p->hint = drawn.buttonText;
+    if (shade) {
+        // Adverts say what they are.
+        auto tag = display::newText(p->group.get(), "Advertisement", 0, 0, display::nativeSystemFont(), 10);
+        tag->setTextColor(kTag);
+        tag->x = area.xMin + tag->measuredWidth() / 2;
+        tag->y = area.yMin - 8;
+    }
     return p;
 }
 
@@ -106,23 +125,16 @@ void LocalAds::show(const std::string& type, float x, float y) {
     const std::string provider = current_;
     if (type == "banner") {
         closePanel(banner_);
-        banner_ = std::make_unique<Panel>();
-        banner_->provider = provider;
-        banner_->shownMs = engine_.runMs();
-        banner_->group = display::newGroup(&engine_.overlay());
         // Device-pixel positions below the logical screen keep the strip at its bottom.
         float left = std::clamp(x, 0.0f, kScreenW - kBannerW);
         float top = std::clamp(y, 0.0f, kScreenH - kBannerH);
-        auto strip = display::newRect(banner_->group.get(), left, top, kBannerW, kBannerH);
-        strip->setFillColor(kCard);
-        strip->setStrokeColor(kEdge);
-        strip->strokeWidth = 2;
-        centredText(banner_->group.get(), "Advertisement", left + kBannerW / 2, top + kBannerH / 2, 16, kInk);
+        banner_ = makePanel(provider, {left, top, left + kBannerW, top + kBannerH}, false, "");
         post(event(provider, "banner", "shown"));
     } else if (type == "interstitial") {
         if (interstitial_ || video_) return;  // one full-screen advert at a time
-        interstitial_ = makePanel("Advertisement", provider);
+        interstitial_ = makePanel(provider, kCard, true, "Tap to close");
         Panel* p = interstitial_.get();
+        if (p->button) p->button->isVisible = false;  // until it may be closed
         // Every touch stops here; a tap once the advert has shown long enough closes it.
         p->listeners.push_back(engine_.addTouchFilter([this, w = life_.weak()](const TouchEvent& e) {
             if (w.expired() || !interstitial_) return false;
@@ -135,8 +147,9 @@ void LocalAds::show(const std::string& type, float x, float y) {
         }));
         p->listeners.push_back(engine_.addFrameListener([this, w = life_.weak()](const FrameEvent&) {
             if (w.expired() || !interstitial_) return;
-            if (interstitial_->hint->text().empty() && engine_.runMs() - interstitial_->shownMs >= kInterstitialMinMs)
-                interstitial_->hint->setText("Tap to close");
+            if (interstitial_->button && !interstitial_->button->isVisible &&
+                engine_.runMs() - interstitial_->shownMs >= kInterstitialMinMs)
+                interstitial_->button->isVisible = true;
         }));
         post(event(provider, "interstitial", "shown"));
     } else if (type == "video") {
@@ -148,8 +161,7 @@ void LocalAds::show(const std::string& type, float x, float y) {
             post(std::move(failed));
             return;
         }
-        video_ = makePanel("Advertisement", provider);
-        video_->hint->setText("Your reward in 5");
+        video_ = makePanel(provider, kCard, true, countdown(kVideoMs));
         Panel* p = video_.get();
         p->listeners.push_back(engine_.addTouchFilter([w = life_.weak()](const TouchEvent&) { return !w.expired(); }));
         p->listeners.push_back(engine_.addKeyFilter([w = life_.weak()](const KeyEvent&) { return !w.expired(); }));
@@ -162,8 +174,8 @@ void LocalAds::show(const std::string& type, float x, float y) {
                 post(event(prov, "video", "ended"));
                 return;
             }
-            std::string text = "Your reward in " + std::to_string(static_cast<int>(std::ceil(left / 1000)));
-            if (video_->hint->text() != text) video_->hint->setText(text);
+            std::string text = countdown(left);
+            if (video_->hint && video_->hint->text() != text) video_->hint->setText(text);
         }));
         post(event(provider, "video", "shown"));
     }

@@ -1,8 +1,10 @@
 #pragma once
-// Adverts drawn by the game itself on the engine's overlay, in place of the networks:
-// a strip for the banner, a full-screen panel for the interstitial (closed by a tap once it
-// has shown for 2 s) and a 5-second countdown for the rewarded video, during which the
-// back key does nothing. Nothing is requested from anywhere.
+// Adverts drawn by the platform itself on the engine's overlay, in place of the networks:
+// a strip for the banner, a card over the dimmed screen for the interstitial (closed by a tap
+// once it has shown for 2 s, when its button says so) and for the rewarded video, whose button
+// counts down its 5 seconds, during which the back key does nothing. What they advertise is
+// the house advert "ads/house.html" of the resource folder, drawn as the web popup draws a
+// page (PagePanel); without it a plain card. Nothing is requested from anywhere.
 //
 // Events, delivered on the frame loop to the listener of the network that showed the advert:
 //   {provider, "banner"|"interstitial"|"video", "shown"}   when a panel goes up
@@ -24,6 +26,7 @@ class LocalAds : public Ads {
 public:
     static constexpr double kInterstitialMinMs = 2000;
     static constexpr double kVideoMs = 5000;
+    static constexpr const char* kHousePage = "ads/house.html";
 
     explicit LocalAds(Engine& engine);
     ~LocalAds() override;
@@ -49,12 +52,16 @@ private:
     };
     struct Panel {
         GroupPtr group;
+        GroupPtr card;                // the house advert
+        GroupPtr button;              // the card's button
         std::string provider;
         double shownMs = 0;
-        std::shared_ptr<Text> hint;   // "Tap to close" / the countdown
+        std::shared_ptr<Text> hint;   // the button's label: "Tap to close" / the countdown
         std::vector<int> listeners;   // engine listener and filter ids
     };
-    std::unique_ptr<Panel> makePanel(const std::string& title, const std::string& provider);
+    // The house advert over `area`; with `shade` the rest of the screen is dimmed.
+    std::unique_ptr<Panel> makePanel(const std::string& provider, const Bounds& area, bool shade,
+                                     const std::string& buttonLabel);
     void closePanel(std::unique_ptr<Panel>& panel);
     void post(AdEvent e);
 

@@ -7,45 +7,18 @@
 #include "engine/Log.h"
 #include "engine/Web.h"
 #include "engine/services/HtmlPage.h"
+#include "engine/services/PagePanel.h"
+#include "engine/services/PageStyle.h"
+#include "engine/services/PageText.h"
 
 namespace eng {
 
 namespace {
 
-constexpr Color kPaper{0.98f, 0.97f, 0.93f, 1};
-constexpr Color kFrame{0.35f, 0.27f, 0.18f, 1};
-constexpr Color kInk{0.15f, 0.12f, 0.1f, 1};
-constexpr Color kLightInk{1, 1, 1, 1};
-
 std::string schemeOf(const std::string& url) {
     size_t colon = url.find(':');
     if (colon == std::string::npos) return "";
-    std::string s = url.substr(0, colon);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Greedy word wrap to `width` points, measured in the given font.
-std::vector<std::string> wrap(const std::string& text, const std::string& font, float size, float width) {
-    std::vector<std::string> out;
-    Text probe("", font, size);
-    std::string line;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t sp = text.find(' ', i);
-        std::string word = text.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-        i = sp == std::string::npos ? text.size() : sp + 1;
-        std::string candidate = line.empty() ? word : line + " " + word;
-        probe.setText(candidate);
-        if (!line.empty() && probe.measuredWidth() > width) {
-            out.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    if (!line.empty()) out.push_back(line);
-    return out;
+    return pagetext::lower(std::string_view(url).substr(0, colon));
 }
 
 }  // namespace
@@ -65,8 +38,8 @@ void PanelWebPopups::show(float left, float top, float width, float height, cons
     opts_ = std::move(opts);
     url_.clear();
     link_.clear();
-    title_.clear();
-    lines_ = {"Loading\xE2\x80\xA6"};
+    page_ = HtmlPage{};
+    page_.title = "Loading\xE2\x80\xA6";
     panel_ = display::newGroup(&engine_.overlay());
     panel_->name = "webPopup";
     touchFilter_ = engine_.addTouchFilter([this, w = session_.weak()](const TouchEvent& e) {
@@ -133,14 +106,8 @@ void PanelWebPopups::navigate(const std::string& url, int hops) {
     const std::string scheme = schemeOf(url);
     if (scheme == "file") {
         // Local pages come only from the resource folder.
-        std::string path = url.substr(7);
-        const std::string& res = engine_.files().resourceDir();
-        std::string rel;
-        if (path.size() > res.size() && path.compare(0, res.size(), res) == 0 && path[res.size()] == '/')
-            rel = path.substr(res.size() + 1);
-        size_t cut = rel.find_first_of("?#");
-        if (cut != std::string::npos) rel.resize(cut);
-        auto html = rel.empty() ? std::nullopt : engine_.files().read(Base::Resource, rel);
+        auto rel = resourcePathOf(url);
+        auto html = rel ? engine_.files().read(Base::Resource, *rel) : std::nullopt;
         if (!html) {
             showMessage("Page not available", "");
             return;
@@ -175,9 +142,22 @@ void PanelWebPopups::onReply(const std::string& url, int hops, const WebReply& r
     showPage(url, hops, HtmlPage::parse(reply.body));
 }
 
+std::optional<std::string> PanelWebPopups::resourcePathOf(const std::string& url) const {
+    if (schemeOf(url) != "file") return std::nullopt;
+    std::string path = url.substr(7);
+    const std::string& res = engine_.files().resourceDir();
+    if (path.size() <= res.size() || path.compare(0, res.size(), res) != 0 || path[res.size()] != '/')
+        return std::nullopt;
+    std::string rel = path.substr(res.size() + 1);
+    size_t cut = rel.find_first_of("?#");
+    if (cut != std::string::npos) rel.resize(cut);
+    // Resolving has taken out every "..": what is left stays inside the folder.
+    if (rel.empty()) return std::nullopt;
+    return rel;
+}
+
 void PanelWebPopups::showPage(const std::string& url, int hops, const HtmlPage& page) {
-    title_ = page.title;
-    lines_ = page.lines;
+    page_ = page;
     link_ = page.firstLink.empty() ? "" : HtmlPage::resolve(url, page.firstLink);
     draw();
     // A refresh without an address would reload this page for ever: only moves are followed.
@@ -192,46 +172,20 @@ void PanelWebPopups::showPage(const std::string& url, int hops, const HtmlPage& 
 }
 
 void PanelWebPopups::showMessage(const std::string& title, const std::string& line) {
-    title_ = title;
-    lines_.clear();
-    if (!line.empty()) lines_.push_back(line);
+    page_ = HtmlPage{};
+    page_.title = title;
+    if (!line.empty()) page_.lines.push_back(line);
     link_.clear();
     draw();
 }
 
 void PanelWebPopups::draw() {
     if (!panel_) return;
-    panel_->removeAll();
-    Group* g = panel_.get();
-    auto frame = display::newRect(g, left_, top_, width_, height_);
-    frame->setFillColor(opts_.hasBackground ? kPaper : Color{0, 0, 0, 0});
-    frame->setStrokeColor(kFrame);
-    frame->strokeWidth = 1;
-    const Color ink = opts_.hasBackground ? kInk : kLightInk;
-    const char* font = display::nativeSystemFont();
-    const float pad = std::min(6.0f, height_ / 8);
-    const float titleSize = std::clamp(height_ * 0.3f, 9.0f, 18.0f);
-    const float lineSize = std::clamp(titleSize * 0.8f, 8.0f, 14.0f);
-    const float textW = std::max(width_ - 2 * pad, 1.0f);
-    float y = top_ + pad;
-    const float bottom = top_ + height_ - pad;
-    auto put = [&](const std::string& s, float size) {
-        // Without a panel the text lies on whatever the game shows: a shadow keeps it legible.
-        if (!opts_.hasBackground) {
-            auto shadow = display::newText(g, s, left_ + pad + 1, y + 1, font, size);
-            shadow->setTextColor({0, 0, 0, 0.75f});
-        }
-        auto t = display::newText(g, s, left_ + pad, y, font, size);
-        t->setTextColor(ink);
-        y += t->measuredHeight() * 1.1f;
-    };
-    if (!title_.empty() && y + titleSize <= bottom + 1) put(title_, titleSize);
-    for (const auto& para : lines_) {
-        for (const auto& line : wrap(para, font, lineSize, textW)) {
-            if (y + lineSize * 1.3f > bottom + 1) return;  // the first lines only
-            put(line, lineSize);
-        }
-    }
+    PagePanel::Options o;
+    o.look = opts_.look;
+    o.hasBackground = opts_.hasBackground;
+    o.resourceFor = [this](const std::string& ref) { return resourcePathOf(HtmlPage::resolve(url_, ref)); };
+    PagePanel::draw(*panel_, {left_, top_, left_ + width_, top_ + height_}, page_, PageStyle::parse(page_), o);
 }
 
 }  // namespace eng

@@ -2,9 +2,10 @@
 // The in-game web popup without a browser engine. It fetches a page over HTTP (or reads a
 // local HTML file of the resource folder), follows redirects and <meta http-equiv="refresh">
 // itself so that the address hook sees every address (the first one, each redirect, each
-// refresh, each link followed), and draws a framed panel on the engine's overlay with the
-// page's title and first lines of text. A tap on the panel follows the page's first link.
-// No scripts, styles, images or forms: pages that need them show only their text.
+// refresh, each link followed), and draws the page on the engine's overlay as PagePanel does:
+// its picture (from the resource folder only), title, one line and first link as a button,
+// in the page's font and colours. A tap on the panel follows the page's first link.
+// No scripts or forms: pages that need them show only what is listed here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,11 @@
 #include "engine/Display.h"
 #include "engine/Lifetime.h"
 #include "engine/WebPopups.h"
+#include "engine/services/HtmlPage.h"
 
 namespace eng {
 
 class Engine;
-class HtmlPage;
 struct WebReply;
 
 class PanelWebPopups : public WebPopups {
@@ -36,8 +37,8 @@ public:
     bool takesTouch(float x, float y) const override;
 
     // What the panel shows now, for tests and logs.
-    const std::string& shownTitle() const { return title_; }
-    const std::vector<std::string>& shownLines() const { return lines_; }
+    const std::string& shownTitle() const { return page_.title; }
+    const std::vector<std::string>& shownLines() const { return page_.lines; }
 
 private:
     void navigate(const std::string& url, int hops);
@@ -45,6 +46,8 @@ private:
     void showPage(const std::string& url, int hops, const HtmlPage& page);
     void showMessage(const std::string& title, const std::string& line);
     void draw();
+    // The resource path of a file:// address inside the resource folder, or nothing.
+    std::optional<std::string> resourcePathOf(const std::string& url) const;
     bool onTouch(float x, float y, bool ended);
 
     Engine& engine_;
@@ -53,8 +56,7 @@ private:
     WebPopupOptions opts_;
     std::string url_;        // the address shown, or being loaded
     std::string link_;       // absolute address of the page's first link
-    std::string title_;
-    std::vector<std::string> lines_;
+    HtmlPage page_;          // what the panel shows
     GroupPtr panel_;
     int touchFilter_ = 0;
     bool pressed_ = false;

@@ -1,6 +1,7 @@
 // The weapons of a level: the charges file, the buttons, the thumb strike, the bomb, the
 // shield, and the no-charges dialog with its video offer.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "frame/Serializer.h"
 #include "gameplay/CBomb.h"
 #include "gameplay/CBulletMng.h"
+#include "gameplay/CCountBadge.h"
 #include "gameplay/CLightning.h"
 #include "gameplay/CWeaponManager.h"
 #include "online/admanager.h"
@@ -71,6 +73,14 @@ protected:
     }
     static bool endsWith(const std::string& s, const std::string& tail) {
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    }
+    // Visible badge pictures of the weapons column.
+    std::vector<eng::Image*> badges() const {
+        std::vector<eng::Image*> out;
+        for (const auto& c : wm()->gui->children())
+            if (auto* i = dynamic_cast<eng::Image*>(c.get()); i && i->isVisible && i->path().find("count_badge") != std::string::npos)
+                out.push_back(i);
+        return out;
     }
     // Visible count texts in the weapons column.
     std::vector<std::string> shownCounts() const {
@@ -315,11 +325,12 @@ TEST_F(Weapons, WatchedVideoGivesEveryWeaponACharge) {
     EXPECT_TRUE(endsWith(normalPicture("BigThumb"), "fly_icon.png"));
     EXPECT_TRUE(endsWith(normalPicture("Shield"), "shield_icon.png"));
     EXPECT_EQ(wm()->labels.at("Bomb")->text(), "3");
-    // Each count once (with its shadow), none of the old texts left behind.
-    auto counts = shownCounts();
-    std::sort(counts.begin(), counts.end());
-    EXPECT_EQ(counts, (std::vector<std::string>{"1", "1", "1", "1", "3", "3"}));
-    EXPECT_EQ(wm()->gui->numChildren(), 1 + 3 * 2 + 3 * 2u);  // bar, pictures, counts
+    // One badge a weapon, none of the old ones left behind: two weapons show "1", one "3".
+    std::map<std::string, int> counts;
+    for (const auto& c : shownCounts()) ++counts[c];
+    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts["1"], 2 * counts["3"]);
+    EXPECT_EQ(badges().size(), 3u);
     // The armed weapon stays armed, in its normal look.
     EXPECT_EQ(wm()->activeWeapon, "Bomb");
     EXPECT_FALSE(wm()->buttons.at("Bomb")->img2->isVisible);
@@ -327,5 +338,76 @@ TEST_F(Weapons, WatchedVideoGivesEveryWeaponACharge) {
     EXPECT_EQ(wm()->bombs.size(), 1u);
     EXPECT_EQ(stored("Bomb"), 2);
 }
+
+// At both picture scales.
+class WeaponBadges : public Weapons, public ::testing::WithParamInterface<int> {
+protected:
+    int pictureScale() const override { return GetParam(); }
+};
+
+bool within(const eng::Bounds& inner, const eng::Bounds& outer) {
+    return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
+}
+
+TEST_P(WeaponBadges, EveryCountSitsOnABadgeWhereTheZeroBadgeSitsAndFitsIt) {
+    struct Case { int count; const char* badge; } cases[] = {
+        {1, "count_badge1"}, {9, "count_badge1"}, {10, "count_badge2"}, {99, "count_badge2"},
+        {100, "count_badge3"}, {123456, "count_badge3"},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        charge(c.count, c.count, c.count);
+        wm()->refreshButtons();  // as after a watched video
+        auto pictures = badges();
+        ASSERT_EQ(pictures.size(), 3u);
+        for (const char* weapon : {"Shield", "BigThumb", "Bomb"}) {
+            SCOPED_TRACE(weapon);
+            const auto& label = wm()->labels.at(weapon);
+            EXPECT_EQ(label->text(), std::to_string(c.count));
+            const eng::Bounds button = wm()->buttons.at(weapon)->img1->contentBounds();
+            const eng::Bounds figures = label->contentBounds();
+            // The badge under these figures: the one whose box holds their middle.
+            const eng::Image* badge = nullptr;
+            for (auto* b : pictures) {
+                const eng::Bounds bb = b->contentBounds();
+                const float mx = (figures.xMin + figures.xMax) / 2, my = (figures.yMin + figures.yMax) / 2;
+                if (mx > bb.xMin && mx < bb.xMax && my > bb.yMin && my < bb.yMax) badge = b;
+            }
+            ASSERT_NE(badge, nullptr);
+            EXPECT_NE(badge->path().find(c.badge), std::string::npos) << badge->path();
+            const eng::Bounds b = badge->contentBounds();
+            EXPECT_TRUE(within(b, button));
+            // The zero badge's right end and middle.
+            EXPECT_NEAR(b.xMax - button.xMin, CCountBadge::kRight, 0.01);
+            EXPECT_NEAR((b.yMin + b.yMax) / 2 - button.yMin, CCountBadge::kMiddleY, 0.01);
+            // The figures fit the badge across and their ink sits about its middle.
+            EXPECT_LE(figures.width(), b.width() - 4);
+            const float scale = label->yScale;
+            const float inkMiddle = figures.yMin + (label->baseline() - label->figureHeight() / 2) * scale;
+            EXPECT_NEAR(inkMiddle, (b.yMin + b.yMax) / 2, 0.6);
+        }
+    }
+}
+
+TEST_P(WeaponBadges, TheBadgeFollowsTheCountDownToTheZeroPicturesOwn) {
+    charge(0, 10, 0);
+    start();
+    tap(kBomb);
+    game->tap(100, 100);
+    EXPECT_EQ(wm()->labels.at("Bomb")->text(), "9");
+    ASSERT_EQ(badges().size(), 1u);
+    EXPECT_NE(badges()[0]->path().find("count_badge1"), std::string::npos);  // narrower for one figure
+    for (int i = 0; i < 9; ++i) {
+        tap(kBomb);
+        game->tap(100, 100 + float(i));
+    }
+    EXPECT_EQ(stored("Bomb"), 0);
+    EXPECT_TRUE(badges().empty());
+    EXPECT_TRUE(shownCounts().empty());
+    EXPECT_NE(normalPicture("Bomb").find("bomb_icon_zero"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureScales, WeaponBadges, ::testing::Values(1, 2));
 
 }  // namespace

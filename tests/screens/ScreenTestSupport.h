@@ -1,9 +1,17 @@
 #pragma once
-// Small helpers for the screen tests: level records, fabricated level lists, texts on screen.
+// Small helpers for the screen tests: level records, fabricated level lists, texts on screen,
+// the drawn part of a picture.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/Engine.h"
 #include "frame/Value.h"
 
 namespace screentest {
@@ -45,6 +53,34 @@ inline std::vector<std::string> TextsIn(const eng::Group& g) {
     std::vector<std::string> out;
     CollectTexts(g, out);
     return out;
+}
+
+// The box of a picture's drawn pixels (those at least minAlpha opaque) on the screen, read
+// from its file.
+inline std::optional<eng::Bounds> InkBounds(const eng::Image& img, std::uint8_t minAlpha = 1) {
+    const std::string file = eng::engine().files().resourceDir() + "/" + img.path();
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return std::nullopt;
+    SDL_Surface* px = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!px) return std::nullopt;
+    int x0 = px->w, y0 = px->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < px->h; ++y)
+        for (int x = 0; x < px->w; ++x) {
+            const auto* p = static_cast<const std::uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+            if (p[3] < minAlpha) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    const float w = float(px->w), h = float(px->h);
+    SDL_FreeSurface(px);
+    if (x1 < 0) return std::nullopt;
+    const eng::Bounds box = img.contentBounds();
+    const float kx = box.width() / w, ky = box.height() / h;
+    return eng::Bounds{box.xMin + float(x0) * kx, box.yMin + float(y0) * ky, box.xMin + float(x1 + 1) * kx,
+                       box.yMin + float(y1 + 1) * ky};
 }
 
 }  // namespace screentest

@@ -1,15 +1,19 @@
 // The level list through the booted game: rows, locks, stars, start position and taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frame/CGS_Loading.h"
+#include "engine/Audio.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
 #include "screens/CGS_SelectLevel.h"
 #include "tests/screens/ScreenTestSupport.h"
 #include "tests/support/game/GameHarness.h"
 
+using screentest::InkBounds;
 using screentest::Levels;
 using screentest::WonRecord;
 
@@ -17,6 +21,12 @@ namespace {
 
 class SelectLevelTest : public ::testing::Test {
 protected:
+    explicit SelectLevelTest(int pictureScale = 1) : g(configFor(pictureScale)) {}
+    static GameHarness::Config configFor(int pictureScale) {
+        GameHarness::Config c;
+        c.scale = pictureScale;
+        return c;
+    }
     void SetUp() override { ASSERT_TRUE(g.stepUntilState("MainMenu")); }
 
     CGS_SelectLevel& screen() { return *static_cast<CGS_SelectLevel*>(gsMgr->GetStateByName("SelectLevel")); }
@@ -90,27 +100,44 @@ TEST_F(SelectLevelTest, RowsOpenUpToTheFirstUnwonLevelAndTheListStartsThere) {
     }
 }
 
-TEST_F(SelectLevelTest, NumbersInTheGameFontKeepClearOfTheWordAndTheStars) {
-    enter(18, 12);
-    float oneDigitHeight = 0;
-    for (int i : {1, 9, 10, 18}) {
-        const auto& row = screen().rows().at(i);
-        const eng::Text& num = *row.LvlNum;
-        EXPECT_EQ(num.font(), g_font) << "level " << i;
-        const eng::Bounds b = num.contentBounds(), word = row.LvlText->contentBounds();
-        // After the word's last letter, before the first star (a point into the stars picture).
-        EXPECT_GE(b.xMin, 203.f) << "level " << i;
-        EXPECT_LE(b.xMax, row.Stars->contentBounds().xMin) << "level " << i;
-        EXPECT_LT(b.xMin, word.xMax) << "level " << i;  // beside the word, not pushed away
-        if (i < 10) oneDigitHeight = b.yMax - b.yMin;
-        else EXPECT_GT(b.yMax - b.yMin, oneDigitHeight * 0.4f) << "level " << i << " still legible";
-    }
-}
-
 TEST_F(SelectLevelTest, TapOnAnOpenRowStartsThatLevel) {
     enter(8, 2);
     tapAt(200, rowY(3));
     EXPECT_EQ(requestedLevel(), 3);
+}
+
+TEST_F(SelectLevelTest, ATapOnALockedLevelClicksAndShakesItsPadlock) {
+    enter(8, 2);
+    auto& audio = static_cast<eng::RecordingAudio&>(g.engine().audio());
+    auto clicks = [&] {
+        int n = 0;
+        for (const auto& e : audio.log())
+            if (e.op == "playEvent" && e.path == "sounds/menu_click.wav") ++n;  // the buttons' click
+        return n;
+    };
+    const auto& rows = screen().rows();
+    ASSERT_TRUE(rows.at(4).Lock && rows.at(5).Lock);
+    EXPECT_FALSE(rows.at(3).Lock);  // open rows have none
+    const float home = rows.at(4).Lock->x;
+    audio.clearLog();
+    tapAt(200, rowY(4));  // the last row in the list area
+    EXPECT_EQ(requestedLevel(), 0);
+    EXPECT_EQ(clicks(), 1);
+    float furthest = 0;
+    for (int f = 0; f < 30; ++f) {
+        g.step();
+        furthest = std::max(furthest, std::abs(rows.at(4).Lock->x - home));
+        EXPECT_EQ(rows.at(5).Lock->x, home);  // only the tapped level's padlock
+    }
+    EXPECT_GT(furthest, 1.5f);
+    EXPECT_LE(furthest, 5.f);  // a small shake
+    EXPECT_EQ(rows.at(4).Lock->x, home);  // and back in its place
+
+    // Beside the list, or under it, no answer.
+    audio.clearLog();
+    tapAt(363, rowY(4));
+    tapAt(200, 281);
+    EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(SelectLevelTest, TapsThatStartNothing) {
@@ -194,5 +221,86 @@ TEST_F(SelectLevelTest, LeavingRemovesEveryPictureOfTheVisit) {
         EXPECT_EQ(path.find("Icons/"), std::string::npos) << path;
     }
 }
+
+// The rows' look at both picture scales.
+class SelectLevelLook : public SelectLevelTest, public ::testing::WithParamInterface<int> {
+protected:
+    SelectLevelLook() : SelectLevelTest(GetParam()) {}
+    // The box of everything a row draws.
+    static eng::Bounds rowInk(const CGS_SelectLevel::Row& row) {
+        eng::Bounds u{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const auto* img : {row.LvlIcon.get(), row.LvlText.get(), row.Stars.get(), row.Lock.get()}) {
+            if (!img) continue;
+            const auto ink = InkBounds(*img);
+            if (!ink) continue;
+            u = {std::min(u.xMin, ink->xMin), std::min(u.yMin, ink->yMin), std::max(u.xMax, ink->xMax),
+                 std::max(u.yMax, ink->yMax)};
+        }
+        return u;
+    }
+    // A picture of the screen's folder, at either picture scale.
+    eng::Image* picture(const std::string& stem) {
+        eng::Image* img = g.findImage("GS_SelectLevel/" + stem + ".png");
+        return img ? img : g.findImage("GS_SelectLevel/" + stem + "-x2.png");
+    }
+};
+
+TEST_P(SelectLevelLook, NumbersInTheGameFontSitOnTheWordsBaselineAtItsSize) {
+    enter(30, 24);  // open to 25, locked from 26
+    for (int i : {1, 9, 10, 20, 25, 26, 28, 30}) {
+        SCOPED_TRACE("level " + std::to_string(i));
+        const auto& row = screen().rows().at(i);
+        const eng::Text& num = *row.LvlNum;
+        EXPECT_EQ(num.font(), g_font);
+        EXPECT_NEAR(num.size() * num.yScale, CGS_SelectLevel::kWordLetterSize, 0.01);  // two figures too
+        // The word's lettering: its solid outline ends half a stroke below the baseline.
+        const auto word = InkBounds(*row.LvlText, 128);
+        ASSERT_TRUE(word);
+        const float wordBaseline = word->yMax - CGS_SelectLevel::kWordLetterSize * 0.08f;
+        const eng::Bounds b = num.contentBounds();
+        EXPECT_NEAR(b.yMin + num.baseline() * num.yScale, wordBaseline, 0.75f);
+        // After the word, a space away, and clear of the first star.
+        EXPECT_GT(b.xMin, word->xMax);
+        EXPECT_LT(b.xMin, word->xMax + 8);
+        const auto stars = InkBounds(*row.Stars);
+        ASSERT_TRUE(stars);
+        EXPECT_LT(b.xMax + 1.2f + 1.5f, stars->xMin);  // the outline and a little air
+    }
+}
+
+TEST_P(SelectLevelLook, RowsKeepApartAndShowWholeAtBothEndsOfTheList) {
+    for (int won : {0, 17}) {  // the upper limit, then the lower one
+        SCOPED_TRACE(won ? "lower limit" : "upper limit");
+        enter(18, won);
+        const auto& rows = screen().rows();
+        for (int i = 1; i < 18; ++i) EXPECT_LT(rowInk(rows.at(i)).yMax, rowInk(rows.at(i + 1)).yMin) << "rows " << i;
+        ASSERT_TRUE(picture("top") && picture("down"));
+        const auto top = InkBounds(*picture("top"), 128), bottom = InkBounds(*picture("down"), 128);
+        ASSERT_TRUE(top && bottom);
+        if (won == 0) EXPECT_GT(rowInk(rows.at(1)).yMin, top->yMax);
+        else EXPECT_LT(rowInk(rows.at(18)).yMax, bottom->yMin);
+
+        // The highlight spans the touched row's pictures and stays within its pitch.
+        const int touched = won ? 17 : 1;
+        g.touchDown(200, rowY(touched));
+        g.step();
+        ASSERT_EQ(screen().highlightedRow(), touched);
+        ASSERT_TRUE(picture("selection"));
+        const auto light = InkBounds(*picture("selection"));
+        ASSERT_TRUE(light);
+        const eng::Bounds row = rowInk(rows.at(touched));
+        EXPECT_LE(light->xMin, row.xMin);
+        EXPECT_GE(light->xMax, row.xMax);
+        if (touched > 1) {
+            EXPECT_GT(light->yMin, rowInk(rows.at(touched - 1)).yMax);
+        }
+        EXPECT_LT(light->yMax, rowInk(rows.at(touched + 1)).yMin);
+        g.touchMove(200, rowY(touched) + 40);  // a drag: nothing starts
+        g.touchUp(200, rowY(touched) + 40);
+        g.step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureScales, SelectLevelLook, ::testing::Values(1, 2));
 
 }  // namespace

@@ -155,6 +155,19 @@ void pause(cairo_t* cr, const Picture& p) {
     fillAndOutline(cr, 1.4);
 }
 
+constexpr Rgb kNoChargesRed = hex(0xE53935), kChargesGreen = hex(0x43A047);
+
+// A disc, or a pill when wider than high, in the box, outlined.
+void countBadge(cairo_t* cr, double x, double y, double w, double h, Rgb fill) {
+    const double r = h / 2;
+    cairo_new_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, M_PI / 2);
+    cairo_arc(cr, x + r, y + r, r, M_PI / 2, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    setColor(cr, fill);
+    fillAndOutline(cr, 1.4);
+}
+
 void weapon(cairo_t* cr, const Picture& p) {
     std::string what = arg(p, 0), look = arg(p, 1, "normal");
     double s = std::min(p.width, p.height), c = s / 2;
@@ -208,16 +221,19 @@ void weapon(cairo_t* cr, const Picture& p) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_fill(cr);
         // a small "0" badge
-        cairo_arc(cr, c + r * 0.72, c + r * 0.72, s * 0.15, 0, 2 * M_PI);
-        setColor(cr, hex(0xE53935));
-        fillAndOutline(cr, 1.4);
+        const double b = s * 0.15;
+        countBadge(cr, c + r * 0.72 - b, c + r * 0.72 - b, 2 * b, 2 * b, kNoChargesRed);
         Letter t;
         t.size = s * 0.22;
         t.strokeWidth = 1.2;
         t.shadow = false;
-        letter(cr, p.words.empty() ? "0" : p.words, c + r * 0.72 - s * 0.15, c + r * 0.72 - s * 0.15, s * 0.3, s * 0.3, t);
+        letter(cr, p.words.empty() ? "0" : p.words, c + r * 0.72 - b, c + r * 0.72 - b, 2 * b, 2 * b, t);
     }
 }
+
+// The badge that carries a weapon's charges (the game writes the figures on it): green like
+// a go button; the same badge in red holds the "0" of a weapon without charges.
+void countbadge(cairo_t* cr, const Picture& p) { countBadge(cr, 0.5, 0.5, p.width - 1, p.height - 1, kChargesGreen); }
 
 void shieldpanel(cairo_t* cr, const Picture& p) {
     // A see-through glass wall on the left edge (the right one is this, mirrored):
@@ -276,7 +292,7 @@ void addLevelDrawers(Registry& r) {
     r.insert({
         {"hudplank", hudplank}, {"clockdial", clockdial}, {"clockhand", clockhand}, {"heart", heart},
         {"lifeframe", lifeframe}, {"bar", bar}, {"hudicon", hudicon}, {"checkmark", checkmark}, {"pause", pause},
-        {"weapon", weapon}, {"shieldpanel", shieldpanel}, {"shieldbar", shieldbar},
+        {"weapon", weapon}, {"countbadge", countbadge}, {"shieldpanel", shieldpanel}, {"shieldbar", shieldbar},
     });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Figures.h"
+#include "Pages.h"
 #include "Picture.h"
 #include "Widgets.h"
 
@@ -215,28 +216,7 @@ void promo(cairo_t* cr, const Picture& p) {
     letter(cr, first, 40, 30, w - 80, 34, st);
     // the other game's picture, in the middle (the board's tap area)
     double px = 94, py = 68, pw = 258, ph = 150;
-    roundRect(cr, px, py, pw, ph, 10);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    setVGradient(cr, py, py + ph, col::skyTop, col::skyLow);
-    cairo_fill(cr);
-    Rng rng(91);
-    cairo_new_path(cr);
-    cairo_move_to(cr, px, py + ph);
-    for (double x = px; x <= px + pw; x += 4) cairo_line_to(cr, x, py + ph * 0.62 - 8 * std::sin((x - px) * 0.03));
-    cairo_line_to(cr, px + pw, py + ph);
-    cairo_close_path(cr);
-    setVGradient(cr, py + ph * 0.5, py + ph, col::grass, mix(col::grass, col::leafDark, 0.4));
-    cairo_fill(cr);
-    drawTree(cr, px + 40, py + ph * 0.75, 80, col::leaf, col::leafDark, col::orange, 1, rng);
-    drawTree(cr, px + pw - 40, py + ph * 0.78, 90, col::leaf, col::leafDark, col::apple, 1, rng);
-    drawCloud(cr, px + 120, py + 30, 50);
-    drawPear(cr, px + 110, py + ph * 0.78, 14);
-    drawApple(cr, px + 145, py + ph * 0.8, 15);
-    drawOrange(cr, px + 180, py + ph * 0.78, 13);
-    cairo_restore(cr);
-    roundRect(cr, px, py, pw, ph, 10);
-    strokeBorder(cr, col::panelBorder, 3, 1.2);
+    drawFarmScene(cr, px, py, pw, ph);
     if (!second.empty()) {
         Picture rib;
         rib.width = 230;

@@ -40,19 +40,22 @@ void question(cairo_t* cr, const Picture& p) {
     letter(cr, p.words, 0, 0, p.width, p.height, st);
 }
 
+// The level list's rows are closer than their pictures are tall, and the highlight behind a
+// row is narrower than the stars' picture: the stars keep to the middle 44 points of its
+// height and end short of its right edge, and the highlight to the middle 46.
 void stars(cairo_t* cr, const Picture& p) {
     int n = std::atoi(arg(p, 0, "0").c_str());
-    double w = p.width, h = p.height;
+    double w = p.width / 169.0, h = p.height / 71.0;  // drawn for 169 by 71
     for (int i = 0; i < 5; ++i) {
         double t = (i - 2) / 2.0;
-        double cx = w / 2 + t * w * 0.39, cy = h * 0.5 + t * t * h * 0.12;
-        double r = h * (i == 2 ? 0.3 : 0.25);
+        double cx = (34.25 + 27 * i) * w, cy = (34.5 + t * t * 4) * h;
+        double r = (i == 2 ? 18 : 15) * h;
         drawStar(cr, cx, cy, r, i < n);
     }
 }
 
 void selection(cairo_t* cr, const Picture& p) {
-    roundRect(cr, 2, 2, p.width - 4, p.height - 4, 12);
+    roundRect(cr, 2, p.height / 2 - 23, p.width - 4, 46, 12);
     setVGradient(cr, 0, p.height, hex(0xFFE0B2), hex(0xFFB74D), 0.55);
     cairo_fill_preserve(cr);
     setColor(cr, col::panelBorder, 0.9);

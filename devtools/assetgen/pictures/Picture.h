@@ -33,6 +33,8 @@ void addMenuBoardDrawers(Registry& r);
 void addLevelDrawers(Registry& r);
 void addHelpCardDrawers(Registry& r);
 void addEffectDrawers(Registry& r);
+void addPageDrawers(Registry& r);
+void addLevelListDrawers(Registry& r);
 
 // Argument i of the picture, or `fallback` when it has fewer.
 std::string arg(const Picture& p, size_t i, const std::string& fallback = "");

@@ -35,7 +35,10 @@ void drawScene(cairo_t* cr, const Picture& p) {
 void drawLevelIcon(cairo_t* cr, const Picture& p) {
     auto it = scenes().find(arg(p, 0));
     bool open = arg(p, 1) == "on";
-    double s = p.width, inset = 2.5, r = 9;
+    // The rows of the level list are closer than the icon is tall: the drawn square keeps a
+    // margin, so that neighbouring icons never touch. A locked level's padlock is a picture
+    // of its own (GS_SelectLevel/lock.png), which the list shakes.
+    double s = p.width, inset = s * 0.1, r = 8;
     roundRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, r);
     dropShadow(cr, 1, 1.5, 0.3);
     cairo_save(cr);
@@ -60,18 +63,6 @@ void drawLevelIcon(cairo_t* cr, const Picture& p) {
     }
     roundRect(cr, inset, inset, s - 2 * inset, s - 2 * inset, r);
     strokeBorder(cr, open ? col::panelBorder : hex(0x8D8078), 3, 1.2);
-    if (!open) {
-        double cx = s / 2, cy = s / 2 + 3;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy - 7, 7, M_PI, 2 * M_PI);
-        outlinedStroke(cr, hex(0xCFD8DC), 2.6, 5);
-        roundRect(cr, cx - 11, cy - 7, 22, 17, 3);
-        setVGradient(cr, cy - 7, cy + 10, hex(0xFFD54F), hex(0xF9A825));
-        fillAndOutline(cr, 1.8);
-        cairo_arc(cr, cx, cy, 2.4, 0, 2 * M_PI);
-        setColor(cr, col::outline);
-        cairo_fill(cr);
-    }
 }
 
 void drawStart(cairo_t* cr, const Picture& p) {

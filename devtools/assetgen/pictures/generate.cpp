@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     pic::addLevelDrawers(drawers);
     pic::addHelpCardDrawers(drawers);
     pic::addEffectDrawers(drawers);
+    pic::addPageDrawers(drawers);
+    pic::addLevelListDrawers(drawers);
 
     std::set<std::string> seen;
     for (const auto& p : pictures) {

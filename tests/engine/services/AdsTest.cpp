@@ -3,13 +3,15 @@
 #include "engine/Ads.h"
 #include "engine/Engine.h"
 #include "engine/services/LocalAds.h"
+#include "tests/engine/services/TestFolders.h"
 #include "tests/support/engine/EngineHarness.h"
 
 namespace {
 
 class AdsTest : public ::testing::Test {
 protected:
-    AdsTest() {
+    AdsTest() : AdsTest(EngineHarness::Config{}) {}
+    explicit AdsTest(EngineHarness::Config c) : h_(std::move(c)) {
         ads().init("admob", "unit-1/2", [this](const eng::AdEvent& e) { events_.push_back(e.provider + " " + e.type + " " + e.phase); });
         ads().init("vungle", "pkg", [this](const eng::AdEvent& e) {
             events_.push_back(e.provider + " " + e.type + " " + e.phase + (e.isError ? " error" : ""));
@@ -83,17 +85,55 @@ TEST_F(AdsTest, TheBannerIsAStripOnScreenUntilHidden) {
     ads().setCurrentProvider("admob");
     ads().show("banner", 0, 564);  // a device-pixel position below the logical screen
     h_.step();
-    auto* text = h_.findText("Advertisement", true);
-    ASSERT_NE(text, nullptr);
-    auto b = text->contentBounds();
-    EXPECT_GE(b.yMin, 0);
-    EXPECT_LE(b.yMax, eng::kScreenH);
+    auto texts = h_.findByKind(eng::DisplayObject::Kind::Text, true);
+    ASSERT_FALSE(texts.empty());
+    for (auto* text : texts) {
+        auto b = text->contentBounds();
+        EXPECT_GE(b.yMin, 0);
+        EXPECT_LE(b.yMax, eng::kScreenH);
+    }
     h_.tap(20, 20);
     EXPECT_EQ(gameTouches_, 2);  // a banner does not stop play
     ads().hide();
     EXPECT_FALSE(ads().isShowing());
     EXPECT_EQ(ads().calls(), (std::vector<std::string>{"init admob unit-1/2", "init vungle pkg", "setCurrentProvider admob",
                                                         "show banner 0 564", "hide"}));
+}
+
+// Adverts with a resource folder of the test's own (made before the engine that reads it).
+struct WithFolders {
+    svc_test::TestFolders folders_;
+};
+class HouseAdvertTest : protected WithFolders, public AdsTest {
+protected:
+    static EngineHarness::Config config(const svc_test::TestFolders& f) {
+        EngineHarness::Config c;
+        c.resourceDir = f.res().string();
+        return c;
+    }
+    HouseAdvertTest() : AdsTest(config(folders_)) {}
+};
+
+TEST_F(HouseAdvertTest, TheCardsShowTheHouseAdvertAndWithoutOneSayWhatTheyAre) {
+    ads().setCurrentProvider("admob");
+    ads().show("interstitial");
+    h_.step();
+    ASSERT_NE(h_.findText("Advertisement", true), nullptr);  // the plain card's title
+    h_.advanceMs(2000);
+    h_.tap(240, 160);
+    ASSERT_FALSE(ads().isShowing());
+
+    folders_.writeResource("ads/house.html",
+                           "<title>Fruit Valley Farm</title><img src='../pics/farm.png'><p>Try our other game!</p>");
+    ads().setCurrentProvider("vungle");
+    ads().show("video");
+    h_.step();
+    auto* title = h_.findText("Fruit Valley Farm", true);
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(h_.findText("Try our other game!", true), nullptr);
+    EXPECT_NE(h_.findText("Your reward in 5", true), nullptr);  // on the card's button
+    const auto b = title->contentBounds();
+    EXPECT_TRUE(b.xMin >= 0 && b.xMax <= eng::kScreenW && b.yMin >= 0 && b.yMax <= eng::kScreenH);
 }
 
 TEST_F(AdsTest, NothingShowsForANetworkThatWasNotSetUp) {

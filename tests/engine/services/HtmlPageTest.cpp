@@ -30,6 +30,34 @@ TEST(HtmlPage, ReadsTitleTextAndFirstLink) {
     EXPECT_FALSE(p.refresh);
 }
 
+TEST(HtmlPage, ReadsThePictureTheLinksTextAndTheStyles) {
+    auto p = HtmlPage::parse(R"(<html><head><style>body { color: #222 }</style></head>
+<body style="background: #fff">
+  <img alt="none">
+  <IMG SRC=" icon.png " srcset="icon.png 1x, icon-x2.png 2x" width="36" height="36px" style="border: 0">
+  <img src="second.png">
+  <p>Squash them all! <a href="#top">top</a> <a href="more.html" style="color: white">More
+     <b>games</b></a> <a href="other.html">other</a></p>
+  <style>a { color: #fff }</style>
+</body></html>)");
+    EXPECT_EQ(p.picture.src, "icon.png");
+    EXPECT_EQ(p.picture.src2x, "icon-x2.png");
+    EXPECT_EQ(p.picture.width, 36);
+    EXPECT_EQ(p.picture.height, 36);  // read as browsers do, the digits first
+    EXPECT_EQ(p.pictureStyle, "border: 0");
+    EXPECT_EQ(p.firstLink, "more.html");
+    EXPECT_EQ(p.linkText, "More games");
+    EXPECT_EQ(p.linkStyle, "color: white");
+    EXPECT_EQ(p.bodyStyle, "background: #fff");
+    EXPECT_NE(p.styleSheet.find("body { color: #222 }"), std::string::npos);
+    EXPECT_NE(p.styleSheet.find("a { color: #fff }"), std::string::npos);
+    EXPECT_EQ(p.lines.at(0), "Squash them all! top More games other");
+
+    EXPECT_EQ(HtmlPage::parse(R"(<img src="a.png" srcset="a-x2.png 2x">)").picture.src2x, "a-x2.png");
+    EXPECT_EQ(HtmlPage::parse(R"(<img src="a.png" srcset="a-big.png 800w">)").picture.src2x, "");
+    EXPECT_EQ(HtmlPage::parse(R"(<a href="x">never closed)").linkText, "never closed");
+}
+
 TEST(HtmlPage, ReadsMetaRefreshInItsUsualForms) {
     struct Case { const char* html; double delay; const char* url; } cases[] = {
         {R"(<meta http-equiv="refresh" content="0;url=http://h/ostrel:ok">)", 0, "http://h/ostrel:ok"},

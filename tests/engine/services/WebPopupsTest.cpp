@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/WebPopups.h"
+#include "engine/services/PagePanel.h"
 #include "engine/services/PanelWebPopups.h"
 #include "tests/engine/services/LoopbackServer.h"
 #include "tests/engine/services/TestFolders.h"
@@ -114,10 +118,12 @@ TEST_F(WebPopupsTest, ALocalPageComesFromTheResourceFolder) {
     EXPECT_NE(seen_[0].find("leadbolt.html"), std::string::npos);
     EXPECT_EQ(seen_[0].rfind("file://", 0), 0u);
     EXPECT_EQ(panel().shownTitle(), "Banner");
-    // Without a background the frame has no fill.
-    auto rects = h_.findByKind(eng::DisplayObject::Kind::Rect);
-    ASSERT_FALSE(rects.empty());
-    EXPECT_EQ(static_cast<eng::Rect*>(rects[0])->fill.a, 0.0f);
+    // Without a background nothing lies under the title but its shadow.
+    auto titles = h_.textsContaining("Banner");
+    ASSERT_EQ(titles.size(), 2u);
+    const eng::Bounds t = titles[1]->contentBounds();
+    for (auto* o : h_.objectsAt((t.xMin + t.xMax) / 2, (t.yMin + t.yMax) / 2))
+        EXPECT_EQ(o->kind(), eng::DisplayObject::Kind::Text);
 
     h_.tap(240, 100);
     EXPECT_EQ(seen_.back(), server_.url("/page"));
@@ -126,6 +132,110 @@ TEST_F(WebPopupsTest, ALocalPageComesFromTheResourceFolder) {
     // A local page cannot reach files outside the resource folder, through a link or otherwise.
     open("../outside.html", true);
     EXPECT_EQ(panel().shownTitle(), "Page not available");
+}
+
+// A file of the generated resource folder, copied into the test's own.
+void copyResource(const svc_test::TestFolders& f, const std::string& from, const std::string& to) {
+    std::ifstream in(std::filesystem::path(POMVALE_TEST_RES_DIR) / from, std::ios::binary);
+    ASSERT_TRUE(in) << from;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    f.writeResource(to, bytes.str());
+}
+
+bool inside(const eng::Bounds& inner, const eng::Bounds& outer) {
+    return inner.xMin >= outer.xMin - 0.5f && inner.xMax <= outer.xMax + 0.5f && inner.yMin >= outer.yMin - 0.5f &&
+           inner.yMax <= outer.yMax + 0.5f;
+}
+
+class PagePanelTest : public WebPopupsTest {
+protected:
+    PagePanelTest() {
+        copyResource(folders_, "fonts/rolina.ttf", "fonts/rolina.ttf");
+        copyResource(folders_, "icon.png", "pics/icon.png");
+        copyResource(folders_, "data/sprites/Web/trophy-x2.png", "pics/icon-x2.png");
+        copyResource(folders_, "data/sprites/Web/trophy.png", "pics/cup.png");
+    }
+    eng::Text* shown(const std::string& text) {
+        for (eng::Text* t : h_.textsContaining(text))
+            if (t->text() == text && t->color().a == 1) return t;
+        return nullptr;
+    }
+    // A local page in a popup of the given box.
+    void openPage(const std::string& html, const eng::Bounds& box, eng::PageLook look = {}) {
+        folders_.writeResource("page.html", html);
+        eng::WebPopupOptions o;
+        o.fromResource = true;
+        o.look = std::move(look);
+        popups().show(box.xMin, box.yMin, box.width(), box.height(), "page.html", std::move(o));
+    }
+};
+
+const char* const kBanner = R"(<title>Pomvale</title>
+    <style>body { font-family: nosuchfont, rolina; background: #fff8e1 } a { background: #f57c00 }</style>
+    <img src="pics/icon.png" srcset="pics/icon-x2.png 2x">
+    <p>Squash them all! <a href="http://127.0.0.1:1/">More games</a></p>)";
+
+TEST_F(PagePanelTest, AStripShowsPictureTitleLineAndLinkAsAButtonInARowInThePagesFont) {
+    const eng::Bounds strip{10, 275, 370, 320};
+    openPage(kBanner, strip);
+    eng::Text* title = shown("Pomvale");
+    eng::Text* line = shown("Squash them all!");
+    eng::Text* button = shown("More games");
+    auto pictures = h_.findByKind(eng::DisplayObject::Kind::Image);
+    ASSERT_TRUE(title && line && button);
+    ASSERT_EQ(pictures.size(), 1u);
+    // The twin, for a window of two pixels to a point.
+    EXPECT_EQ(static_cast<eng::Image*>(pictures[0])->path(), "pics/icon-x2.png");
+    EXPECT_EQ(title->font(), "rolina");  // the first family the engine has
+    EXPECT_EQ(line->font(), "rolina");
+
+    const eng::Bounds p = pictures[0]->contentBounds(), t = title->contentBounds(), l = line->contentBounds(),
+                      b = button->contentBounds();
+    for (const auto& box : {p, t, l, b}) EXPECT_TRUE(inside(box, strip));
+    EXPECT_LT(p.xMax, t.xMin);      // picture, then the words
+    EXPECT_LT(t.yMin, l.yMin);      // the title over its line
+    EXPECT_LT(t.yMax, l.yMax);
+    EXPECT_LT(std::max(t.xMax, l.xMax), b.xMin);  // the button last
+}
+
+TEST_F(PagePanelTest, APageShowsThemOneUnderTheOtherOnTheScreensPart) {
+    // The posting page's box runs past the bottom of the screen.
+    const eng::Bounds page{0, 29, 480, 360};
+    openPage(R"(<title>Tell your friends</title><img src="pics/cup.png" width="90" height="90">
+        <p>Sign in to post your score of 2100 and your place in the world ranking, which is a long line.</p>
+        <a href="login">Sign in</a>)", page);
+    eng::Text* title = shown("Tell your friends");
+    eng::Text* button = shown("Sign in");
+    auto rows = h_.textsContaining("Sign in to post");
+    auto pictures = h_.findByKind(eng::DisplayObject::Kind::Image);
+    ASSERT_TRUE(title && button);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(pictures.size(), 1u);
+    const eng::Bounds onScreen{0, 29, 480, 320};
+    const eng::Bounds t = title->contentBounds(), p = pictures[0]->contentBounds(), b = button->contentBounds();
+    EXPECT_LE(p.height(), 90.5f);  // no larger than the page asks
+    float y = t.yMax;
+    for (const auto& below : {p, rows[0]->contentBounds(), b}) {
+        EXPECT_TRUE(inside(below, onScreen));
+        EXPECT_GE(below.yMin, y);
+        y = below.yMax;
+    }
+}
+
+TEST_F(PagePanelTest, APageThatBringsNoLookGetsTheOneGiven) {
+    eng::PageLook look;
+    look.font = "rolina";
+    look.picture = {"pics/cup.png", ""};
+    look.button = {"pics/icon.png", ""};
+    openPage("<title>Post</title><p>Posting</p><img src='http://127.0.0.1:1/far.png'><a href='x'>Go</a>",
+             {0, 29, 480, 320}, look);
+    ASSERT_NE(shown("Post"), nullptr);
+    EXPECT_EQ(shown("Post")->font(), "rolina");
+    std::vector<std::string> paths;
+    for (auto* o : h_.findByKind(eng::DisplayObject::Kind::Image)) paths.push_back(static_cast<eng::Image*>(o)->path());
+    // A picture from afar is not fetched: the look's stands in; the look's button lies under the link.
+    EXPECT_EQ(paths, (std::vector<std::string>{"pics/cup.png", "pics/icon.png"}));
 }
 
 TEST_F(WebPopupsTest, AnAddressTheHookRefusesIsNotLoaded) {
