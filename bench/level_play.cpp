@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -53,7 +54,7 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 struct Args {
-    int level = 18;
+    int level = 30;  // the hardest: the most on screen at the end
     unsigned seed = 7;
     int scale = 1;
     double seconds = 100;          // of game time, drawn
@@ -170,6 +171,7 @@ public:
     // Collects this frame's copies (not timed), then draws them (timed).
     double frame(const eng::Group& stage, const eng::Group& overlay) {
         copies_.clear();
+        counts_.fill(0);
         const eng::DisplayObject::Affine toPixels{float(kPixelW) / eng::kScreenW, 0, 0, float(kPixelH) / eng::kScreenH, 0, 0};
         collect(stage, toPixels, 1);
         collect(overlay, toPixels, 1);
@@ -190,8 +192,20 @@ public:
         return msSince(t0);
     }
     size_t copies() const { return copies_.size(); }
+    // This frame's pictures by what they show.
+    enum What { Creatures, Shadows, Cracks, Backdrop, Interface, Texts, kWhats };
+    static constexpr const char* kWhatNames[kWhats] = {"creatures and fruits", "shadows", "cracks", "backdrop",
+                                                       "interface pictures", "texts and boxes"};
+    const std::array<size_t, kWhats>& counts() const { return counts_; }
 
 private:
+    static What whatShows(const std::string& path) {
+        if (path.find("shadow") != std::string::npos) return Shadows;
+        if (path.find("crack") != std::string::npos) return Cracks;
+        if (path.find("LvlBackgrounds") != std::string::npos) return Backdrop;
+        return Interface;
+    }
+
     struct Copy {
         SDL_Texture* tex;
         SDL_Rect src;
@@ -244,8 +258,10 @@ private:
             case eng::DisplayObject::Kind::Image: {
                 const auto& img = static_cast<const eng::Image&>(o);
                 if (!img.texture()) break;
-                if (SDL_Texture* t = picture(*img.texture()))
+                if (SDL_Texture* t = picture(*img.texture())) {
                     add(t, {0, 0, img.texture()->width(), img.texture()->height()}, img.localBounds(), m, alpha);
+                    ++counts_[whatShows(img.texture()->path())];
+                }
                 break;
             }
             case eng::DisplayObject::Kind::Sprite: {
@@ -259,6 +275,7 @@ private:
                 const float left = -float(f.sourceWidth) / 2 + float(f.sourceX);
                 const float top = -float(f.sourceHeight) / 2 + float(f.sourceY);
                 add(t, {f.x, f.y, f.width, f.height}, {left, top, left + float(f.width), top + float(f.height)}, m, alpha);
+                ++counts_[Creatures];
                 break;
             }
             case eng::DisplayObject::Kind::Text: {
@@ -279,6 +296,7 @@ private:
                     it = texts_.emplace(key, tt).first;
                 }
                 if (it->second.tex) add(it->second.tex, {0, 0, it->second.w, it->second.h}, t.localBounds(), m, alpha * col.a);
+                ++counts_[Texts];
                 break;
             }
             case eng::DisplayObject::Kind::Rect: {
@@ -289,6 +307,7 @@ private:
                 Copy c{nullptr, {}, {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)},
                        0, SDL_FLIP_NONE, 255, {byte(r.fill.r), byte(r.fill.g), byte(r.fill.b), byte(r.fill.a * alpha)}};
                 copies_.push_back(c);
+                ++counts_[Texts];
                 break;
             }
             case eng::DisplayObject::Kind::Line: break;
@@ -301,6 +320,7 @@ private:
     std::map<std::string, SDL_Texture*> pictures_;
     std::map<std::string, TextTex> texts_;
     std::vector<Copy> copies_;
+    std::array<size_t, kWhats> counts_{};
 };
 
 struct Frame {
@@ -309,7 +329,10 @@ struct Frame {
     double draw;     // of which drawing
     double floor;    // the same pictures straight with SDL, ms
     long allocs;     // during the engine step and the drawing
-    size_t copies;
+    size_t copies;   // pictures the floor draws
+    size_t batches;  // calls into SDL of the engine's drawing
+    std::array<size_t, Floor::kWhats> counts;
+    size_t timers, tweens;  // pending in the engine after the step
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -374,7 +397,9 @@ int main(int argc, char** argv) {
             }
             if (playStart < 0) playStart = g.engine->runMs();
             const double floorMs = floor.frame(g.engine->stage(), g.engine->overlay());
-            frames.push_back({g.engine->runMs() - playStart, gameMs, drawMs, floorMs, allocs, floor.copies()});
+            frames.push_back(
+                {g.engine->runMs() - playStart, gameMs, drawMs, floorMs, allocs, floor.copies(), renderer->lastBatches(),
+                 floor.counts(), g.engine->timers().pending(), g.engine->tweens().active()});
         }
     }
 
@@ -384,22 +409,29 @@ int main(int argc, char** argv) {
         flr.push_back(f.floor);
         allocs.push_back(double(f.allocs));
     }
+    // The first and the last ten seconds after the countdown, side by side.
+    struct Window {
+        double game = 0, draw = 0, floor = 0;
+        size_t frames = 0, copies = 0, batches = 0;
+        std::array<double, Floor::kWhats> counts{};
+        double timers = 0, tweens = 0;
+        void add(const Frame& f) {
+            timers += double(f.timers);
+            tweens += double(f.tweens);
+            game += f.game;
+            draw += f.draw;
+            floor += f.floor;
+            ++frames;
+            copies = std::max(copies, f.copies);
+            batches = std::max(batches, f.batches);
+            for (int k = 0; k < Floor::kWhats; ++k) counts[size_t(k)] += double(f.counts[size_t(k)]);
+        }
+    };
     const double end = frames.empty() ? 0 : frames.back().t;
-    double first10 = 0, last10 = 0, drawFirst = 0, drawLast = 0, floorFirst = 0, floorLast = 0;
-    size_t copiesFirst = 0, copiesLast = 0;
+    Window first, last;
     for (const Frame& f : frames) {
-        if (f.t < 10000) {
-            first10 += f.game;
-            drawFirst += f.draw;
-            floorFirst += f.floor;
-            copiesFirst = std::max(copiesFirst, f.copies);
-        }
-        if (f.t > end - 10000) {
-            last10 += f.game;
-            drawLast += f.draw;
-            floorLast += f.floor;
-            copiesLast = std::max(copiesLast, f.copies);
-        }
+        if (f.t < 10000) first.add(f);
+        if (f.t > end - 10000) last.add(f);
     }
     std::printf("%ld frames in the level (%ld of them before play), %zu after the countdown (%.1f s)\n", levelFrames,
                 countdownFrames, frames.size(), end / 1000);
@@ -408,24 +440,71 @@ int main(int argc, char** argv) {
     std::printf("  p99 game/floor %.2f\n", percentile(game, 0.99) / std::max(1e-9, percentile(flr, 0.99)));
     std::printf("  allocations per frame: median %.0f, mean %.1f, max %.0f\n", percentile(allocs, 0.5),
                 mean(allocs), allocs.empty() ? 0 : *std::max_element(allocs.begin(), allocs.end()));
-    std::printf("  first 10 s after the countdown %.1f ms (up to %zu pictures), last 10 s %.1f ms (up to %zu), ratio %.2f\n",
-                first10, copiesFirst, last10, copiesLast, last10 / std::max(1e-9, first10));
-    std::printf("    of which drawing %.1f and %.1f ms; the floor %.1f and %.1f ms, ratio %.2f\n", drawFirst, drawLast,
-                floorFirst, floorLast, floorLast / std::max(1e-9, floorFirst));
+    if (frames.size() > 1) {
+        // The level's last frame ends it: the results come up and the progress is saved.
+        size_t w = 0, busy = 0;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            if (frames[i].game > frames[w].game) w = i;
+            if (i + 1 < frames.size() && frames[i].game > frames[busy].game) busy = i;
+        }
+        std::printf("  worst frame %.1f ms at %.1f s (drawing %.1f)%s; before the level's last frame %.1f ms at %.1f s\n",
+                    frames[w].game, frames[w].t / 1000, frames[w].draw,
+                    w + 1 == frames.size() ? ", the level's last frame" : "", frames[busy].game, frames[busy].t / 1000);
+    }
+    std::printf("  first 10 s after the countdown %.1f ms, last 10 s %.1f ms, ratio %.2f\n", first.game, last.game,
+                last.game / std::max(1e-9, first.game));
+    std::printf("    %-36s %10s %10s %7s\n", "", "first 10 s", "last 10 s", "ratio");
+    auto row = [](const std::string& what, double a, double b) {
+        if (a > 0) std::printf("    %-36s %10.1f %10.1f %7.2f\n", what.c_str(), a, b, b / a);
+        else std::printf("    %-36s %10.1f %10.1f %7s\n", what.c_str(), a, b, "-");
+    };
+    row("game, ms", first.game, last.game);
+    row("  engine step, ms", first.game - first.draw, last.game - last.draw);
+    row("  drawing, ms", first.draw, last.draw);
+    row("floor (the same pictures), ms", first.floor, last.floor);
+    row("game / floor", first.game / std::max(1e-9, first.floor), last.game / std::max(1e-9, last.floor));
+    row("pictures a frame, at most", double(first.copies), double(last.copies));
+    for (int k = 0; k < Floor::kWhats; ++k)
+        row(std::string("  ") + Floor::kWhatNames[k] + ", mean", first.counts[size_t(k)] / double(std::max<size_t>(1, first.frames)),
+            last.counts[size_t(k)] / double(std::max<size_t>(1, last.frames)));
+    row("engine's calls into SDL, at most", double(first.batches), double(last.batches));
+    row("timers pending, mean", first.timers / double(std::max<size_t>(1, first.frames)),
+        last.timers / double(std::max<size_t>(1, last.frames)));
+    row("tweens running, mean", first.tweens / double(std::max<size_t>(1, first.frames)),
+        last.tweens / double(std::max<size_t>(1, last.frames)));
 
-    // Without drawing, as the tests and the balance bot run it.
+    // Without drawing, as the tests and the balance bot run it; the engine step of the first
+    // and the last ten seconds of play is timed too, away from any drawing.
     {
         Game g(a, docs + "-headless");
         Bot bot;
         const long total = long(a.headlessSeconds * 1000 / kFrameMs);
+        std::vector<std::pair<double, double>> steps;  // game time after the countdown, ms of step
+        double playStart = -1;
         const auto t0 = Clock::now();
         for (long i = 0; i < total; ++i) {
             bot.beforeFrame(g);
+            const auto s0 = Clock::now();
             g.engine->stepFrame();
+            const double ms = msSince(s0);
+            CGameLevel* l = g.level();
+            if (!l || l->isLoading || l->GameIsPaused) continue;
+            if (playStart < 0) playStart = g.engine->runMs();
+            steps.emplace_back(g.engine->runMs() - playStart, ms);
         }
         const double wall = msSince(t0);
         std::printf("headless, no drawing: %ld frames (%.0f s of game) in %.0f ms: %.0f frames per wall second\n", total,
                     a.headlessSeconds, wall, double(total) * 1000 / wall);
+        if (!steps.empty()) {
+            const double stepEnd = steps.back().first;
+            double f = 0, l = 0;
+            for (const auto& [t, ms] : steps) {
+                if (t < 10000) f += ms;
+                if (t > stepEnd - 10000) l += ms;
+            }
+            std::printf("  engine step alone: first 10 s of play %.1f ms, last 10 s (to %.1f s) %.1f ms, ratio %.2f\n", f,
+                        stepEnd / 1000, l, l / std::max(1e-9, f));
+        }
     }
     std::filesystem::remove_all(docs);
     std::filesystem::remove_all(docs + "-headless");

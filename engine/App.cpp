@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -154,6 +155,11 @@ struct SdlVideo {
 }  // namespace
 
 int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot) {
+    // Pictures, their decoded pixels and the graphics driver's copies are large blocks that
+    // come and go as levels load. Left to itself the allocator raises its mapping threshold
+    // past them after the first one is freed and keeps the next ones in the heap, where the
+    // memory stays taken after they go; mapped, each is given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string error;
     auto parsed = parseOptions(argc, argv, error);
     if (!parsed) {

@@ -11,18 +11,22 @@ namespace {
 // A pixel under more pictures than this would need a layer for each; the group is drawn
 // picture by picture instead.
 constexpr size_t kMaxLevels = 64;
-}
+}  // namespace
 
 RenderLayer::~RenderLayer() {
-    for (auto& l : levels_)
-        if (l.tex) SDL_DestroyTexture(l.tex);
+    clearTiles();
     if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
-void RenderLayer::reset(const Frame& f) {
-    for (auto& l : levels_)
-        if (l.tex) SDL_DestroyTexture(l.tex);
+void RenderLayer::clearTiles() {
+    for (Page& p : pages_) SDL_DestroyTexture(p.tex);
+    pages_.clear();
     levels_.clear();
+    slots_ = 0;
+}
+
+void RenderLayer::reset(const Frame& f) {
+    clearTiles();
     drawn_.clear();
     frame_ = f;
     depth_.assign(static_cast<size_t>(f.pixelW) * static_cast<size_t>(f.pixelH), 0);
@@ -42,28 +46,55 @@ bool RenderLayer::beginAdd() {
     return true;
 }
 
-bool RenderLayer::growTo(size_t n) {
-    while (levels_.size() < n) {
-        if (levels_.size() >= kMaxLevels) return false;
-        Level l;
-        l.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame_.pixelW, frame_.pixelH);
-        if (!l.tex) return false;
-        SDL_SetTextureBlendMode(l.tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(l.tex, SDL_ScaleModeNearest);
-        void* px = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(l.tex, nullptr, &px, &pitch) != 0) {
-            SDL_DestroyTexture(l.tex);
-            return false;
-        }
-        for (int y = 0; y < frame_.pixelH; ++y)
-            std::memset(static_cast<std::uint8_t*>(px) + static_cast<std::ptrdiff_t>(y) * pitch, 0,
-                        static_cast<size_t>(frame_.pixelW) * 4);
-        SDL_UnlockTexture(l.tex);
-        l.used.assign(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_), 0);
-        levels_.push_back(std::move(l));
+void RenderLayer::finishAdding() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = nullptr;
+}
+
+bool RenderLayer::makeSlot(size_t level, int tile) {
+    if (levels_.size() <= level) {
+        levels_.resize(level + 1);
+        levels_.back().slotOf.assign(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesY_), -1);
     }
+    Level& l = levels_[level];
+    int& slot = l.slotOf[static_cast<size_t>(tile)];
+    if (slot >= 0) return true;
+    if (slots_ % kPageSlots == 0) {
+        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPageW * kTile,
+                                             kPageH * kTile);
+        if (!tex) return false;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        pages_.push_back({tex, nullptr, 0});
+    }
+    std::uint8_t* origin = slotPixels(static_cast<int>(slots_));
+    if (!origin) return false;
+    const int pitch = pages_[slots_ / kPageSlots].pitch;
+    for (int row = 0; row < kTile; ++row) std::memset(origin + static_cast<std::ptrdiff_t>(row) * pitch, 0, kTile * 4);
+    slot = static_cast<int>(slots_++);
+    l.tiles.push_back({tile, slot});
     return true;
+}
+
+std::uint8_t* RenderLayer::slotPixels(int slot) {
+    // Locked whole until the picture is in; the pixels of other slots stay as they were
+    // (the software and GL renderers keep a streaming texture's pixels).
+    Page& page = pages_[static_cast<size_t>(slot / kPageSlots)];
+    if (!page.pixels && SDL_LockTexture(page.tex, nullptr, &page.pixels, &page.pitch) != 0) {
+        page.pixels = nullptr;
+        return nullptr;
+    }
+    const int inPage = slot % kPageSlots;
+    return static_cast<std::uint8_t*>(page.pixels) + static_cast<std::ptrdiff_t>(inPage / kPageW * kTile) * page.pitch +
+           static_cast<std::ptrdiff_t>(inPage % kPageW * kTile) * 4;
+}
+
+void RenderLayer::unlockPages() {
+    for (Page& p : pages_)
+        if (p.pixels) {
+            SDL_UnlockTexture(p.tex);
+            p.pixels = nullptr;
+        }
 }
 
 bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
@@ -77,61 +108,74 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
         readBack_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
         const SDL_Rect rect{x0, y0, w, h};
         ok = SDL_RenderReadPixels(r_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
-        // How deep the stack grows under this picture, so every layer it needs exists first.
-        std::uint8_t deepest = 0;
+        // Each pixel goes to the layer above those of the pictures already under it: first
+        // the tiles that needs, then the pixels.
+        const int tx0 = x0 / kTile, ty0 = y0 / kTile, bw = (x1 - 1) / kTile - tx0 + 1, bh = (y1 - 1) / kTile - ty0 + 1;
+        const size_t perLevel = static_cast<size_t>(bw) * static_cast<size_t>(bh);
+        needed_.assign(kMaxLevels * perLevel, 0);
+        size_t levels = 0;
         for (int y = 0; ok && y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (readBack_[static_cast<size_t>(y) * w + x] >> 24)
-                    deepest = std::max(deepest, depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)]);
-        ok = ok && growTo(static_cast<size_t>(deepest) + 1);
-        // Each pixel goes to the layer above those of the pictures already under it. The
-        // locked pixels keep what earlier pictures wrote (the software and GL renderers keep
-        // a streaming texture's pixels).
-        std::vector<std::uint8_t> touched(levels_.size(), 0);
-        std::vector<void*> rows(levels_.size(), nullptr);
-        std::vector<int> pitches(levels_.size(), 0);
-        for (size_t k = 0; ok && k <= deepest; ++k) {
-            if (SDL_LockTexture(levels_[k].tex, &rect, &rows[k], &pitches[k]) != 0) ok = false;
-            else touched[k] = 1;
-        }
-        for (int y = 0; ok && y < h; ++y) {
             for (int x = 0; x < w; ++x) {
+                if (!(readBack_[static_cast<size_t>(y) * w + x] >> 24)) continue;
+                const size_t d = depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)];
+                if (d >= kMaxLevels) {
+                    ok = false;
+                    break;
+                }
+                levels = std::max(levels, d + 1);
+                needed_[d * perLevel + static_cast<size_t>(((y0 + y) / kTile - ty0) * bw + (x0 + x) / kTile - tx0)] = 1;
+            }
+        for (size_t d = 0; ok && d < levels; ++d)
+            for (size_t i = 0; ok && i < perLevel; ++i)
+                if (needed_[d * perLevel + i])
+                    ok = makeSlot(d, (ty0 + static_cast<int>(i) / bw) * tilesX_ + tx0 + static_cast<int>(i) % bw);
+        for (int y = 0; ok && y < h; ++y) {
+            const int oy = y0 + y;
+            for (int x = 0; ok && x < w; ++x) {
                 const std::uint32_t px = readBack_[static_cast<size_t>(y) * w + x];
                 if (!(px >> 24)) continue;
-                std::uint8_t& d = depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)];
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(rows[d]) +
-                                                             static_cast<std::ptrdiff_t>(y) * pitches[d]);
-                row[x] = px;
-                levels_[d].used[static_cast<size_t>((y0 + y) / kTile) * tilesX_ + (x0 + x) / kTile] = 1;
+                const int ox = x0 + x;
+                std::uint8_t& d = depth_[static_cast<size_t>(oy) * frame_.pixelW + ox];
+                const int slot = levels_[d].slotOf[static_cast<size_t>((oy / kTile) * tilesX_ + ox / kTile)];
+                std::uint8_t* origin = slotPixels(slot);
+                if (!origin) {
+                    ok = false;
+                    break;
+                }
+                const int pitch = pages_[static_cast<size_t>(slot / kPageSlots)].pitch;
+                reinterpret_cast<std::uint32_t*>(origin + static_cast<std::ptrdiff_t>(oy % kTile) * pitch)[ox % kTile] = px;
                 ++d;
             }
         }
-        for (size_t k = 0; k < touched.size(); ++k)
-            if (touched[k]) SDL_UnlockTexture(levels_[k].tex);
+        unlockPages();
     }
     SDL_SetRenderTarget(r_, savedTarget_);
     if (ok) drawn_.push_back(p);
     return ok;
 }
 
-void RenderLayer::draw() {
+size_t RenderLayer::draw() {
+    size_t copies = 0;
     for (const Level& l : levels_) {
-        for (int ty = 0; ty < tilesY_; ++ty) {
-            const std::uint8_t* row = &l.used[static_cast<size_t>(ty) * tilesX_];
-            for (int tx = 0; tx < tilesX_;) {
-                if (!row[tx]) {
-                    ++tx;
-                    continue;
-                }
-                int end = tx;
-                while (end < tilesX_ && row[end]) ++end;
-                const int x = tx * kTile, y = ty * kTile;
-                const SDL_Rect box{x, y, std::min(end * kTile, frame_.pixelW) - x, std::min(kTile, frame_.pixelH - y)};
-                SDL_RenderCopy(r_, l.tex, &box, &box);
-                tx = end;
-            }
+        for (size_t i = 0; i < l.tiles.size();) {
+            const Tile first = l.tiles[i];
+            size_t n = 1;
+            // Neighbours in a row of the output whose slots follow in a row of one page.
+            while (i + n < l.tiles.size() && l.tiles[i + n].tile == first.tile + static_cast<int>(n) &&
+                   l.tiles[i + n].tile % tilesX_ != 0 && l.tiles[i + n].slot == first.slot + static_cast<int>(n) &&
+                   l.tiles[i + n].slot % kPageW != 0)
+                ++n;
+            const int x = first.tile % tilesX_ * kTile, y = first.tile / tilesX_ * kTile;
+            const int w = std::min(static_cast<int>(n) * kTile, frame_.pixelW - x), h = std::min(kTile, frame_.pixelH - y);
+            const int inPage = first.slot % kPageSlots;
+            const SDL_Rect src{inPage % kPageW * kTile, inPage / kPageW * kTile, w, h};
+            const SDL_Rect dst{x, y, w, h};
+            SDL_RenderCopy(r_, pages_[static_cast<size_t>(first.slot / kPageSlots)].tex, &src, &dst);
+            ++copies;
+            i += n;
         }
     }
+    return copies;
 }
 
 }  // namespace eng

@@ -59,28 +59,52 @@ public:
     // draws the group as usual.
     template <class DrawAlone>
     bool add(const Picture& p, DrawAlone&& drawAlone);
-    // Draws the layers into the current target.
-    void draw();
+    // Draws the layers into the current target; answers the copies it took.
+    size_t draw();
+    // Lets the scratch target go once this frame's new pictures are in.
+    void finishAdding();
     std::size_t layers() const { return levels_.size(); }
+    std::size_t tiles() const { return slots_; }
 
 private:
-    // Pixels are tracked by tiles: the layers above the first hold only overlaps, scattered
-    // over the screen, and are drawn tile run by tile run rather than as one large box.
+    // A layer holds only the tiles it uses, in slots of a few shared pages, so that layers
+    // cost about what their pictures cover (a graphics driver may keep a copy of each page
+    // besides the one locked here). Tiles and slots are kTile pixels square; a page is a
+    // row of kPageW slots as wide as the output, kPageH rows high. The tiles a picture
+    // brings get the next free slots, layer by layer in the output's order, so that a run
+    // of them in a row of the output has following slots in a row of a page and is drawn
+    // in one copy.
     static constexpr int kTile = 32;
+    static constexpr int kPageW = 32, kPageH = 8;
+    static constexpr int kPageSlots = kPageW * kPageH;
+    struct Tile { int tile, slot; };
     struct Level {
-        SDL_Texture* tex = nullptr;
-        std::vector<std::uint8_t> used;  // per tile
+        std::vector<int> slotOf;  // per tile of the output; -1: none yet
+        std::vector<Tile> tiles;  // in slot order
+    };
+    struct Page {
+        SDL_Texture* tex;
+        void* pixels;  // while locked
+        int pitch;
     };
     bool beginAdd();
     bool endAdd(const Picture& p, int x0, int y0, int x1, int y1);
-    bool growTo(size_t levels);
+    // Gives a layer's tile a slot, cleared; false when no page can be made or locked.
+    bool makeSlot(size_t level, int tile);
+    // The top left pixel of a slot, its page locked until unlockPages.
+    std::uint8_t* slotPixels(int slot);
+    void unlockPages();
+    void clearTiles();
 
     SDL_Renderer* r_;
     Frame frame_{};
     std::vector<Picture> drawn_;
     std::vector<Level> levels_;
+    std::vector<Page> pages_;
+    size_t slots_ = 0;
     std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
+    std::vector<std::uint8_t> needed_;     // per layer and tile of its box: the picture has pixels there
     int tilesX_ = 0, tilesY_ = 0;
     SDL_Texture* scratch_ = nullptr;
     SDL_Texture* savedTarget_ = nullptr;

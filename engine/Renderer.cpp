@@ -159,7 +159,8 @@ bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
     if (!(layer.frame() == frame) || drawn.size() > seen.size() || !std::equal(drawn.begin(), drawn.end(), seen.begin()))
         layer.reset(frame);
     flush();
-    for (size_t i = layer.drawn().size(); i < seen.size(); ++i) {
+    const size_t drawnBefore = layer.drawn().size();
+    for (size_t i = drawnBefore; i < seen.size(); ++i) {
         const auto& img = static_cast<const Image&>(*g.children()[i]);
         const Affine im = m.then(img.localTransform());
         SDL_Texture* t = textureFor(img.texture());
@@ -188,8 +189,8 @@ bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
             return false;
         }
     }
-    layer.draw();
-    batches_ += layer.layers();
+    if (layer.drawn().size() > drawnBefore) layer.finishAdding();
+    batches_ += layer.draw();
     return true;
 }
 
@@ -246,15 +247,19 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
             const auto& s = static_cast<const Sprite&>(obj);
             const auto& sheet = s.sheet();
             if (!sheet || sheet->frames().empty() || !sheet->texture()) break;
-            SDL_Texture* t = textureFor(sheet->texture());
+            SDL_Texture* t = textureFor(sheet->texture(), sheet.get());
             if (!t) break;
             const int i = std::clamp(s.sheetFrame(), 1, static_cast<int>(sheet->frames().size())) - 1;
             const SheetFrame& f = sheet->frames()[static_cast<size_t>(i)];
-            // Frame records are in pixels of the sheet as described; the loaded picture may differ.
+            // Frame records are in pixels of the sheet as described; the loaded picture may
+            // differ, and only the part of it that the frames use was uploaded.
             const float tw = static_cast<float>(sheet->texture()->width());
             const float th = static_cast<float>(sheet->texture()->height());
-            const float sw = sheet->sheetWidth() > 0 ? static_cast<float>(sheet->sheetWidth()) : tw;
-            const float sh = sheet->sheetHeight() > 0 ? static_cast<float>(sheet->sheetHeight()) : th;
+            const float kx = sheet->sheetWidth() > 0 ? tw / static_cast<float>(sheet->sheetWidth()) : 1;
+            const float ky = sheet->sheetHeight() > 0 ? th / static_cast<float>(sheet->sheetHeight()) : 1;
+            int uw = 0, uh = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &uw, &uh);
+            const float sw = static_cast<float>(uw) / kx, sh = static_cast<float>(uh) / ky;
             const float left = -static_cast<float>(f.sourceWidth) / 2 + static_cast<float>(f.sourceX);
             const float top = -static_cast<float>(f.sourceHeight) / 2 + static_cast<float>(f.sourceY);
             const Bounds box{left, top, left + static_cast<float>(f.width), top + static_cast<float>(f.height)};
@@ -405,16 +410,38 @@ int Renderer::scaleMode() const {
     return software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
-SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex) {
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& tex, const SpriteSheet* sheet) {
     if (!tex) return nullptr;
     auto it = textures_.find(tex->serial());
     if (it != textures_.end()) return it->second.tex;
-    if (!tex->surface()) {
+    SDL_Surface* s = tex->surface();
+    if (!s) {
         logLine("cannot upload " + tex->path() + ": its pixels went to another renderer");
         textures_.emplace(tex->serial(), CachedTexture{tex, nullptr});
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, tex->surface());
+    // A sheet is made to a fixed size, often far larger than its frames need: only the part
+    // they use is uploaded, with a column and a row of its margin so that filtering at the
+    // edge still reads the sheet's own transparent pixels. (A sheet's picture is shown only
+    // through its sheet, so no image needs the rest.)
+    SDL_Surface* part = nullptr;
+    if (sheet && sheet->sheetWidth() > 0 && sheet->sheetHeight() > 0 && !sheet->frames().empty()) {
+        int right = 0, bottom = 0;
+        for (const SheetFrame& f : sheet->frames()) {
+            right = std::max(right, f.x + f.width);
+            bottom = std::max(bottom, f.y + f.height);
+        }
+        const int w = std::min(s->w, static_cast<int>(std::ceil(static_cast<double>(right + 1) * s->w / sheet->sheetWidth())));
+        const int h = std::min(s->h, static_cast<int>(std::ceil(static_cast<double>(bottom + 1) * s->h / sheet->sheetHeight())));
+        if (w > 0 && h > 0 && (w < s->w || h < s->h))
+            part = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, w, h, 32, s->pitch, s->format->format);
+        if (part) {
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+            s = part;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    if (part) SDL_FreeSurface(part);
     if (!t) {
         logLine("cannot upload " + tex->path() + ": " + SDL_GetError());
         return nullptr;

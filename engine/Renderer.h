@@ -28,6 +28,7 @@ struct SDL_Texture;
 namespace eng {
 
 class FontCache;
+class SpriteSheet;
 class Texture;
 
 class Renderer {
@@ -71,7 +72,8 @@ private:
     void segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha);
     void flush();
     void applyClip();
-    SDL_Texture* textureFor(const std::shared_ptr<Texture>& tex);
+    // `sheet`: the picture is that sheet's, and only the part its frames use is needed.
+    SDL_Texture* textureFor(const std::shared_ptr<Texture>& tex, const SpriteSheet* sheet = nullptr);
     SDL_Texture* textTexture(const Text& text, int pixelSize, FontCache& fonts);
     void evictStale();
     // A group marked drawAsLayer; false when it has to be drawn picture by picture.

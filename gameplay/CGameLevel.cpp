@@ -59,7 +59,6 @@ void shrinkToWidth(eng::Text& t, float maxWidth) {
 
 CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
     gl = this;
-    pictures_ = eng::engine().textures().hold();
     gameMode = lvlData["gameMode"].asInt(0);
 
     bg = centreSprite(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
@@ -91,6 +90,9 @@ void CGameLevel::makeLoadingCover() {
         guiStartBG->y = 0;
         guiStartBG->alpha = 1;
     }
+    // Held from here on, so that the loading cover is let go when play starts; the pictures
+    // above stay shown for the whole level anyway.
+    pictures_ = eng::engine().textures().hold();
     guiStartText = NewTextWScale(text("levelLoading"), -105, 80, g_font, 60);
     if (guiStartText) {
         guiStartText->setReferencePoint(eng::RefPoint::Center);

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "tests/support/engine/EngineHarness.h"
 
@@ -225,4 +227,39 @@ TEST_F(LayerTest, LayeredGroupDrawsTheSamePixelsAsItsPicturesOneByOne) {
     // Something that is not a plain picture: drawn as usual.
     display::newRect(group.get(), 100, 100, 30, 30)->setFillColor({1, 0, 0, 0.5f});
     expectSameAsOneByOne("with a rectangle");
+}
+
+TEST_F(LayerTest, PicturesPiledOverTheWholeScreenStayTheSame) {
+    // Enough of them, deep enough, that the layers' tiles fill several pages, and runs of
+    // tiles meet the edges of the screen and of the pages.
+    for (int i = 0; i < 50; ++i) add(float(i * 37 % 520) - 20, float(i * 53 % 360) - 20, float(i * 29 % 360));
+    expectSameAsOneByOne("piled");
+    add(240, 160, 7);
+    expectSameAsOneByOne("one more");
+}
+
+TEST_F(RenderTest, SpriteShowsItsFrameWhateverPartOfTheSheetIsUploaded) {
+    // The frames use the left quarter of a 64x32 picture; the rest is blue, and never shows.
+    // The sheet is described at the picture's size, or at half of it.
+    struct Case { const char* what; int described; int frameSide; };
+    for (const Case c : {Case{"as described", 1, 8}, Case{"picture twice the described size", 2, 4}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint32_t> px(64 * 32, 0xFF0000FFu);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) px[size_t(y * 64 + x)] = x < 8 ? 0xFFFF0000u : 0xFF00FF00u;
+        auto tex = h.engine().textures().fromPixels(std::string("sheet-") + c.what, 64, 32, px.data());
+        const int f = c.frameSide;
+        auto sheet = std::make_shared<SpriteSheet>(
+            tex, std::vector<SheetFrame>{{0, 0, f, f, 0, 0, f, f}, {f, 0, f, f, 0, 0, f, f}}, 64 / c.described,
+            32 / c.described);
+        auto s = display::newSprite(nullptr, sheet, {{"green", 2, 1, 100, 0}});
+        s->setSequence("green");
+        s->translate(100, 100);
+        Shot shot(shoot());
+        ASSERT_TRUE(shot.s);
+        // The frame covers f by f points around (100, 100): 2f by 2f pixels around (200, 200).
+        for (const int d : {-f + 1, 0, f - 1}) EXPECT_EQ(shot.at(200 + d, 200 + d), 0x00FF00u) << d;
+        EXPECT_NE(shot.at(200 + f + 1, 200), 0x0000FFu);
+        s->removeSelf();
+    }
 }
