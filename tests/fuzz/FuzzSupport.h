@@ -1,7 +1,10 @@
 #pragma once
 // What the fuzz targets share: a headless engine on a documents folder of its own, made at
 // the first input and kept for the run, and a check that stops the run with a message.
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +24,13 @@ public:
         // In memory where there is such a folder: every save ends with an fsync.
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string tmpl = (base / "pomvale-fuzz-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        dir_ = tmpl;
+        // libFuzzer ends a run without the destructors, so the folder is named by the process
+        // and the next run removes those of processes that are gone.
+        removeLeftovers(base);
+        dir_ = (base / (kPrefix + std::to_string(::getpid()))).string();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        if (!std::filesystem::create_directory(dir_, ec)) std::abort();
         // The targets' inputs are hostile by design: the game's complaints about them are noise.
         eng::setLogSink([](const std::string&) {});
         SetLogSink([](const std::string&) {});
@@ -42,6 +49,17 @@ public:
     const std::string& dir() const { return dir_; }
 
 private:
+    static constexpr const char* kPrefix = "pomvale-fuzz-";
+    static void removeLeftovers(const std::filesystem::path& base) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(kPrefix, 0) != 0) continue;
+            const std::string pid = name.substr(std::string(kPrefix).size());
+            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (::kill(pid_t(std::stol(pid)), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(e.path(), ec);
+        }
+    }
     std::string dir_;
     std::unique_ptr<eng::Engine> engine_;
 };
