@@ -84,42 +84,32 @@ struct Tweens::Entry {
     bool has[PCOUNT] = {};
 };
 
-TweenId Tweens::to(const DisplayPtr& obj, TweenParams params) {
-    if (!obj) return 0;
-    auto e = std::make_shared<Entry>();
-    e->id = next_++;
-    e->obj = obj;
-    e->raw = obj.get();
-    e->startMs = now_ + std::max(params.delay, 0.0);
-    for (int p = 0; p < PCOUNT; ++p) {
-        const auto& v = params.*member(p);
-        if (v) {
-            e->has[p] = true;
-            e->target[p] = *v;
-        }
-    }
-    e->p = std::move(params);
-    entries_.push_back(e);
-    return e->id;
-}
+TweenId Tweens::to(const DisplayPtr& obj, TweenParams params) { return add(obj, std::move(params), false); }
 
-TweenId Tweens::from(const DisplayPtr& obj, TweenParams params) {
+TweenId Tweens::from(const DisplayPtr& obj, TweenParams params) { return add(obj, std::move(params), true); }
+
+TweenId Tweens::add(const DisplayPtr& obj, TweenParams params, bool fromMode) {
     if (!obj) return 0;
     auto e = std::make_shared<Entry>();
     e->id = next_++;
     e->obj = obj;
     e->raw = obj.get();
     e->startMs = now_ + std::max(params.delay, 0.0);
-    e->fromMode = true;
+    e->fromMode = fromMode;
     for (int p = 0; p < PCOUNT; ++p) {
         const auto& v = params.*member(p);
         if (!v) continue;
         e->has[p] = true;
-        e->target[p] = field(*obj, p);
-        e->begin[p] = *v;
-        field(*obj, p) = *v;  // shown at the given values from the start
+        if (fromMode) {
+            e->target[p] = field(*obj, p);
+            e->begin[p] = *v;
+            field(*obj, p) = *v;  // shown at the given values from the start
+        } else {
+            e->target[p] = *v;
+        }
     }
-    e->started = true;
+    // A "from" tween has its begin values already; a "to" tween takes them when its delay ends.
+    e->started = fromMode;
     e->p = std::move(params);
     entries_.push_back(e);
     return e->id;

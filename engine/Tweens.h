@@ -50,6 +50,7 @@ public:
 
 private:
     struct Entry;
+    TweenId add(const DisplayPtr& obj, TweenParams params, bool fromMode);
     std::vector<std::shared_ptr<Entry>> entries_;
     TweenId next_ = 1;
     double now_ = 0;
