@@ -45,6 +45,21 @@ std::optional<std::string> failureOf(const eng::WebReply& reply) {
     return std::nullopt;
 }
 
+// Asks the score server on behalf of a screen's visit. A reply after the visit has ended is
+// dropped; a failed request goes to `failed` with what went wrong, an answer to `answered`.
+template <class Failed, class Answered>
+void askServer(const std::string& url, IScoreScreen& screen, Failed failed, Answered answered) {
+    IScoreScreen* target = &screen;
+    eng::engine().web().get(
+        url,
+        [visit = screen.scoreVisit(), target, failed, answered](const eng::WebReply& reply) {
+            if (visit.expired()) return;
+            if (auto failure = failureOf(reply)) failed(*target, *failure);
+            else answered(*target, reply.body);
+        },
+        answerOptions());
+}
+
 std::string difficultyPair() {
     return MainSettings["EasyMode"].asBool(false) ? "&difficulty=easy" : "&difficulty=normal";
 }
@@ -174,47 +189,39 @@ void getPosition(double score, IScoreScreen& screen, bool anyWay) {
     if (anyWay) url += "&getpositionanyway=1";
     url += difficultyPair();
 
-    IScoreScreen* target = &screen;
-    eng::engine().web().get(
-        url,
-        [visit = screen.scoreVisit(), target](const eng::WebReply& reply) {
-            if (visit.expired()) return;
-            if (auto failure = failureOf(reply)) {
-                print("Network error! while getting position " + *failure, PrintTypes::error);
-                target->positionFound(false);
-                return;
-            }
-            if (auto position = ParsePosition(reply.body)) {
-                target->pos = *position;
-                target->positionFound(true);
-            } else {
-                target->positionFound(false);
-            }
+    askServer(
+        url, screen,
+        [](IScoreScreen& target, const std::string& failure) {
+            print("Network error! while getting position " + failure, PrintTypes::error);
+            target.positionFound(false);
         },
-        answerOptions());
+        [](IScoreScreen& target, const std::string& body) {
+            if (auto position = ParsePosition(body)) {
+                target.pos = *position;
+                target.positionFound(true);
+            } else {
+                target.positionFound(false);
+            }
+        });
 }
 
 namespace {
 
 void sendSilentPost(const std::string& url, IScoreScreen& screen) {
-    IScoreScreen* target = &screen;
-    eng::engine().web().get(
-        url,
-        [visit = screen.scoreVisit(), target](const eng::WebReply& reply) {
-            if (visit.expired()) return;
-            if (auto failure = failureOf(reply)) {
-                print("ERROR: Network error!  " + *failure);
-                target->NextState(false);
-                return;
-            }
-            if (reply.body.find(kOkMarker) != std::string::npos) {
-                target->ShowLoadingPage();
-                target->NextState(true);
-            } else {
-                target->NextState(false);
-            }
+    askServer(
+        url, screen,
+        [](IScoreScreen& target, const std::string& failure) {
+            print("ERROR: Network error!  " + failure);
+            target.NextState(false);
         },
-        answerOptions());
+        [](IScoreScreen& target, const std::string& body) {
+            if (body.find(kOkMarker) != std::string::npos) {
+                target.ShowLoadingPage();
+                target.NextState(true);
+            } else {
+                target.NextState(false);
+            }
+        });
 }
 
 void openPostingPage(const std::string& url, ScoreNetwork network, IScoreScreen& screen) {
