@@ -170,15 +170,16 @@ struct AlphaStats {
     long pixels = 0, clear = 0, partial = 0, solid = 0;
 };
 
-// Decoded through SDL_image (tests only; the game reads pictures through the engine).
-AlphaStats alphaOf(const fs::path& file) {
+// Decoded through SDL_image (tests only; the game reads pictures through the engine); the
+// rows from `firstRow` down.
+AlphaStats alphaOf(const fs::path& file, int firstRow = 0) {
     AlphaStats st;
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) return st;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     if (!rgba) return st;
-    for (int y = 0; y < rgba->h; ++y) {
+    for (int y = firstRow; y < rgba->h; ++y) {
         const auto* row = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             unsigned a = row[x * 4 + 3];
@@ -224,6 +225,24 @@ TEST(PictureAlpha, ScenesAreOpaqueAndOverlaysSeeThrough) {
             }
         }
     }
+}
+
+// A help card ends at the bottom of the screen, where the level's advert strip covers the last
+// 45 points: all the card shows must stand above the strip.
+TEST_F(Pictures, HelpCardsLeaveTheAdvertStripClear) {
+    constexpr int kStripH = 45;
+    bool any = false;
+    for (const auto& e : entries) {
+        if (e.path.rfind("HelpPopups/", 0) != 0) continue;
+        any = true;
+        for (bool twin : {false, true}) {
+            const fs::path file = fileOf(e.path, twin);
+            const AlphaStats st = alphaOf(file, (e.height - kStripH) * (twin ? 2 : 1));
+            ASSERT_TRUE(st.ok) << file << ": " << IMG_GetError();
+            EXPECT_EQ(st.clear, st.pixels) << file << " shows something under the advert strip";
+        }
+    }
+    EXPECT_TRUE(any) << "no help card in the manifest";
 }
 
 }  // namespace

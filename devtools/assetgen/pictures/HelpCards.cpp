@@ -298,13 +298,19 @@ const std::map<std::string, Card>& cards() {
     return m;
 }
 
+// A card ends at the bottom of the screen, where the level's advert strip covers the last 45
+// points: the card is drawn above the strip, and the rows the strip would hide are left clear.
+constexpr double kClearBelow = 50;
+// The illustrations are drawn for a window this tall and scaled to the one the card has.
+constexpr double kDrawnWindowH = 150;
+
 // A card: its illustration in a window at the top, its words below. An unknown name leaves
 // the window empty.
 void help(cairo_t* cr, const Picture& p) {
-    double w = p.width, h = p.height;
+    const double w = p.width, h = p.height - kClearBelow;
     drawPanel(cr, 0, 0, w, h, false);
     // the illustration in a sky-and-grass window
-    double ix = 22, iy = 22, iw = w - 44, ih = 150;
+    const double ix = 20, iy = 18, iw = w - 40, ih = 118;
     roundRect(cr, ix, iy, iw, ih, 10);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -313,15 +319,20 @@ void help(cairo_t* cr, const Picture& p) {
     cairo_rectangle(cr, ix, iy + ih * 0.7, iw, ih * 0.3);
     setVGradient(cr, iy + ih * 0.7, iy + ih, col::grass, mix(col::grass, col::leafDark, 0.4));
     cairo_fill(cr);
-    drawCloud(cr, ix + 50, iy + 25, 40);
+    drawCloud(cr, ix + 46, iy + 20, 32);
     auto card = cards().find(arg(p, 0));
-    if (card != cards().end()) card->second(cr, {ix, iy, iw, ih, ix + iw / 2, iy + ih * 0.55});
+    if (card != cards().end()) {
+        const double s = ih / kDrawnWindowH, vw = iw / s, vh = kDrawnWindowH;
+        cairo_translate(cr, ix, iy);
+        cairo_scale(cr, s, s);
+        card->second(cr, {0, 0, vw, vh, vw / 2, vh * 0.55});
+    }
     cairo_restore(cr);
     roundRect(cr, ix, iy, iw, ih, 10);
     strokeBorder(cr, col::panelBorder, 2.5, 1);
     Letter st = inkLetter(22);
-    st.lineGap = 1.25;
-    letter(cr, p.words, 18, iy + ih + 8, w - 36, h - (iy + ih + 8) - 22, st);
+    st.lineGap = 1.2;
+    letter(cr, p.words, 16, iy + ih + 5, w - 32, h - (iy + ih + 5) - 14, st);
 }
 
 }  // namespace
