@@ -8,27 +8,6 @@
 #include "gameplay/CGameLevel.h"
 #include "gameplay/CGuiMenuBtn.h"
 
-namespace {
-
-CButtonPtr menuButton(eng::Group* g, const char* normal, float w1, float h1, const char* pressed, float w2, float h2,
-                      float x, float y, std::weak_ptr<void> handle, std::function<void()> onRelease) {
-    CButton::Params p;
-    p.imgFileName1 = spritesPath + normal;
-    p.img1w = w1;
-    p.img1h = h1;
-    p.imgFileName2 = spritesPath + pressed;
-    p.img2w = w2;
-    p.img2h = h2;
-    p.x = x;
-    p.y = y;
-    p.displayGroup = g;
-    p.handle = std::move(handle);
-    p.callback = [onRelease = std::move(onRelease)](CButton&, const Value&) { onRelease(); };
-    return CButton::create(p);
-}
-
-}  // namespace
-
 CGuiGLMenu::CGuiGLMenu(float x, float y, eng::Group* displayGroup, CGameLevel* lvl) : level(lvl) {
     (void)x;
     (void)y;
@@ -36,13 +15,12 @@ CGuiGLMenu::CGuiGLMenu(float x, float y, eng::Group* displayGroup, CGameLevel* l
     group->isVisible = false;
     eng::Group* g = group.get();
     panel = placeSprite(g, "Gui/Pop-up-in-game.png", 413, 245, 33.5f, 37.5f);
-    auto w = life_.weak();
-    btnMainMenu = menuButton(g, "Gui/main_menu.png", 136, 30, "Gui/main_menu.png", 122, 27, 172, 105, w,
-                             life_.guard([this] { MainMenuBtnPressed(); }));
-    btnReplay = menuButton(g, "Gui/restart.png", 154, 32, "Gui/restart.png", 139, 29, 163, 155, w,
-                           life_.guard([this] { ReplayBtnPressed(); }));
-    btnContinue = menuButton(g, "Gui/Continue.png", 102, 31, "Gui/Continue_press.png", 92, 28, 189, 205, w,
-                             life_.guard([this] { ContinueBtnPressed(); }));
+    btnMainMenu = makeButton(*g, 172, 105, "Gui/main_menu.png", 136, 30, "Gui/main_menu.png", 122, 27, life_,
+                             [this] { MainMenuBtnPressed(); });
+    btnReplay = makeButton(*g, 163, 155, "Gui/restart.png", 154, 32, "Gui/restart.png", 139, 29, life_,
+                           [this] { ReplayBtnPressed(); });
+    btnContinue = makeButton(*g, 189, 205, "Gui/Continue.png", 102, 31, "Gui/Continue_press.png", 92, 28, life_,
+                             [this] { ContinueBtnPressed(); });
 }
 
 CGuiGLMenu::~CGuiGLMenu() { dispose(); }

@@ -18,22 +18,11 @@ CGuiHelpPopup::CGuiHelpPopup(const Value& e, CGameLevel* o) : entry(e), owner(o)
     // The card is taller than the room below its usual top: it moves up just enough to end
     // at the bottom of the screen, and its close button moves with it.
     const float lift = std::max(0.0f, y + kCardTop + kCardH - eng::kScreenH);
-    CButton::Params p;
-    p.imgFileName1 = spritesPath + "MenuCommon/close_pressed.png";
-    p.img1w = 38;
-    p.img1h = 38;
-    p.imgFileName2 = spritesPath + "MenuCommon/close.png";
-    p.img2w = 38;
-    p.img2h = 38;
-    p.x = 327;
-    p.y = 28 - lift;
-    p.displayGroup = sg_def.get();
-    p.handle = life_.weak();
-    p.callback = life_.guard([this](CButton&, const Value&) { nextPressed(); });
     if (entry["count"].asNumber(0) > 0) {
         picture = placeSprite(sg_def.get(), "HelpPopups/" + entry["spriteName"].asString(), kCardW, kCardH,
                               x + kCardLeft, y + kCardTop - lift);
-        btnNext = CButton::create(p);
+        btnNext = makeButton(*sg_def, 327, 28 - lift, "MenuCommon/close_pressed.png", 38, 38, "MenuCommon/close.png",
+                             38, 38, life_, [this] { nextPressed(); });
         if (owner) owner->PauseApp();
         if (g_AudioManager) g_AudioManager->playSound(entry["sound"]);
     } else {
