@@ -8,10 +8,12 @@ void shrinkToWidth(eng::Text& text, float size, float width, FitLine keep) {
     const float shown = text.measuredWidth() * text.xScale;
     if (shown <= width || width <= 0) return;
     const float factor = width / shown;
-    const float anchor = keep == FitLine::Baseline && g_font == "rolina" ? kGameFontBaseline * size
-                                                                         : text.measuredHeight() * text.yScale / 2;
+    // Below the text's top, on screen: the line to keep, and the point the scale turns about.
+    const float kept = keep == FitLine::Baseline && g_font == "rolina" ? kGameFontBaseline * size
+                                                                       : text.measuredHeight() * text.yScale / 2;
+    const float pivot = (text.referencePoint().y - text.localBounds().yMin) * text.yScale;
     text.scale(factor, factor);
-    text.y += anchor * (1 - factor);
+    text.y += (kept - pivot) * (1 - factor);
 }
 
 float fitSize(const std::vector<std::string>& lines, const std::string& font, float size, float width, int scale) {

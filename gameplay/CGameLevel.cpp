@@ -13,6 +13,7 @@
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
 #include "frame/Pictures.h"
+#include "frame/TextFit.h"
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "frame/Startup.h"
@@ -42,18 +43,7 @@ CGameLevel* gl = nullptr;
 
 namespace {
 
-std::string text(const char* key) { return g_langM ? g_langM->getValue(key) : std::string(); }
-
 eng::Timers& timers() { return eng::engine().timers(); }
-
-// Shrinks a text wider than maxWidth to that width.
-void shrinkToWidth(eng::Text& t, float maxWidth) {
-    const float w = t.contentBounds().width();
-    if (w > maxWidth) {
-        t.xScale *= maxWidth / w;
-        t.yScale *= maxWidth / w;
-    }
-}
 
 }  // namespace
 
@@ -93,13 +83,13 @@ void CGameLevel::makeLoadingCover() {
     // Held from here on, so that the loading cover is let go when play starts; the pictures
     // above stay shown for the whole level anyway.
     pictures_ = eng::engine().textures().hold();
-    guiStartText = NewTextWScale(text("levelLoading"), -105, 80, g_font, 60);
+    guiStartText = NewTextWScale(LangValue("levelLoading"), -105, 80, g_font, 60);
     if (guiStartText) {
         guiStartText->setReferencePoint(eng::RefPoint::Center);
         // The corner given for this text fits only a font as wide as the screen: centre it
         // across the screen, and shrink it when it is wider, so it is never cut off.
         startTextScale_ = guiStartText->xScale;
-        shrinkToWidth(*guiStartText, kCoverTextMaxWidth);
+        shrinkToWidth(*guiStartText, 60, kCoverTextMaxWidth, FitLine::Middle);
         guiStartText->x = eng::kScreenW / 2;
     }
 }
@@ -147,7 +137,7 @@ void CGameLevel::makeDisplay() {
     GuiClock = std::make_unique<CGuiClock>(462, 18, timeLeft);
 
     scoresPlank = placeSprite(sg_gui.get(), "Gui/score.png", 100, 28, 200, 3);
-    scoresPrefix_ = text("Scores");
+    scoresPrefix_ = LangValue("Scores");
     guiScores = NewTextWScale("0", 240, -8, g_font, 20);
     if (guiScores) {
         if (sg_debug) sg_debug->insert(guiScores);
@@ -192,7 +182,7 @@ void CGameLevel::ReadySteadyGo(int n) {
                 guiStartText->xScale = guiStartText->yScale = startTextScale_;
             }
         } else {
-            guiStartText->setText(text("Go"));
+            guiStartText->setText(LangValue("Go"));
         }
     }
     tick(n - 1);
@@ -248,7 +238,7 @@ void CGameLevel::showTotal() {
     guiScores->setText(scoresPrefix_ + total.toString());
     // Long totals shrink to stay on the plank.
     guiScores->xScale = guiScores->yScale = scoresTextScale_;
-    shrinkToWidth(*guiScores, kScoreTextMaxWidth);
+    shrinkToWidth(*guiScores, 20, kScoreTextMaxWidth, FitLine::Middle);
 }
 
 void CGameLevel::PauseApp() {
@@ -554,7 +544,7 @@ void CGameLevel::showNoChargesPopup() {
     p.textY = 60;
     p.textW = 285;
     p.textH = 74;
-    p.no = spritesPath + "GS_MainMenu/" + text("MainPopUpExit_no");
+    p.no = spritesPath + "GS_MainMenu/" + LangValue("MainPopUpExit_no");
     p.NoX = 290;
     p.NoY = 170;
     p.NoW = 25;

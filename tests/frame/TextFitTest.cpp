@@ -11,30 +11,36 @@
 
 namespace {
 
-// A shrunk text keeps its left end, and the line it was asked to keep: its baseline in the
-// game font, the middle of its line otherwise; a text that fits is left alone.
+// A shrunk text keeps its left end (its middle when centred), and the line it was asked to
+// keep: its baseline in the game font, the middle of its line otherwise; a text that fits is
+// left alone.
 TEST(TextFit, ShrinkKeepsTheLeftEndAndTheChosenLine) {
     FrameEnv env;
     struct Case {
         const char* font;
         FitLine keep;
         bool baseline;  // else the middle of the line stays
+        bool centred;   // its reference point moved to its centre before the shrink
     } cases[] = {
-        {"rolina", FitLine::Baseline, true},
-        {"rolina", FitLine::Middle, false},
-        {"DejaVu Sans", FitLine::Baseline, false},
+        {"rolina", FitLine::Baseline, true, false},
+        {"rolina", FitLine::Middle, false, false},
+        {"DejaVu Sans", FitLine::Baseline, false, false},
+        {"rolina", FitLine::Middle, false, true},
+        {"rolina", FitLine::Baseline, true, true},
     };
     for (const auto& c : cases) {
         for (int scale : {1, 2}) {
             g_font = c.font;
             g_scale = scale;
             auto t = NewTextWScale("1234567890", 100, 50, c.font, 24);
+            if (c.centred) t->setReferencePoint(eng::RefPoint::Center);
             const eng::Bounds before = t->contentBounds();
             const float kept = c.baseline ? 50 + kGameFontBaseline * 24 : (before.yMin + before.yMax) / 2;
             shrinkToWidth(*t, 24, before.width() / 2, c.keep);
             const eng::Bounds after = t->contentBounds();
             EXPECT_NEAR(after.width(), before.width() / 2, 0.05) << c.font << " " << scale;
-            EXPECT_NEAR(after.xMin, 100, 0.05) << c.font << " " << scale;
+            if (c.centred) EXPECT_NEAR((after.xMin + after.xMax) / 2, (before.xMin + before.xMax) / 2, 0.05);
+            else EXPECT_NEAR(after.xMin, 100, 0.05) << c.font << " " << scale;
             const float now = c.baseline ? after.yMin + kGameFontBaseline * 24 * 0.5f : (after.yMin + after.yMax) / 2;
             EXPECT_NEAR(now, kept, 0.05) << c.font << " " << scale;
 

@@ -181,3 +181,22 @@ TEST_F(LevelFixture, ClockHandTurnsByTenthsAndBlinksInTheLastThree) {
     EXPECT_FLOAT_EQ(none.arrow->rotation, 0);
     EXPECT_FALSE(none.isBlinked);
 }
+
+// A long total shrinks to stay on its plank, about the plank's middle; a short one shows at
+// its full size again.
+TEST_F(LevelFixture, LongTotalsShrinkAboutTheMiddleOfThePlank) {
+    quiet();
+    enterAndStart();
+    CGameLevel* l = level();
+    ASSERT_TRUE(l->guiScores);
+    const eng::Bounds shortTotal = l->guiScores->contentBounds();
+    l->recordsTable.set("Total", 1234567890123.0);
+    game->step();
+    const eng::Bounds longTotal = l->guiScores->contentBounds();
+    EXPECT_LE(longTotal.width(), 94.01f);
+    EXPECT_NEAR((longTotal.xMin + longTotal.xMax) / 2, (shortTotal.xMin + shortTotal.xMax) / 2, 0.5);
+    EXPECT_NEAR((longTotal.yMin + longTotal.yMax) / 2, (shortTotal.yMin + shortTotal.yMax) / 2, 0.5);
+    l->recordsTable.set("Total", 0);
+    game->step();
+    EXPECT_NEAR(l->guiScores->contentBounds().height(), shortTotal.height(), 0.01);
+}
