@@ -253,7 +253,7 @@ void showLeadboltBanner() {
     opts.fromResource = true;
     opts.look = GamePageLook();
     opts.urlRequest = [](const std::string& url) { return showPage(url); };
-    popups.show(10, eng::kScreenH - 45, 360, 45, page, std::move(opts));
+    popups.show(kAdStripX, eng::kScreenH - kAdStripH, kAdStripW, kAdStripH, page, std::move(opts));
     run().adSpaceOpen = true;
 }
 

@@ -21,6 +21,8 @@ void GameFrameStep(double nowMs);
 // Replaces an out-of-range step by 1.
 double ClampFrameStep(double dt);
 
+// The in-level advert strip: along the bottom of the screen, this far in from its left.
+inline constexpr float kAdStripX = 10, kAdStripW = 360, kAdStripH = 45;
 void showLeadboltBanner();
 void hideLeadboltBanner();
 // The banner's address hook: logs the address; a page other than the banner's is opened

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/Startup.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -227,10 +229,10 @@ TEST(PictureAlpha, ScenesAreOpaqueAndOverlaysSeeThrough) {
     }
 }
 
-// A help card ends at the bottom of the screen, where the level's advert strip covers the last
-// 45 points: all the card shows must stand above the strip.
+// A help card ends at the bottom of the screen, where the level's advert strip covers it: all
+// the card shows must stand above the strip.
 TEST_F(Pictures, HelpCardsLeaveTheAdvertStripClear) {
-    constexpr int kStripH = 45;
+    constexpr int kStripH = static_cast<int>(kAdStripH);
     bool any = false;
     for (const auto& e : entries) {
         if (e.path.rfind("HelpPopups/", 0) != 0) continue;
