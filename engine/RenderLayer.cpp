@@ -11,6 +11,14 @@ namespace {
 // A pixel under more pictures than this would need a layer for each; the group is drawn
 // picture by picture instead.
 constexpr size_t kMaxLevels = 64;
+
+// Scratch sizes go in powers of two: SDL's GL renderer keeps a framebuffer for every size
+// of target drawn into, and each keeps the last texture it drew into alive.
+int scratchSide(int n) {
+    int side = 64;
+    while (side < n) side *= 2;
+    return side;
+}
 }  // namespace
 
 RenderLayer::~RenderLayer() {
@@ -34,21 +42,31 @@ void RenderLayer::reset(const Frame& f) {
     tilesY_ = (f.pixelH + kTile - 1) / kTile;
 }
 
-bool RenderLayer::beginAdd() {
-    if (!scratch_) {
-        scratch_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_.pixelW, frame_.pixelH);
-        if (!scratch_) return false;
+bool RenderLayer::beginAdd(int x0, int y0, int w, int h) {
+    if (w > scratchW_ || h > scratchH_) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchW_ = std::max(scratchSide(w), scratchW_);
+        scratchH_ = std::max(scratchSide(h), scratchH_);
+        scratch_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+        if (!scratch_) {
+            scratchW_ = scratchH_ = 0;
+            return false;
+        }
     }
     savedTarget_ = SDL_GetRenderTarget(r_);
     if (SDL_SetRenderTarget(r_, scratch_) != 0) return false;
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
-    return true;
+    // Shifted by whole pixels only, after the picture's own rounding, so its pixels are the
+    // ones it would have on the output.
+    const SDL_Rect under{-x0, -y0, x0 + w, y0 + h};
+    return SDL_RenderSetViewport(r_, &under) == 0;
 }
 
 void RenderLayer::finishAdding() {
     if (scratch_) SDL_DestroyTexture(scratch_);
     scratch_ = nullptr;
+    scratchW_ = scratchH_ = 0;
 }
 
 bool RenderLayer::makeSlot(size_t level, int tile) {
@@ -97,58 +115,52 @@ void RenderLayer::unlockPages() {
         }
 }
 
-bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int x1, int y1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, frame_.pixelW);
-    y1 = std::min(y1, frame_.pixelH);
-    bool ok = true;
-    if (x1 > x0 && y1 > y0) {
-        const int w = x1 - x0, h = y1 - y0;
-        readBack_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-        const SDL_Rect rect{x0, y0, w, h};
-        ok = SDL_RenderReadPixels(r_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
-        // Each pixel goes to the layer above those of the pictures already under it: first
-        // the tiles that needs, then the pixels.
-        const int tx0 = x0 / kTile, ty0 = y0 / kTile, bw = (x1 - 1) / kTile - tx0 + 1, bh = (y1 - 1) / kTile - ty0 + 1;
-        const size_t perLevel = static_cast<size_t>(bw) * static_cast<size_t>(bh);
-        needed_.assign(kMaxLevels * perLevel, 0);
-        size_t levels = 0;
-        for (int y = 0; ok && y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                if (!(readBack_[static_cast<size_t>(y) * w + x] >> 24)) continue;
-                const size_t d = depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)];
-                if (d >= kMaxLevels) {
-                    ok = false;
-                    break;
-                }
-                levels = std::max(levels, d + 1);
-                needed_[d * perLevel + static_cast<size_t>(((y0 + y) / kTile - ty0) * bw + (x0 + x) / kTile - tx0)] = 1;
+bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int w, int h) {
+    const int x1 = x0 + w, y1 = y0 + h;
+    bool ok = SDL_RenderSetViewport(r_, nullptr) == 0;
+    readBack_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const SDL_Rect rect{0, 0, w, h};
+    ok = ok && SDL_RenderReadPixels(r_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
+    // Each pixel goes to the layer above those of the pictures already under it: first
+    // the tiles that needs, then the pixels.
+    const int tx0 = x0 / kTile, ty0 = y0 / kTile, bw = (x1 - 1) / kTile - tx0 + 1, bh = (y1 - 1) / kTile - ty0 + 1;
+    const size_t perLevel = static_cast<size_t>(bw) * static_cast<size_t>(bh);
+    needed_.assign(kMaxLevels * perLevel, 0);
+    size_t levels = 0;
+    for (int y = 0; ok && y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!(readBack_[static_cast<size_t>(y) * w + x] >> 24)) continue;
+            const size_t d = depth_[static_cast<size_t>(y0 + y) * frame_.pixelW + (x0 + x)];
+            if (d >= kMaxLevels) {
+                ok = false;
+                break;
             }
-        for (size_t d = 0; ok && d < levels; ++d)
-            for (size_t i = 0; ok && i < perLevel; ++i)
-                if (needed_[d * perLevel + i])
-                    ok = makeSlot(d, (ty0 + static_cast<int>(i) / bw) * tilesX_ + tx0 + static_cast<int>(i) % bw);
-        for (int y = 0; ok && y < h; ++y) {
-            const int oy = y0 + y;
-            for (int x = 0; ok && x < w; ++x) {
-                const std::uint32_t px = readBack_[static_cast<size_t>(y) * w + x];
-                if (!(px >> 24)) continue;
-                const int ox = x0 + x;
-                std::uint8_t& d = depth_[static_cast<size_t>(oy) * frame_.pixelW + ox];
-                const int slot = levels_[d].slotOf[static_cast<size_t>((oy / kTile) * tilesX_ + ox / kTile)];
-                std::uint8_t* origin = slotPixels(slot);
-                if (!origin) {
-                    ok = false;
-                    break;
-                }
-                const int pitch = pages_[static_cast<size_t>(slot / kPageSlots)].pitch;
-                reinterpret_cast<std::uint32_t*>(origin + static_cast<std::ptrdiff_t>(oy % kTile) * pitch)[ox % kTile] = px;
-                ++d;
-            }
+            levels = std::max(levels, d + 1);
+            needed_[d * perLevel + static_cast<size_t>(((y0 + y) / kTile - ty0) * bw + (x0 + x) / kTile - tx0)] = 1;
         }
-        unlockPages();
+    for (size_t d = 0; ok && d < levels; ++d)
+        for (size_t i = 0; ok && i < perLevel; ++i)
+            if (needed_[d * perLevel + i])
+                ok = makeSlot(d, (ty0 + static_cast<int>(i) / bw) * tilesX_ + tx0 + static_cast<int>(i) % bw);
+    for (int y = 0; ok && y < h; ++y) {
+        const int oy = y0 + y;
+        for (int x = 0; ok && x < w; ++x) {
+            const std::uint32_t px = readBack_[static_cast<size_t>(y) * w + x];
+            if (!(px >> 24)) continue;
+            const int ox = x0 + x;
+            std::uint8_t& d = depth_[static_cast<size_t>(oy) * frame_.pixelW + ox];
+            const int slot = levels_[d].slotOf[static_cast<size_t>((oy / kTile) * tilesX_ + ox / kTile)];
+            std::uint8_t* origin = slotPixels(slot);
+            if (!origin) {
+                ok = false;
+                break;
+            }
+            const int pitch = pages_[static_cast<size_t>(slot / kPageSlots)].pitch;
+            reinterpret_cast<std::uint32_t*>(origin + static_cast<std::ptrdiff_t>(oy % kTile) * pitch)[ox % kTile] = px;
+            ++d;
+        }
     }
+    unlockPages();
     SDL_SetRenderTarget(r_, savedTarget_);
     if (ok) drawn_.push_back(p);
     return ok;

@@ -1,10 +1,11 @@
 #pragma once
 // A group of still pictures drawn at the cost of a few: each picture is drawn once, alone,
-// into a scratch target of the output's size and read back; its pixels are then sorted into
+// into a scratch target of its own box's size and read back; its pixels are then sorted into
 // layers by how many earlier pictures of the group cover them. Drawing the layers in order
 // blends every pixel with the same values, in the same order, as drawing the pictures one by
 // one, so the result is the same to the bit on every renderer; usually one layer covers
 // nearly everything and the others hold only the overlaps.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,11 +55,12 @@ public:
     const Frame& frame() const { return frame_; }
     // Forgets every picture, for a group that changed in any other way than growing.
     void reset(const Frame& f);
-    // Adds one picture: `drawAlone` draws it, without blending, into the current target,
-    // and answers its pixel box. False when the renderer cannot do this; the caller then
-    // draws the group as usual.
+    // Adds one picture whose pixels all lie in [x0, x1) x [y0, y1) of the output: `drawAlone`
+    // draws it, without blending, as it would into the output; the current target is then
+    // the scratch, placed under that box. False when the renderer cannot do this; the caller
+    // then draws the group as usual.
     template <class DrawAlone>
-    bool add(const Picture& p, DrawAlone&& drawAlone);
+    bool add(const Picture& p, int x0, int y0, int x1, int y1, DrawAlone&& drawAlone);
     // Draws the layers into the current target; answers the copies it took.
     size_t draw();
     // Lets the scratch target go once this frame's new pictures are in.
@@ -87,8 +89,8 @@ private:
         void* pixels;  // while locked
         int pitch;
     };
-    bool beginAdd();
-    bool endAdd(const Picture& p, int x0, int y0, int x1, int y1);
+    bool beginAdd(int x0, int y0, int w, int h);
+    bool endAdd(const Picture& p, int x0, int y0, int w, int h);
     // Gives a layer's tile a slot, cleared; false when no page can be made or locked.
     bool makeSlot(size_t level, int tile);
     // The top left pixel of a slot, its page locked until unlockPages.
@@ -106,20 +108,24 @@ private:
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
     std::vector<std::uint8_t> needed_;     // per layer and tile of its box: the picture has pixels there
     int tilesX_ = 0, tilesY_ = 0;
-    SDL_Texture* scratch_ = nullptr;
+    SDL_Texture* scratch_ = nullptr;  // as large as this frame's largest new picture
+    int scratchW_ = 0, scratchH_ = 0;
     SDL_Texture* savedTarget_ = nullptr;
 };
 
 template <class DrawAlone>
-bool RenderLayer::add(const Picture& p, DrawAlone&& drawAlone) {
-    if (!p.visible) {
+bool RenderLayer::add(const Picture& p, int x0, int y0, int x1, int y1, DrawAlone&& drawAlone) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, frame_.pixelW);
+    y1 = std::min(y1, frame_.pixelH);
+    if (!p.visible || x1 <= x0 || y1 <= y0) {  // nothing of it shows
         drawn_.push_back(p);
         return true;
     }
-    if (!beginAdd()) return false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    drawAlone(x0, y0, x1, y1);
-    return endAdd(p, x0, y0, x1, y1);
+    if (!beginAdd(x0, y0, x1 - x0, y1 - y0)) return false;
+    drawAlone();
+    return endAdd(p, x0, y0, x1 - x0, y1 - y0);
 }
 
 }  // namespace eng

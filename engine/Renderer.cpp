@@ -164,25 +164,24 @@ bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
         const auto& img = static_cast<const Image&>(*g.children()[i]);
         const Affine im = m.then(img.localTransform());
         SDL_Texture* t = textureFor(img.texture());
-        const bool added = t && layer.add(seen[i], [&](int& x0, int& y0, int& x1, int& y1) {
+        const Bounds b = img.localBounds();
+        const Point p[4] = {im.apply(b.xMin, b.yMin), im.apply(b.xMax, b.yMin), im.apply(b.xMin, b.yMax),
+                            im.apply(b.xMax, b.yMax)};
+        float fx0 = p[0].x, fy0 = p[0].y, fx1 = p[0].x, fy1 = p[0].y;
+        for (const Point& q : p) {
+            fx0 = std::min(fx0, q.x);
+            fy0 = std::min(fy0, q.y);
+            fx1 = std::max(fx1, q.x);
+            fy1 = std::max(fy1, q.y);
+        }
+        // A margin for the renderers' rounding and filtering at the edge.
+        const int x0 = static_cast<int>(std::floor(fx0)) - 2, y0 = static_cast<int>(std::floor(fy0)) - 2;
+        const int x1 = static_cast<int>(std::ceil(fx1)) + 2, y1 = static_cast<int>(std::ceil(fy1)) + 2;
+        const bool added = t && layer.add(seen[i], x0, y0, x1, y1, [&] {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            const Bounds b = img.localBounds();
             quad(t, 0, 0, 1, 1, b, im, img.tint, alpha);
             flush();
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            const Point p[4] = {im.apply(b.xMin, b.yMin), im.apply(b.xMax, b.yMin), im.apply(b.xMin, b.yMax),
-                                im.apply(b.xMax, b.yMax)};
-            float fx0 = p[0].x, fy0 = p[0].y, fx1 = p[0].x, fy1 = p[0].y;
-            for (const Point& q : p) {
-                fx0 = std::min(fx0, q.x);
-                fy0 = std::min(fy0, q.y);
-                fx1 = std::max(fx1, q.x);
-                fy1 = std::max(fy1, q.y);
-            }
-            x0 = static_cast<int>(std::floor(fx0)) - 2;
-            y0 = static_cast<int>(std::floor(fy0)) - 2;
-            x1 = static_cast<int>(std::ceil(fx1)) + 2;
-            y1 = static_cast<int>(std::ceil(fy1)) + 2;
         });
         if (!added) {
             layers_.erase(&g);
