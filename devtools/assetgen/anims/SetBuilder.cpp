@@ -3,6 +3,7 @@
 #include "Packer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -200,6 +201,30 @@ std::string buildSet(const SetDef& set, int scale, const std::string& outDir)
         if (attempt == 10) return set.name + ": frames do not fit the sheet";
         shrink *= 0.94;
     }
+    // The game uploads only the part of a sheet its frames use, from the top left corner:
+    // the frames go into the smallest such corner they fit in (for each width, the least
+    // height), so the uploaded part holds little besides them.
+    int pinW = 1, pinH = 1;
+    for (const PackRect& r : rects)
+        if (r.pinned) pinW = std::max(pinW, r.x + r.w), pinH = std::max(pinH, r.y + r.h);
+    auto fits = [&](int w, int h) {
+        std::vector<PackRect> trial = rects;
+        return pack(trial, w, h, kGap);
+    };
+    int bestW = sheet.w, bestH = sheet.h;
+    for (int w = sheet.w; w >= pinW; w -= std::max(1, sheet.w / 32)) {
+        if (!fits(w, sheet.h)) break;
+        int low = pinH, high = sheet.h;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (fits(w, mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        if (std::int64_t(w) * high < std::int64_t(bestW) * bestH) bestW = w, bestH = high;
+    }
+    if (!pack(rects, bestW, bestH, kGap)) return set.name + ": frames do not fit their corner";
     if (shrink < 1.0)
         std::fprintf(stderr, "animgen: %s x%d drawn at %.2f of its size to fit its sheet\n",
                      set.name.c_str(), scale, shrink);
