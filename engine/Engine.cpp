@@ -420,6 +420,13 @@ Group& stage() { return Engine::current().stage(); }
 
 namespace {
 Group& parentOr(Group* parent) { return parent ? *parent : Engine::current().stage(); }
+
+// A level decodes all its pictures under its loading cover: uploaded one by one as they
+// come, they are never all held twice at once. (Headless there is no renderer until the
+// first screenshot.)
+void uploadNow(const std::shared_ptr<Texture>& tex, const SpriteSheet* sheet = nullptr) {
+    if (Renderer* r = Engine::current().renderer()) r->upload(tex, sheet);
+}
 }  // namespace
 
 GroupPtr newGroup(Group* parent) {
@@ -431,6 +438,7 @@ GroupPtr newGroup(Group* parent) {
 std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, float w, float h, Base base) {
     auto tex = Engine::current().textures().get(path, base);
     if (!tex) return nullptr;
+    uploadNow(tex);
     auto img = std::make_shared<Image>(std::move(tex), w, h);
     parentOr(parent).insert(img);
     return img;
@@ -439,6 +447,7 @@ std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, floa
 std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Base base) {
     auto tex = Engine::current().textures().get(path, base);
     if (!tex) return nullptr;
+    uploadNow(tex);
     const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
     auto img = std::make_shared<Image>(std::move(tex), w, h);
     parentOr(parent).insert(img);
@@ -476,7 +485,9 @@ std::shared_ptr<SpriteSheet> newImageSheet(const std::string& path, std::vector<
                                            int sheetH) {
     auto tex = Engine::current().textures().get(path);
     if (!tex) return nullptr;
-    return std::make_shared<SpriteSheet>(std::move(tex), std::move(frames), sheetW, sheetH);
+    auto sheet = std::make_shared<SpriteSheet>(std::move(tex), std::move(frames), sheetW, sheetH);
+    uploadNow(sheet->texture(), sheet.get());
+    return sheet;
 }
 
 SpritePtr newSprite(Group* parent, std::shared_ptr<SpriteSheet> sheet, std::vector<SpriteSequence> sequences) {

@@ -48,6 +48,9 @@ public:
     bool savePNG(const std::string& path) const;
     // Set on the engine's own renderer: pictures let their pixels go once uploaded.
     void setOwnsPictures(bool owns) { ownsPictures_ = owns; }
+    // Uploads a picture before its first draw (`sheet`: as textureFor), so that its decoded
+    // pixels go at once instead of waiting beside the others for the next frame.
+    void upload(const std::shared_ptr<Texture>& tex, const SpriteSheet* sheet = nullptr) { textureFor(tex, sheet); }
 
     SDL_Renderer* sdl() const { return r_; }
     SDL_Surface* surface() const { return surface_; }
