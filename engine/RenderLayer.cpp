@@ -167,7 +167,21 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int w, int h) {
 }
 
 size_t RenderLayer::draw() {
-    size_t copies = 0;
+    // A layer's tiles do not overlap, so all its runs of tiles on one page go to SDL in one
+    // call (a driver keeps state for every call until the frame is shown). Tiles are in slot
+    // order, so a layer's tiles on one page come together.
+    static_assert(sizeof(RunVertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
+    size_t calls = 0;
+    size_t page = 0;
+    auto flush = [&] {
+        if (runIndices_.empty()) return;
+        SDL_RenderGeometry(r_, pages_[page].tex, reinterpret_cast<const SDL_Vertex*>(runVertices_.data()),
+                           static_cast<int>(runVertices_.size()), runIndices_.data(), static_cast<int>(runIndices_.size()));
+        ++calls;
+        runVertices_.clear();
+        runIndices_.clear();
+    };
+    constexpr float kPagePixelsW = kPageW * kTile, kPagePixelsH = kPageH * kTile;
     for (const Level& l : levels_) {
         for (size_t i = 0; i < l.tiles.size();) {
             const Tile first = l.tiles[i];
@@ -177,17 +191,32 @@ size_t RenderLayer::draw() {
                    l.tiles[i + n].tile % tilesX_ != 0 && l.tiles[i + n].slot == first.slot + static_cast<int>(n) &&
                    l.tiles[i + n].slot % kPageW != 0)
                 ++n;
+            i += n;
+            if (static_cast<size_t>(first.slot / kPageSlots) != page) {
+                flush();
+                page = static_cast<size_t>(first.slot / kPageSlots);
+            }
             const int x = first.tile % tilesX_ * kTile, y = first.tile / tilesX_ * kTile;
             const int w = std::min(static_cast<int>(n) * kTile, frame_.pixelW - x), h = std::min(kTile, frame_.pixelH - y);
             const int inPage = first.slot % kPageSlots;
-            const SDL_Rect src{inPage % kPageW * kTile, inPage / kPageW * kTile, w, h};
-            const SDL_Rect dst{x, y, w, h};
-            SDL_RenderCopy(r_, pages_[static_cast<size_t>(first.slot / kPageSlots)].tex, &src, &dst);
-            ++copies;
-            i += n;
+            const float u0 = static_cast<float>(inPage % kPageW * kTile) / kPagePixelsW;
+            const float v0 = static_cast<float>(inPage / kPageW * kTile) / kPagePixelsH;
+            const float u1 = u0 + static_cast<float>(w) / kPagePixelsW, v1 = v0 + static_cast<float>(h) / kPagePixelsH;
+            const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
+            const float x1 = static_cast<float>(x + w), y1 = static_cast<float>(y + h);
+            constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+            const int base = static_cast<int>(runVertices_.size());
+            // Corners TL, TR, BR, BL, split along TL-BR: SDL's software renderer copies such a
+            // quad as a rectangle.
+            runVertices_.push_back({x0, y0, kWhite, u0, v0});
+            runVertices_.push_back({x1, y0, kWhite, u1, v0});
+            runVertices_.push_back({x1, y1, kWhite, u1, v1});
+            runVertices_.push_back({x0, y1, kWhite, u0, v1});
+            for (const int k : {0, 1, 2, 0, 2, 3}) runIndices_.push_back(base + k);
         }
+        flush();
     }
-    return copies;
+    return calls;
 }
 
 }  // namespace eng

@@ -61,7 +61,7 @@ public:
     // then draws the group as usual.
     template <class DrawAlone>
     bool add(const Picture& p, int x0, int y0, int x1, int y1, DrawAlone&& drawAlone);
-    // Draws the layers into the current target; answers the copies it took.
+    // Draws the layers into the current target; answers the calls into SDL it took.
     size_t draw();
     // Lets the scratch target go once this frame's new pictures are in.
     void finishAdding();
@@ -107,6 +107,9 @@ private:
     std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
     std::vector<std::uint8_t> needed_;     // per layer and tile of its box: the picture has pixels there
+    struct RunVertex { float x, y; std::uint32_t color; float u, v; };  // as SDL_Vertex
+    std::vector<RunVertex> runVertices_;  // one layer's runs on one page, being drawn
+    std::vector<int> runIndices_;
     int tilesX_ = 0, tilesY_ = 0;
     SDL_Texture* scratch_ = nullptr;  // as large as this frame's largest new picture
     int scratchW_ = 0, scratchH_ = 0;
