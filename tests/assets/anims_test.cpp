@@ -466,6 +466,27 @@ int visiblePixels(const Pixels& sheet, const FrameRec& r)
 
 }  // namespace
 
+// The game uploads a sheet only from its top left corner to the last frame's right and bottom
+// edges: frames spread over the sheet would make every level hold that much more.
+TEST(AnimSets, FramesFillTheCornerOfTheSheetThatIsUploaded)
+{
+    for (const auto& e : fs::directory_iterator(animDir())) {
+        if (e.path().extension() != ".txt") continue;
+        const std::string name = e.path().stem().string();
+        const auto f = load(name);
+        ASSERT_TRUE(f) << name;
+        std::set<std::pair<int, int>> spots;
+        long long frames = 0;
+        int right = 0, bottom = 0;
+        for (const FrameRec& r : f->frames) {
+            right = std::max(right, r.sx + r.w);
+            bottom = std::max(bottom, r.sy + r.h);
+            if (spots.insert({r.sx, r.sy}).second) frames += (r.w + 2LL) * (r.h + 2LL);  // with the gap
+        }
+        EXPECT_LE(double(right + 1) * (bottom + 1), 1.35 * double(frames)) << name;
+    }
+}
+
 // Every sequence of several frames moves (no two neighbouring frames alike, the set's
 // own repeated record aside), the empty frame is clear, and every other frame shows art.
 TEST(AnimSets, SequencesAnimateAndFramesShowTheirArt)

@@ -50,3 +50,16 @@ TEST(TextureCache, TheEnginesRendererTakesThePixelsOverAndMasksStillFindTheOpaqu
     EXPECT_FLOAT_EQ(g->mask()->xMin, box->xMin);
     EXPECT_FLOAT_EQ(g->mask()->yMax, box->yMax);
 }
+
+TEST(TextureCache, OnceThereIsARendererPicturesAndSheetsAreUploadedAsTheyAreMade) {
+    // A level makes all its pictures under its loading cover: none waits decoded for the
+    // first frame beside the others.
+    EngineHarness h;
+    ASSERT_TRUE(h.screenshot(h.tempPath("renderer.png")));
+    auto img = display::newImageRect(nullptr, kPicture, 80, 80);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->texture()->surface(), nullptr);
+    auto sheet = display::newImageSheet("data/sprites/Gui/heart.png", {{0, 0, 10, 10, 0, 0, 10, 10}}, 20, 20);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->texture()->surface(), nullptr);
+}
