@@ -170,16 +170,12 @@ size_t RenderLayer::draw() {
     // A layer's tiles do not overlap, so all its runs of tiles on one page go to SDL in one
     // call (a driver keeps state for every call until the frame is shown). Tiles are in slot
     // order, so a layer's tiles on one page come together.
-    static_assert(sizeof(RunVertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
     size_t calls = 0;
     size_t page = 0;
     auto flush = [&] {
-        if (runIndices_.empty()) return;
-        SDL_RenderGeometry(r_, pages_[page].tex, reinterpret_cast<const SDL_Vertex*>(runVertices_.data()),
-                           static_cast<int>(runVertices_.size()), runIndices_.data(), static_cast<int>(runIndices_.size()));
+        if (runs_.empty()) return;
+        runs_.drawAndClear(r_, pages_[page].tex);
         ++calls;
-        runVertices_.clear();
-        runIndices_.clear();
     };
     constexpr float kPagePixelsW = kPageW * kTile, kPagePixelsH = kPageH * kTile;
     for (const Level& l : levels_) {
@@ -204,15 +200,8 @@ size_t RenderLayer::draw() {
             const float u1 = u0 + static_cast<float>(w) / kPagePixelsW, v1 = v0 + static_cast<float>(h) / kPagePixelsH;
             const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
             const float x1 = static_cast<float>(x + w), y1 = static_cast<float>(y + h);
-            constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-            const int base = static_cast<int>(runVertices_.size());
-            // Corners TL, TR, BR, BL, split along TL-BR: SDL's software renderer copies such a
-            // quad as a rectangle.
-            runVertices_.push_back({x0, y0, kWhite, u0, v0});
-            runVertices_.push_back({x1, y0, kWhite, u1, v0});
-            runVertices_.push_back({x1, y1, kWhite, u1, v1});
-            runVertices_.push_back({x0, y1, kWhite, u0, v1});
-            for (const int k : {0, 1, 2, 0, 2, 3}) runIndices_.push_back(base + k);
+            const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            runs_.addQuad(corners, u0, v0, u1, v1, 0xFFFFFFFFu);  // white, opaque: as stored
         }
         flush();
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/Geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -107,11 +108,9 @@ private:
     std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
     std::vector<std::uint8_t> needed_;     // per layer and tile of its box: the picture has pixels there
-    struct RunVertex { float x, y; std::uint32_t color; float u, v; };  // as SDL_Vertex
-    std::vector<RunVertex> runVertices_;  // one layer's runs on one page, being drawn
-    std::vector<int> runIndices_;
+    Geometry runs_;                        // one layer's runs on one page, being drawn
     int tilesX_ = 0, tilesY_ = 0;
-    SDL_Texture* scratch_ = nullptr;  // as large as this frame's largest new picture
+    SDL_Texture* scratch_ = nullptr;  // at least as large as this frame's largest new picture
     int scratchW_ = 0, scratchH_ = 0;
     SDL_Texture* savedTarget_ = nullptr;
 };

@@ -350,16 +350,7 @@ void Renderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, co
     }
     const Point p[4] = {m.apply(box.xMin, box.yMin), m.apply(box.xMax, box.yMin), m.apply(box.xMax, box.yMax),
                         m.apply(box.xMin, box.yMax)};
-    const std::uint32_t col = packColor(c, alpha);
-    const int base = static_cast<int>(vertices_.size());
-    // Corners TL, TR, BR, BL and triangles sharing the TL-BR diagonal: the layout SDL's software
-    // renderer recognises as an upright rectangle and copies instead of rasterising.
-    vertices_.push_back({p[0].x, p[0].y, col, u0, v0});
-    vertices_.push_back({p[1].x, p[1].y, col, u1, v0});
-    vertices_.push_back({p[2].x, p[2].y, col, u1, v1});
-    vertices_.push_back({p[3].x, p[3].y, col, u0, v1});
-    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    indices_.insert(indices_.end(), idx, idx + 6);
+    batch_.addQuad(p, u0, v0, u1, v1, packColor(c, alpha));
 }
 
 void Renderer::segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha) {
@@ -374,21 +365,13 @@ void Renderer::segment(const Point& a, const Point& b, float width, const Affine
     }
     const Point p[4] = {m.apply(a.x + nx, a.y + ny), m.apply(b.x + nx, b.y + ny), m.apply(b.x - nx, b.y - ny),
                         m.apply(a.x - nx, a.y - ny)};
-    const std::uint32_t col = packColor(c, alpha);
-    const int base = static_cast<int>(vertices_.size());
-    for (const Point& q : p) vertices_.push_back({q.x, q.y, col, 0, 0});
-    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-    indices_.insert(indices_.end(), idx, idx + 6);
+    batch_.addQuad(p, 0, 0, 0, 0, packColor(c, alpha));
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
-    SDL_RenderGeometry(r_, batchTex_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    if (batch_.empty()) return;
+    batch_.drawAndClear(r_, batchTex_);
     ++batches_;
-    vertices_.clear();
-    indices_.clear();
 }
 
 void Renderer::applyClip() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/Geometry.h"
 #include "engine/RenderLayer.h"
 
 struct SDL_Renderer;
@@ -104,11 +105,7 @@ private:
 
     // The batch being built.
     SDL_Texture* batchTex_ = nullptr;
-    // Interleaved, as SDL_Vertex: SDL's software path reads the texture coordinates with the
-    // colour's stride when it turns quads back into copies, so all strides must be one.
-    struct Vertex { float x, y; std::uint32_t color; float u, v; };
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    Geometry batch_;
     std::vector<ClipBox> clips_;
     std::vector<RenderLayer::Picture> pictureScratch_;
     std::size_t batches_ = 0;
