@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace eng {
 
@@ -11,14 +10,6 @@ namespace {
 // A pixel under more pictures than this would need a layer for each; the group is drawn
 // picture by picture instead.
 constexpr size_t kMaxLevels = 64;
-
-// Scratch sizes go in powers of two: SDL's GL renderer keeps a framebuffer for every size
-// of target drawn into, and each keeps the last texture it drew into alive.
-int scratchSide(int n) {
-    int side = 64;
-    while (side < n) side *= 2;
-    return side;
-}
 }  // namespace
 
 RenderLayer::~RenderLayer() {
@@ -27,7 +18,7 @@ RenderLayer::~RenderLayer() {
 }
 
 void RenderLayer::clearTiles() {
-    for (Page& p : pages_) SDL_DestroyTexture(p.tex);
+    for (SDL_Texture* p : pages_) SDL_DestroyTexture(p);
     pages_.clear();
     levels_.clear();
     slots_ = 0;
@@ -35,6 +26,8 @@ void RenderLayer::clearTiles() {
 
 void RenderLayer::reset(const Frame& f) {
     clearTiles();
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = nullptr;
     drawn_.clear();
     frame_ = f;
     depth_.assign(static_cast<size_t>(f.pixelW) * static_cast<size_t>(f.pixelH), 0);
@@ -42,31 +35,18 @@ void RenderLayer::reset(const Frame& f) {
     tilesY_ = (f.pixelH + kTile - 1) / kTile;
 }
 
-bool RenderLayer::beginAdd(int x0, int y0, int w, int h) {
-    if (w > scratchW_ || h > scratchH_) {
-        if (scratch_) SDL_DestroyTexture(scratch_);
-        scratchW_ = std::max(scratchSide(w), scratchW_);
-        scratchH_ = std::max(scratchSide(h), scratchH_);
-        scratch_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
-        if (!scratch_) {
-            scratchW_ = scratchH_ = 0;
-            return false;
-        }
+bool RenderLayer::beginAdd() {
+    // Of the output's size and drawn into as the output would be: a target of another size
+    // or place changes how GL rounds the picture's corners and filters its texture.
+    if (!scratch_) {
+        scratch_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_.pixelW, frame_.pixelH);
+        if (!scratch_) return false;
     }
     savedTarget_ = SDL_GetRenderTarget(r_);
     if (SDL_SetRenderTarget(r_, scratch_) != 0) return false;
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
     SDL_RenderClear(r_);
-    // Shifted by whole pixels only, after the picture's own rounding, so its pixels are the
-    // ones it would have on the output.
-    const SDL_Rect under{-x0, -y0, x0 + w, y0 + h};
-    return SDL_RenderSetViewport(r_, &under) == 0;
-}
-
-void RenderLayer::finishAdding() {
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = nullptr;
-    scratchW_ = scratchH_ = 0;
+    return true;
 }
 
 bool RenderLayer::makeSlot(size_t level, int tile) {
@@ -78,49 +58,31 @@ bool RenderLayer::makeSlot(size_t level, int tile) {
     int& slot = l.slotOf[static_cast<size_t>(tile)];
     if (slot >= 0) return true;
     if (slots_ % kPageSlots == 0) {
-        SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPageW * kTile,
-                                             kPageH * kTile);
+        SDL_Texture* tex =
+            SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kPageW * kTile, kPageH * kTile);
         if (!tex) return false;
+        pages_.push_back(tex);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-        pages_.push_back({tex, nullptr, 0});
+        if (SDL_SetRenderTarget(r_, tex) != 0) return false;
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+        SDL_RenderClear(r_);
     }
-    std::uint8_t* origin = slotPixels(static_cast<int>(slots_));
-    if (!origin) return false;
-    const int pitch = pages_[slots_ / kPageSlots].pitch;
-    for (int row = 0; row < kTile; ++row) std::memset(origin + static_cast<std::ptrdiff_t>(row) * pitch, 0, kTile * 4);
     slot = static_cast<int>(slots_++);
     l.tiles.push_back({tile, slot});
     return true;
 }
 
-std::uint8_t* RenderLayer::slotPixels(int slot) {
-    // Locked whole until the picture is in; the pixels of other slots stay as they were
-    // (the software and GL renderers keep a streaming texture's pixels).
-    Page& page = pages_[static_cast<size_t>(slot / kPageSlots)];
-    if (!page.pixels && SDL_LockTexture(page.tex, nullptr, &page.pixels, &page.pitch) != 0) {
-        page.pixels = nullptr;
-        return nullptr;
-    }
+SDL_Rect RenderLayer::slotRect(int slot) {
     const int inPage = slot % kPageSlots;
-    return static_cast<std::uint8_t*>(page.pixels) + static_cast<std::ptrdiff_t>(inPage / kPageW * kTile) * page.pitch +
-           static_cast<std::ptrdiff_t>(inPage % kPageW * kTile) * 4;
-}
-
-void RenderLayer::unlockPages() {
-    for (Page& p : pages_)
-        if (p.pixels) {
-            SDL_UnlockTexture(p.tex);
-            p.pixels = nullptr;
-        }
+    return {inPage % kPageW * kTile, inPage / kPageW * kTile, kTile, kTile};
 }
 
 bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int w, int h) {
     const int x1 = x0 + w, y1 = y0 + h;
-    bool ok = SDL_RenderSetViewport(r_, nullptr) == 0;
     readBack_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const SDL_Rect rect{0, 0, w, h};
-    ok = ok && SDL_RenderReadPixels(r_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
+    const SDL_Rect rect{x0, y0, w, h};
+    bool ok = SDL_RenderReadPixels(r_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), w * 4) == 0;
     // Each pixel goes to the layer above those of the pictures already under it: first
     // the tiles that needs, then the pixels.
     const int tx0 = x0 / kTile, ty0 = y0 / kTile, bw = (x1 - 1) / kTile - tx0 + 1, bh = (y1 - 1) / kTile - ty0 + 1;
@@ -138,30 +100,51 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int w, int h) {
             levels = std::max(levels, d + 1);
             needed_[d * perLevel + static_cast<size_t>(((y0 + y) / kTile - ty0) * bw + (x0 + x) / kTile - tx0)] = 1;
         }
+    const size_t slotsBefore = slots_;
+    staged_.clear();
     for (size_t d = 0; ok && d < levels; ++d)
         for (size_t i = 0; ok && i < perLevel; ++i)
-            if (needed_[d * perLevel + i])
-                ok = makeSlot(d, (ty0 + static_cast<int>(i) / bw) * tilesX_ + tx0 + static_cast<int>(i) % bw);
+            if (needed_[d * perLevel + i]) {
+                const int tile = (ty0 + static_cast<int>(i) / bw) * tilesX_ + tx0 + static_cast<int>(i) % bw;
+                ok = makeSlot(d, tile);
+                if (ok) staged_.push_back(levels_[d].slotOf[static_cast<size_t>(tile)]);
+            }
+    // The tiles are staged whole: what earlier pictures put into a slot is read back from its
+    // page first, so that no renderer has to keep a copy of the pages to be written into.
+    constexpr size_t kTilePixels = static_cast<size_t>(kTile) * kTile;
+    stageOf_.assign(slots_, -1);
+    stage_.assign(staged_.size() * kTilePixels, 0);
+    for (size_t k = 0; k < staged_.size(); ++k) stageOf_[static_cast<size_t>(staged_[k])] = static_cast<int>(k);
+    for (size_t page = 0; ok && page < pages_.size(); ++page) {
+        bool targeted = false;
+        for (size_t k = 0; ok && k < staged_.size(); ++k) {
+            const int slot = staged_[k];
+            if (static_cast<size_t>(slot) >= slotsBefore || static_cast<size_t>(slot / kPageSlots) != page) continue;
+            if (!targeted) ok = SDL_SetRenderTarget(r_, pages_[page]) == 0;
+            targeted = true;
+            const SDL_Rect from = slotRect(slot);
+            ok = ok && SDL_RenderReadPixels(r_, &from, SDL_PIXELFORMAT_ARGB8888, &stage_[k * kTilePixels], kTile * 4) == 0;
+        }
+    }
     for (int y = 0; ok && y < h; ++y) {
         const int oy = y0 + y;
-        for (int x = 0; ok && x < w; ++x) {
+        for (int x = 0; x < w; ++x) {
             const std::uint32_t px = readBack_[static_cast<size_t>(y) * w + x];
             if (!(px >> 24)) continue;
             const int ox = x0 + x;
             std::uint8_t& d = depth_[static_cast<size_t>(oy) * frame_.pixelW + ox];
             const int slot = levels_[d].slotOf[static_cast<size_t>((oy / kTile) * tilesX_ + ox / kTile)];
-            std::uint8_t* origin = slotPixels(slot);
-            if (!origin) {
-                ok = false;
-                break;
-            }
-            const int pitch = pages_[static_cast<size_t>(slot / kPageSlots)].pitch;
-            reinterpret_cast<std::uint32_t*>(origin + static_cast<std::ptrdiff_t>(oy % kTile) * pitch)[ox % kTile] = px;
+            const size_t k = static_cast<size_t>(stageOf_[static_cast<size_t>(slot)]);
+            stage_[k * kTilePixels + static_cast<size_t>(oy % kTile * kTile + ox % kTile)] = px;
             ++d;
         }
     }
-    unlockPages();
     SDL_SetRenderTarget(r_, savedTarget_);
+    for (size_t k = 0; ok && k < staged_.size(); ++k) {
+        const SDL_Rect to = slotRect(staged_[k]);
+        ok = SDL_UpdateTexture(pages_[static_cast<size_t>(staged_[k] / kPageSlots)], &to, &stage_[k * kTilePixels],
+                               kTile * 4) == 0;
+    }
     if (ok) drawn_.push_back(p);
     return ok;
 }
@@ -174,7 +157,7 @@ size_t RenderLayer::draw() {
     size_t page = 0;
     auto flush = [&] {
         if (runs_.empty()) return;
-        runs_.drawAndClear(r_, pages_[page].tex);
+        runs_.drawAndClear(r_, pages_[page]);
         ++calls;
     };
     constexpr float kPagePixelsW = kPageW * kTile, kPagePixelsH = kPageH * kTile;

@@ -1,6 +1,6 @@
 #pragma once
 // A group of still pictures drawn at the cost of a few: each picture is drawn once, alone,
-// into a scratch target of its own box's size and read back; its pixels are then sorted into
+// into a scratch target of the output's size and read back; its pixels are then sorted into
 // layers by how many earlier pictures of the group cover them. Drawing the layers in order
 // blends every pixel with the same values, in the same order, as drawing the pictures one by
 // one, so the result is the same to the bit on every renderer; usually one layer covers
@@ -13,6 +13,7 @@
 #include "engine/Display.h"
 #include "engine/Geometry.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -57,22 +58,18 @@ public:
     // Forgets every picture, for a group that changed in any other way than growing.
     void reset(const Frame& f);
     // Adds one picture whose pixels all lie in [x0, x1) x [y0, y1) of the output: `drawAlone`
-    // draws it, without blending, as it would into the output; the current target is then
-    // the scratch, placed under that box. False when the renderer cannot do this; the caller
-    // then draws the group as usual.
+    // draws it, without blending, into the current target. False when the renderer cannot do
+    // this; the caller then draws the group as usual.
     template <class DrawAlone>
     bool add(const Picture& p, int x0, int y0, int x1, int y1, DrawAlone&& drawAlone);
     // Draws the layers into the current target; answers the calls into SDL it took.
     size_t draw();
-    // Lets the scratch target go once this frame's new pictures are in.
-    void finishAdding();
     std::size_t layers() const { return levels_.size(); }
     std::size_t tiles() const { return slots_; }
 
 private:
     // A layer holds only the tiles it uses, in slots of a few shared pages, so that layers
-    // cost about what their pictures cover (a graphics driver may keep a copy of each page
-    // besides the one locked here). Tiles and slots are kTile pixels square; a page is a
+    // cost about what their pictures cover. Tiles and slots are kTile pixels square; a page is a
     // row of kPageW slots as wide as the output, kPageH rows high. The tiles a picture
     // brings get the next free slots, layer by layer in the output's order, so that a run
     // of them in a row of the output has following slots in a row of a page and is drawn
@@ -85,33 +82,29 @@ private:
         std::vector<int> slotOf;  // per tile of the output; -1: none yet
         std::vector<Tile> tiles;  // in slot order
     };
-    struct Page {
-        SDL_Texture* tex;
-        void* pixels;  // while locked
-        int pitch;
-    };
-    bool beginAdd(int x0, int y0, int w, int h);
+    bool beginAdd();
     bool endAdd(const Picture& p, int x0, int y0, int w, int h);
-    // Gives a layer's tile a slot, cleared; false when no page can be made or locked.
+    // Gives a layer's tile a slot (pages start clear); false when no page can be made. The
+    // current target is then undefined.
     bool makeSlot(size_t level, int tile);
-    // The top left pixel of a slot, its page locked until unlockPages.
-    std::uint8_t* slotPixels(int slot);
-    void unlockPages();
+    static SDL_Rect slotRect(int slot);  // on its page
     void clearTiles();
 
     SDL_Renderer* r_;
     Frame frame_{};
     std::vector<Picture> drawn_;
     std::vector<Level> levels_;
-    std::vector<Page> pages_;
+    std::vector<SDL_Texture*> pages_;  // render targets
     size_t slots_ = 0;
     std::vector<std::uint8_t> depth_;      // pictures stacked on each pixel so far
     std::vector<std::uint32_t> readBack_;  // one picture's pixels, as drawn alone
     std::vector<std::uint8_t> needed_;     // per layer and tile of its box: the picture has pixels there
+    std::vector<int> staged_;              // the slots the picture writes into
+    std::vector<int> stageOf_;             // per slot: its place in staged_, or -1
+    std::vector<std::uint32_t> stage_;     // the staged slots' pixels, a tile each
     Geometry runs_;                        // one layer's runs on one page, being drawn
     int tilesX_ = 0, tilesY_ = 0;
-    SDL_Texture* scratch_ = nullptr;  // at least as large as this frame's largest new picture
-    int scratchW_ = 0, scratchH_ = 0;
+    SDL_Texture* scratch_ = nullptr;
     SDL_Texture* savedTarget_ = nullptr;
 };
 
@@ -125,7 +118,7 @@ bool RenderLayer::add(const Picture& p, int x0, int y0, int x1, int y1, DrawAlon
         drawn_.push_back(p);
         return true;
     }
-    if (!beginAdd(x0, y0, x1 - x0, y1 - y0)) return false;
+    if (!beginAdd()) return false;
     drawAlone();
     return endAdd(p, x0, y0, x1 - x0, y1 - y0);
 }

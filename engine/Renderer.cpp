@@ -159,8 +159,7 @@ bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
     if (!(layer.frame() == frame) || drawn.size() > seen.size() || !std::equal(drawn.begin(), drawn.end(), seen.begin()))
         layer.reset(frame);
     flush();
-    const size_t drawnBefore = layer.drawn().size();
-    for (size_t i = drawnBefore; i < seen.size(); ++i) {
+    for (size_t i = layer.drawn().size(); i < seen.size(); ++i) {
         const auto& img = static_cast<const Image&>(*g.children()[i]);
         const Affine im = m.then(img.localTransform());
         SDL_Texture* t = textureFor(img.texture());
@@ -188,7 +187,6 @@ bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
             return false;
         }
     }
-    if (layer.drawn().size() > drawnBefore) layer.finishAdding();
     batches_ += layer.draw();
     return true;
 }
