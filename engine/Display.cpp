@@ -30,6 +30,9 @@ Point namedPoint(RefPoint where, const Bounds& b) {
     return {cx, cy};
 }
 
+
+}  // namespace
+
 // Bounding box of a local box's four corners under a transform.
 Bounds transformBox(const DisplayObject::Affine& m, const Bounds& b) {
     const Point p[4] = {m.apply(b.xMin, b.yMin), m.apply(b.xMax, b.yMin), m.apply(b.xMin, b.yMax),
@@ -43,8 +46,6 @@ Bounds transformBox(const DisplayObject::Affine& m, const Bounds& b) {
     }
     return r;
 }
-
-}  // namespace
 
 // ---- transform arithmetic ----
 

@@ -101,6 +101,9 @@ private:
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 
+// Bounding box of a local box's four corners under a transform.
+Bounds transformBox(const DisplayObject::Affine& m, const Bounds& b);
+
 class Group : public DisplayObject {
 public:
     Group();

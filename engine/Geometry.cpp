@@ -13,13 +13,14 @@ void Geometry::addQuad(const Point (&corners)[4], float u0, float v0, float u1, 
     for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 
-void Geometry::drawAndClear(SDL_Renderer* r, SDL_Texture* tex) {
-    if (indices_.empty()) return;
+bool Geometry::drawAndClear(SDL_Renderer* r, SDL_Texture* tex) {
+    if (indices_.empty()) return false;
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "vertices are handed to SDL as they are");
     SDL_RenderGeometry(r, tex, reinterpret_cast<const SDL_Vertex*>(vertices_.data()), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
+    return true;
 }
 
 }  // namespace eng

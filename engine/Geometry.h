@@ -17,9 +17,9 @@ public:
     // layout SDL's software renderer recognises as an upright rectangle and copies instead
     // of rasterising.
     void addQuad(const Point (&corners)[4], float u0, float v0, float u1, float v1, std::uint32_t color);
-    bool empty() const { return indices_.empty(); }
-    // Draws what was added with `tex` (nullptr: plain colour) and starts again.
-    void drawAndClear(SDL_Renderer* r, SDL_Texture* tex);
+    // Draws what was added with `tex` (nullptr: plain colour) and starts again; false when
+    // nothing had been added.
+    bool drawAndClear(SDL_Renderer* r, SDL_Texture* tex);
 
 private:
     // Interleaved, as SDL_Vertex: SDL's software path reads the texture coordinates with the

@@ -115,16 +115,14 @@ bool RenderLayer::endAdd(const Picture& p, int x0, int y0, int w, int h) {
     stageOf_.assign(slots_, -1);
     stage_.assign(staged_.size() * kTilePixels, 0);
     for (size_t k = 0; k < staged_.size(); ++k) stageOf_[static_cast<size_t>(staged_[k])] = static_cast<int>(k);
-    for (size_t page = 0; ok && page < pages_.size(); ++page) {
-        bool targeted = false;
-        for (size_t k = 0; ok && k < staged_.size(); ++k) {
-            const int slot = staged_[k];
-            if (static_cast<size_t>(slot) >= slotsBefore || static_cast<size_t>(slot / kPageSlots) != page) continue;
-            if (!targeted) ok = SDL_SetRenderTarget(r_, pages_[page]) == 0;
-            targeted = true;
-            const SDL_Rect from = slotRect(slot);
-            ok = ok && SDL_RenderReadPixels(r_, &from, SDL_PIXELFORMAT_ARGB8888, &stage_[k * kTilePixels], kTile * 4) == 0;
-        }
+    SDL_Texture* target = nullptr;
+    for (size_t k = 0; ok && k < staged_.size(); ++k) {
+        const int slot = staged_[k];
+        if (static_cast<size_t>(slot) >= slotsBefore) continue;  // new: still clear
+        SDL_Texture* page = pages_[static_cast<size_t>(slot / kPageSlots)];
+        if (page != target) ok = SDL_SetRenderTarget(r_, target = page) == 0;
+        const SDL_Rect from = slotRect(slot);
+        ok = ok && SDL_RenderReadPixels(r_, &from, SDL_PIXELFORMAT_ARGB8888, &stage_[k * kTilePixels], kTile * 4) == 0;
     }
     for (int y = 0; ok && y < h; ++y) {
         const int oy = y0 + y;
@@ -156,9 +154,7 @@ size_t RenderLayer::draw() {
     size_t calls = 0;
     size_t page = 0;
     auto flush = [&] {
-        if (runs_.empty()) return;
-        runs_.drawAndClear(r_, pages_[page]);
-        ++calls;
+        if (runs_.drawAndClear(r_, pages_[page])) ++calls;
     };
     constexpr float kPagePixelsW = kPageW * kTile, kPagePixelsH = kPageH * kTile;
     for (const Level& l : levels_) {

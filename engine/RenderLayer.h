@@ -69,8 +69,8 @@ public:
 
 private:
     // A layer holds only the tiles it uses, in slots of a few shared pages, so that layers
-    // cost about what their pictures cover. Tiles and slots are kTile pixels square; a page is a
-    // row of kPageW slots as wide as the output, kPageH rows high. The tiles a picture
+    // cost about what their pictures cover. Tiles and slots are kTile pixels square; a page
+    // is a row of kPageW slots as wide as the output, kPageH rows high. The tiles a picture
     // brings get the next free slots, layer by layer in the output's order, so that a run
     // of them in a row of the output has following slots in a row of a page and is drawn
     // in one copy.

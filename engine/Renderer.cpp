@@ -164,18 +164,10 @@ bool Renderer::drawLayer(const Group& g, const Affine& m, float alpha) {
         const Affine im = m.then(img.localTransform());
         SDL_Texture* t = textureFor(img.texture());
         const Bounds b = img.localBounds();
-        const Point p[4] = {im.apply(b.xMin, b.yMin), im.apply(b.xMax, b.yMin), im.apply(b.xMin, b.yMax),
-                            im.apply(b.xMax, b.yMax)};
-        float fx0 = p[0].x, fy0 = p[0].y, fx1 = p[0].x, fy1 = p[0].y;
-        for (const Point& q : p) {
-            fx0 = std::min(fx0, q.x);
-            fy0 = std::min(fy0, q.y);
-            fx1 = std::max(fx1, q.x);
-            fy1 = std::max(fy1, q.y);
-        }
+        const Bounds box = transformBox(im, b);
         // A margin for the renderers' rounding and filtering at the edge.
-        const int x0 = static_cast<int>(std::floor(fx0)) - 2, y0 = static_cast<int>(std::floor(fy0)) - 2;
-        const int x1 = static_cast<int>(std::ceil(fx1)) + 2, y1 = static_cast<int>(std::ceil(fy1)) + 2;
+        const int x0 = static_cast<int>(std::floor(box.xMin)) - 2, y0 = static_cast<int>(std::floor(box.yMin)) - 2;
+        const int x1 = static_cast<int>(std::ceil(box.xMax)) + 2, y1 = static_cast<int>(std::ceil(box.yMax)) + 2;
         const bool added = t && layer.add(seen[i], x0, y0, x1, y1, [&] {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
             quad(t, 0, 0, 1, 1, b, im, img.tint, alpha);
@@ -203,16 +195,8 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
             if (g.drawAsLayer && !g.mask() && clips_.empty() && drawLayer(g, m, alpha)) break;
             bool clipped = false;
             if (g.mask()) {
-                const Bounds& b = *g.mask();
-                const Point p[4] = {m.apply(b.xMin, b.yMin), m.apply(b.xMax, b.yMin), m.apply(b.xMin, b.yMax),
-                                    m.apply(b.xMax, b.yMax)};
-                ClipBox c{p[0].x, p[0].y, p[0].x, p[0].y, true};
-                for (const Point& q : p) {
-                    c.x0 = std::min(c.x0, q.x);
-                    c.y0 = std::min(c.y0, q.y);
-                    c.x1 = std::max(c.x1, q.x);
-                    c.y1 = std::max(c.y1, q.y);
-                }
+                const Bounds box = transformBox(m, *g.mask());
+                ClipBox c{box.xMin, box.yMin, box.xMax, box.yMax, true};
                 if (!clips_.empty()) {
                     const ClipBox& o = clips_.back();
                     c.x0 = std::max(c.x0, o.x0);
@@ -367,9 +351,7 @@ void Renderer::segment(const Point& a, const Point& b, float width, const Affine
 }
 
 void Renderer::flush() {
-    if (batch_.empty()) return;
-    batch_.drawAndClear(r_, batchTex_);
-    ++batches_;
+    if (batch_.drawAndClear(r_, batchTex_)) ++batches_;
 }
 
 void Renderer::applyClip() {
