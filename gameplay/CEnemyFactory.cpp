@@ -533,7 +533,8 @@ void CEnemyFactory::addComposite(const Value& entry) {
     for (size_t i = 1; i <= objects.length(); ++i) {
         const Value sub = objects[int(i)];
         if (sub["BGObjclass"].isString()) {
-            main = sub;
+            // A copy: the level's table outlives the level and is read again by the next one.
+            main = sub.copy(false);
             continue;
         }
         // Scenery parts are kept alive by the list; the main object only names them.

@@ -80,7 +80,7 @@ bool Bot::planWeapon(const Sight& sight) {
                                            [](const Thing& t) { return t.tappable && t.strikes(); }));
     if (const WeaponButton* shield = button("Shield");
         shield && !sight.shieldOn && sight.healthShare < kLowHealth && strikers >= kShieldCrowd) {
-        plan_.push_back({nullptr, shield->at, true});
+        plan_.push_back({nullptr, {}, shield->at, true});
         return true;
     }
     // The creature with the most others near it.
@@ -105,15 +105,15 @@ bool Bot::planWeapon(const Sight& sight) {
                                : crowd >= kBombCrowd && button("Bomb")      ? button("Bomb")
                                                                             : nullptr;
     if (!armed && !pick) return false;
-    if (pick) plan_.push_back({nullptr, pick->at, true});
-    plan_.push_back({centre->id, centre->centre(), false});
+    if (pick) plan_.push_back({nullptr, {}, pick->at, true});
+    plan_.push_back({centre->id, centre->object, centre->centre(), false});
     return true;
 }
 
 void Bot::startLook(const Sight& sight, double now) {
     plan_.clear();
     for (const Thing& t : sight.things)
-        if (t.tappable && isLampCue(t)) plan_.push_back({t.id, t.centre(), false});
+        if (t.tappable && isLampCue(t)) plan_.push_back({t.id, t.object, t.centre(), false});
     cueInPlan_ = !plan_.empty();
     if (plan_.empty() && p_.usesWeapons) planWeapon(sight);
     if (plan_.empty()) {
@@ -140,7 +140,7 @@ void Bot::startLook(const Sight& sight, double now) {
         });
         for (const Thing* t : pool) {
             if (int(plan_.size()) >= p_.tapsPerLook) break;
-            plan_.push_back({t->id, t->centre(), false});
+            plan_.push_back({t->id, t->object, t->centre(), false});
         }
         // Taps to spare go to the first target again: a tough one takes several.
         while (!plan_.empty() && int(plan_.size()) < p_.tapsPerLook) plan_.push_back(plan_.front());
@@ -152,6 +152,7 @@ std::optional<Bot::Tap> Bot::resolve(const Aim& aim, const Sight& sight, double 
     if (!aim.thing) return spread(aim.point, aim.weapon ? 0.5 : 1);
     for (const Thing& t : sight.things) {
         if (t.id != aim.thing || !t.tappable) continue;
+        if (t.object.lock() != aim.object.lock()) return std::nullopt;
         auto it = seen_.find(t.id);
         if (it == seen_.end()) return std::nullopt;
         // Where the eye last had it, a little behind where it is now.

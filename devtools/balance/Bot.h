@@ -41,9 +41,12 @@ private:
         std::deque<std::pair<double, eng::Point>> track;  // recent centres, oldest first
         std::weak_ptr<eng::DisplayObject> object;
     };
-    // One planned tap: on a thing (followed until the tap), or on a fixed point.
+    // One planned tap: on a thing (followed until the tap), or on a fixed point. The thing is
+    // known by its address and held weakly: a new one made at a freed one's address is
+    // another thing.
     struct Aim {
         const eng::DisplayObject* thing = nullptr;
+        std::weak_ptr<eng::DisplayObject> object;
         eng::Point point;
         bool weapon = false;  // a weapon button
     };

@@ -1,4 +1,5 @@
 // The cart: a composite that rolls between two places, tap after tap on its body.
+#include "frame/Serializer.h"
 #include "gameplay/CBackGroundObjCart.h"
 #include "tests/gameplay/SceneryFixture.h"
 
@@ -138,4 +139,13 @@ TEST_F(CartTest, CreaturesCannotStrikeOverIt) {
     EXPECT_FALSE(f->DoesEnemiesCanAttack(kX2, kY));
     body->blockAttack = false;
     EXPECT_TRUE(f->DoesEnemiesCanAttack(kX2, kY));
+}
+
+// The level's table is read again by the next level played in the same run: making the cart
+// leaves its entry as it was.
+TEST_F(CartTest, LeavesItsEntryInTheLevelTableAsItWas) {
+    const Value entries = Value::list({cart()});
+    const std::string before = SerializeToText(entries);
+    play(entries);
+    EXPECT_EQ(SerializeToText(entries), before);
 }
