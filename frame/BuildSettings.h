@@ -10,6 +10,9 @@
 //   flurryKeyIOS, flurryKeyOther                 analytics keys, standard variant
 //   flurryKeyHalloweenIOS, flurryKeyHalloweenOther   analytics keys, seasonal variant
 //   admobAndroid, admobIPhone                    interstitial unit identifiers
+//   lunarPublisher, lunarChannelIPad, lunarChannelIPhone, lunarChannelOther
+//                                                the banner package's publisher and channels
+//   inneractiveAppId                             the "inneractive" network's application id
 //   androidPackage                               the game's Android package identifier
 //   rateUrlAndroid, rateUrlOther                 the game's store pages
 //   crossPromoUrlAndroid, crossPromoUrlOther     the cross-promoted game's store pages
