@@ -23,25 +23,18 @@ void setShown(CGuiWeapon::Slot& s, bool shown) {
 
 CGuiWeapon::CGuiWeapon(float atX, float atY, CGameLevel* lvl) : x(atX), y(atY), level(lvl) {
     menu.id = kEmptyId;
-    menu.btn = makeButton(kEmptyId, y);
+    menu.btn = button(kEmptyId, y);
     if (level && level->weapons)
         if (auto* source = dynamic_cast<IWeaponGuiSource*>(level->weapons.get())) source->InitGui(*this);
 }
 
 CGuiWeapon::~CGuiWeapon() { dispose(); }
 
-CButtonPtr CGuiWeapon::makeButton(const std::string& id, float at) {
-    CButton::Params p;
-    p.imgFileName1 = spritesPath + kFolder + id + ".png";
-    p.img1w = kButtonW;
-    p.img1h = kButtonH;
-    p.x = x;
-    p.y = at;
-    p.displayGroup = sg_gui.get();
-    p.id = id;
-    p.handle = life_.weak();
-    p.callback = life_.guard([this](CButton&, const Value& pressed) { GuiWeaponBtnPressed(pressed.asString("")); });
-    return CButton::create(p);
+CButtonPtr CGuiWeapon::button(const std::string& id, float at) {
+    auto b = makeButton(*sg_gui, x, at, std::string(kFolder) + id + ".png", kButtonW, kButtonH, "", 0, 0, life_,
+                        [this, id] { GuiWeaponBtnPressed(id); });
+    b->id = id;
+    return b;
 }
 
 void CGuiWeapon::AddBtn(CWeapon& weapon) {
@@ -49,7 +42,7 @@ void CGuiWeapon::AddBtn(CWeapon& weapon) {
     const float at = ButtonY(y, int(list.size()) + 1);
     Slot s;
     s.id = weapon.name;
-    s.btn = makeButton(weapon.name, at);
+    s.btn = button(weapon.name, at);
     s.btn->Hide();
     s.count = NewTextWScale(Value(weapon.count).toString(), x + kCountDx, at, g_font, kCountSize);
     if (sg_gui) sg_gui->insert(s.count);

@@ -64,7 +64,8 @@ public:
     CGameLevel* level = nullptr;
 
 private:
-    CButtonPtr makeButton(const std::string& id, float at);
+    // A button of this selector, in the interface group, at (x, at).
+    CButtonPtr button(const std::string& id, float at);
     void place(Slot& slot, float at) const;
     void placeList();
     void showList(bool shown);

@@ -1,7 +1,6 @@
 #pragma once
-// The older weapon class, from before the weapon manager kept its weapons as a table: a named
-// weapon with a charge count that tells its manager when the count changes and when it runs
-// out. The game's weapons do not use it.
+// The older weapon class: a named weapon with a charge count that tells its manager when the
+// count changes and when it runs out. The game's weapons do not use it.
 #include <memory>
 #include <string>
 
