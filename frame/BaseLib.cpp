@@ -1,5 +1,6 @@
 #include "frame/BaseLib.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -113,6 +114,15 @@ float DitanceBetweenPoints(float x1, float y1, float x2, float y2) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
+bool LineCircleIntersection(float x1, float y1, float x2, float y2, float cx, float cy, float r) {
+    // The segment's point nearest the centre: the projection of the centre, held to the ends.
+    const double dx = double(x2) - x1, dy = double(y2) - y1;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((double(cx) - x1) * dx + (double(cy) - y1) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x1 + t * dx - cx, y1 + t * dy - cy) <= r;
+}
+
 bool isCollided(const eng::DisplayObject& a, const eng::DisplayObject& b) {
     eng::Bounds p = a.contentBounds(), q = b.contentBounds();
     return p.xMin <= q.xMax && q.xMin <= p.xMax && p.yMin <= q.yMax && q.yMin <= p.yMax;
@@ -121,3 +131,14 @@ bool isCollided(const eng::DisplayObject& a, const eng::DisplayObject& b) {
 Value tableCopy(const Value& t, bool deep) { return t.copy(deep); }
 
 size_t TableSize(const Value& t) { return t.size(); }
+
+void PrintTable(const Value& t) {
+    print("++++++++");
+    for (const auto& [key, value] : t.items()) print("[" + key.toString() + "]= " + value.toString());
+    print("-------");
+}
+
+bool isFileExist(const std::string& name) { return eng::engine().files().exists(eng::Base::Documents, name); }
+
+void lock() {}
+void unlock() {}

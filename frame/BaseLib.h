@@ -48,6 +48,10 @@ bool isPointInRectangle(float x, float y, const Value& rect);
 // Circle (cx, cy, r) against the rectangle at (rx, ry) of rw by rh, edges included.
 bool RectCircleIntersection(float cx, float cy, float r, float rx, float ry, float rw, float rh);
 float DitanceBetweenPoints(float x1, float y1, float x2, float y2);
+// True when the segment from (x1, y1) to (x2, y2) meets the circle (cx, cy, r): some point of
+// it, an end included, lies at most r from the centre (so touching counts, as for the
+// rectangle). A segment of no length is tested as its one point.
+bool LineCircleIntersection(float x1, float y1, float x2, float y2, float cx, float cy, float r);
 // Content bounds overlap or touch.
 bool isCollided(const eng::DisplayObject& a, const eng::DisplayObject& b);
 
@@ -55,3 +59,14 @@ bool isCollided(const eng::DisplayObject& a, const eng::DisplayObject& b);
 Value tableCopy(const Value& t, bool deep);
 // Key and value pairs of any kind of key.
 size_t TableSize(const Value& t);
+// Prints "++++++++", a line "[key]= value" per pair, then "-------".
+void PrintTable(const Value& t);
+
+// Whether a regular file of that name is in the documents folder, where the game keeps what it
+// writes (saved files, downloaded pictures); the resource folder's files come with the build.
+// A name that would leave the folder is not there.
+bool isFileExist(const std::string& name);
+
+// Kept from the older library, with no caller: they change nothing.
+void lock();
+void unlock();

@@ -11,6 +11,9 @@
 //   flurryKeyHalloweenIOS, flurryKeyHalloweenOther   analytics keys, seasonal variant
 //   admobAndroid, admobIPhone                    interstitial unit identifiers
 //   androidPackage                               the game's Android package identifier
+//   lunarPublisher, lunarChannelIPad, lunarChannelIPhone, lunarChannelOther
+//                                                the banner package's publisher and channels
+//   inneractiveAppId                             the "inneractive" network's application id
 //   rateUrlAndroid, rateUrlOther                 the game's store pages
 //   crossPromoUrlAndroid, crossPromoUrlOther     the cross-promoted game's store pages
 //   moreGamesServer                              the more-games catalogue server base address

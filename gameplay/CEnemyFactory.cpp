@@ -524,7 +524,7 @@ CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::stri
     return obj;
 }
 
-// Parts first, then the main object (the part with a class of its own; of several, the
+// The parts first, then the main object (the part with a class of its own; of several, the
 // last) with the parts handed to it.
 void CEnemyFactory::addComposite(const Value& entry) {
     Value parts = Value::table();

@@ -38,7 +38,7 @@ public:
     void Update(double dt) override;
     bool onTouch(const eng::TouchEvent& touch, TapEvent& e) override;
     void onEnded(const eng::TouchEvent& touch) override;
-    void ActivateWeapon(const std::string& name);
+    void ActivateWeapon(const std::string& name) override;
     void DecreaseCount(const std::string& name);
     void refreshButtons() override;
     void Pause() override {}

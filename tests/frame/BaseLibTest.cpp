@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "frame/BaseLib.h"
 #include "frame/Globals.h"
@@ -66,6 +70,29 @@ TEST(HitTests, CircleAgainstRectangleIncludesTouching) {
     EXPECT_FLOAT_EQ(DitanceBetweenPoints(0, 0, 3, 4), 5);
 }
 
+TEST(HitTests, SegmentAgainstCircleIncludesTouching) {
+    // Circle at (50, 50) of radius 10.
+    struct Case {
+        const char* what;
+        float x1, y1, x2, y2;
+        bool meets;
+    } cases[] = {
+        {"crosses the centre", 0, 50, 100, 50, true},
+        {"touches the top", 0, 40, 100, 40, true},
+        {"passes just above", 0, 39.99f, 100, 39.99f, false},
+        {"ends inside", 0, 50, 45, 50, true},
+        {"ends on the circle", 0, 50, 40, 50, true},
+        {"ends just short", 0, 50, 39.99f, 50, false},
+        {"its line crosses, the segment stops short", 0, 0, 30, 30, false},
+        {"starts beyond the circle and points away", 61, 50, 100, 50, false},
+        {"lies wholly inside", 48, 48, 52, 52, true},
+        {"diagonal through the centre", 0, 0, 100, 100, true},
+        {"a point inside", 45, 50, 45, 50, true},
+        {"a point outside", 45, 61, 45, 61, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LineCircleIntersection(c.x1, c.y1, c.x2, c.y2, 50, 50, 10), c.meets) << c.what;
+}
+
 TEST(TableHelpers, CopySharesOrCopiesInnerTables) {
     Value inner = Value::table({{"x", 1}});
     Value t = Value::table({{1, inner}, {2, "a"}});
@@ -76,6 +103,45 @@ TEST(TableHelpers, CopySharesOrCopiesInnerTables) {
     EXPECT_TRUE(deep.deepEquals(t));
     EXPECT_TRUE(tableCopy(Value(), true).isNil());
     EXPECT_EQ(TableSize(Value::table({{1, 1}, {2, 2}, {"x", 3}})), 3u);
+}
+
+TEST(TableHelpers, PrintTableFramesOneLinePerPair) {
+    FrameEnv env;
+    env.log.clear();
+    PrintTable(Value::table({{1, "a"}, {"x", 2.5}, {"on", true}, {"t", Value::table()}}));
+    const std::vector<std::string> want = {"++++++++", "[1]= a", "[x]= 2.5", "[on]= true", "[t]= table", "-------"};
+    ASSERT_EQ(env.log.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        // Each line goes through the game's print, stamp first.
+        EXPECT_TRUE(env.log[i].ends_with(" | " + want[i])) << env.log[i];
+    }
+    env.log.clear();
+    PrintTable(Value());
+    EXPECT_EQ(env.log.size(), 2u);
+}
+
+TEST(DocumentFiles, ExistOnlyAsRegularFilesOfTheDocumentsFolder) {
+    FrameEnv env;
+    env.writeDoc("saved.cfg", "x");
+    env.addResource("only_resource.txt", "x");
+    std::filesystem::create_directory(std::filesystem::path(env.docs) / "folder");
+    struct Case {
+        const char* name;
+        bool exists;
+    } cases[] = {
+        {"saved.cfg", true},
+        {"missing.cfg", false},
+        {"only_resource.txt", false},
+        {"folder", false},
+        {"", false},
+        {"../saved.cfg", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isFileExist(c.name), c.exists) << c.name;
+    // The older library's lock and unlock change nothing: the files answer as before.
+    lock();
+    EXPECT_TRUE(isFileExist("saved.cfg"));
+    unlock();
+    EXPECT_TRUE(isFileExist("saved.cfg"));
 }
 
 TEST(TwinPictures, TwinNameRule) {

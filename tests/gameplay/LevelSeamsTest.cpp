@@ -26,6 +26,7 @@ struct FakeWeapons : IWeaponManager {
         return take;
     }
     void onEnded(const eng::TouchEvent&) override { g_calls.push_back("weapons.onEnded"); }
+    void ActivateWeapon(const std::string&) override {}
     void Pause() override { g_calls.push_back("weapons.Pause"); }
     void Resume() override { g_calls.push_back("weapons.Resume"); }
     void dispose() override { g_calls.push_back("weapons.dispose"); }

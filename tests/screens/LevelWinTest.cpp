@@ -177,7 +177,7 @@ TEST_F(LevelWinTest, ButtonRowIsCentredOnTheBoardAndOnOneLine) {
             ASSERT_NE(img, nullptr) << pic;
             row.push_back(img->contentBounds());
         }
-        // The Part's sizes stay.
+        // The buttons keep their own sizes.
         EXPECT_FLOAT_EQ(row[0].xMax - row[0].xMin, 61);
         EXPECT_FLOAT_EQ(row[1].xMax - row[1].xMin, 95);
         EXPECT_NEAR((row.front().xMin + row.back().xMax) / 2, 240, 0.01f) << "next " << next;

@@ -231,6 +231,23 @@ void weapon(cairo_t* cr, const Picture& p) {
     }
 }
 
+// A tab of the weapon selector, which the game never builds: the weapon's figure on a cream
+// tab, or the tab alone for the empty slot of its menu button.
+void selectortab(cairo_t* cr, const Picture& p) {
+    const std::string what = arg(p, 0);
+    const double w = p.width, h = p.height, cx = w / 2, cy = h / 2, r = w * 0.4;
+    roundRect(cr, 0.75, 0.75, w - 1.5, h - 1.5, w * 0.3);
+    dropShadow(cr, 0, 1, 0.3);
+    setVGradient(cr, 0, h, col::cream, hex(0xFFE0B2));
+    fillAndOutline(cr, 1);
+    if (what == "thumb")
+        drawThumb(cr, cx, cy - 1, r * 0.75);
+    else if (what == "bomb")
+        drawBomb(cr, cx - 0.5, cy + 1, r * 0.8);
+    else if (what == "shield")
+        drawShieldBadge(cr, cx, cy, r * 0.85);
+}
+
 // The badge that carries a weapon's charges (the game writes the figures on it): green like
 // a go button; the same badge in red holds the "0" of a weapon without charges.
 void countbadge(cairo_t* cr, const Picture& p) { countBadge(cr, 0.5, 0.5, p.width - 1, p.height - 1, kChargesGreen); }
@@ -292,7 +309,7 @@ void addLevelDrawers(Registry& r) {
     r.insert({
         {"hudplank", hudplank}, {"clockdial", clockdial}, {"clockhand", clockhand}, {"heart", heart},
         {"lifeframe", lifeframe}, {"bar", bar}, {"hudicon", hudicon}, {"checkmark", checkmark}, {"pause", pause},
-        {"weapon", weapon}, {"countbadge", countbadge}, {"shieldpanel", shieldpanel}, {"shieldbar", shieldbar},
+        {"weapon", weapon}, {"selectortab", selectortab}, {"countbadge", countbadge}, {"shieldpanel", shieldpanel}, {"shieldbar", shieldbar},
     });
 }
 
