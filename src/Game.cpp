@@ -7,7 +7,7 @@
 #include "online/OnlineStartup.h"
 #include "online/admanager.h"
 #include "src/RegisterScreens.h"
-#include "tools/tools.h"
+#include "toolkit/tools/tools.h"
 
 void bootGame(eng::Engine& engine, const eng::Options& options) {
     RegisterScreens();

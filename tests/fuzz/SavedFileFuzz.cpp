@@ -9,7 +9,7 @@
 
 #include "frame/Serializer.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tools/Serializer.h"
+#include "toolkit/tools/Serializer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Documents& docs = fuzz::documents();
