@@ -17,7 +17,6 @@ public:
     virtual void Update(double dt) { (void)dt; }
     virtual void onTouch(const eng::TouchEvent& e) { (void)e; }
     virtual void onMove(const eng::TouchEvent& e) { (void)e; }
-    // Only states that answer true here get onEnded.
-    virtual bool hasOnEnded() const { return false; }
+    // Every release goes here; a screen with no use for releases keeps this empty one.
     virtual void onEnded(const eng::TouchEvent& e) { (void)e; }
 };

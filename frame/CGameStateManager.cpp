@@ -11,22 +11,25 @@ CGameStateManager* gsMgr = nullptr;
 
 namespace {
 
-std::map<std::string, CGameStateManager::Factory>& registry() {
-    static std::map<std::string, CGameStateManager::Factory> r;
+using Registry = std::vector<std::pair<std::string, CGameStateManager::Factory>>;
+
+Registry& registry() {
+    static Registry r;
     return r;
 }
-
-// The order the screens are made and initialised in: it is the stacking order of the groups
-// some of them put into the shared layers.
-const char* const kStateOrder[] = {"MainMenu", "SelectLevel", "Info",     "Options",    "Rate",
-                                   "Loading",  "MoreGames",   "Gameplay", "GameOver",   "LevelWin",
-                                   "TotalScore", "ScoreSend", "Empty"};
 
 constexpr const char* kUnreturnable = "unreturnable";
 
 }  // namespace
 
-void CGameStateManager::RegisterState(const std::string& name, Factory make) { registry()[name] = std::move(make); }
+void CGameStateManager::RegisterState(const std::string& name, Factory make) {
+    for (auto& [registered, factory] : registry())
+        if (registered == name) {
+            factory = std::move(make);
+            return;
+        }
+    registry().emplace_back(name, std::move(make));
+}
 
 void CGameStateManager::ClearRegistry() { registry().clear(); }
 
@@ -38,13 +41,14 @@ std::string CGameStateManager::HistoryName(const std::string& stateName) {
 
 void CGameStateManager::init() {
     states_.clear();
-    for (const char* name : kStateOrder) {
-        auto it = registry().find(name);
-        if (it == registry().end() || !it->second) continue;
-        auto state = it->second();
-        if (!state) continue;
+    for (const auto& [name, make] : registry()) {
+        auto state = make ? make() : nullptr;
+        if (!state) {
+            print("The screen " + name + " could not be made", PrintTypes::error);
+            continue;
+        }
         CGameState* s = state.get();
-        states_[name] = std::move(state);
+        states_.push_back({name, std::move(state)});
         s->init();
     }
     currentState_.clear();
@@ -83,7 +87,7 @@ void CGameStateManager::onMove(const eng::TouchEvent& e) {
 }
 
 void CGameStateManager::onEnded(const eng::TouchEvent& e) {
-    if (CGameState* cur = GetCurrentState(); cur && cur->hasOnEnded()) cur->onEnded(e);
+    if (CGameState* cur = GetCurrentState()) cur->onEnded(e);
 }
 
 void CGameStateManager::SetState(const std::string& name, Value params) {
@@ -93,7 +97,7 @@ void CGameStateManager::SetState(const std::string& name, Value params) {
         if (g_rateMgr->needRequest) target = "Rate";
     }
     // A mistyped name must not tear the current screen down on its way to nowhere.
-    if (!states_.count(target)) {
+    if (!GetStateByName(target)) {
         print("No state named " + target + "; the request is refused", PrintTypes::error);
         return;
     }
@@ -106,8 +110,15 @@ std::string CGameStateManager::GetCurrentStateName() const { return currentState
 CGameState* CGameStateManager::GetCurrentState() const { return GetStateByName(currentState_); }
 
 CGameState* CGameStateManager::GetStateByName(const std::string& name) const {
-    auto it = states_.find(name);
-    return it == states_.end() ? nullptr : it->second.get();
+    for (const auto& s : states_)
+        if (s.name == name) return s.state.get();
+    return nullptr;
+}
+
+std::vector<std::string> CGameStateManager::StateNames() const {
+    std::vector<std::string> names;
+    for (const auto& s : states_) names.push_back(s.name);
+    return names;
 }
 
 void CGameStateManager::ReturnToPrevState() {

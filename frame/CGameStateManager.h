@@ -2,7 +2,6 @@
 // The single state manager `gsMgr`: owns every screen by name, switches between them one
 // frame later, keeps the history for the back key and forwards touches.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +25,16 @@ class CGameStateManager {
 public:
     using Factory = std::function<std::unique_ptr<CGameState>()>;
 
-    // Screens register their class under their state name before the manager is made
-    // (the program does this at start-up). The manager makes them in the fixed order of its
-    // state table; names nobody registered are left out.
+    // Screens register their class under their state name before the manager is made (the
+    // program does this at start-up, from its one list). The manager makes every registered
+    // screen, in the order of registration: that is the order their init runs in, and so the
+    // stacking of the groups they put into the shared layers. A name registered again keeps
+    // its place and takes the new class.
     static void RegisterState(const std::string& name, Factory make);
+    template <class State>
+    static void RegisterState(const std::string& name) {
+        RegisterState(name, [] { return std::make_unique<State>(); });
+    }
     static void ClearRegistry();
 
     struct HistoryEntry {
@@ -49,6 +54,8 @@ public:
     std::string GetCurrentStateName() const;
     CGameState* GetCurrentState() const;
     CGameState* GetStateByName(const std::string& name) const;
+    // The states made, in the order they were made.
+    std::vector<std::string> StateNames() const;
     void ReturnToPrevState();
     void Pause(const Value&) {}
 
@@ -62,7 +69,11 @@ public:
     static std::string HistoryName(const std::string& stateName);
 
 private:
-    std::map<std::string, std::unique_ptr<CGameState>> states_;
+    struct NamedState {
+        std::string name;
+        std::unique_ptr<CGameState> state;
+    };
+    std::vector<NamedState> states_;  // in the order made
     std::string currentState_;
     std::string nextState_;
     Value currentStateParams_;

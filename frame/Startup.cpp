@@ -13,8 +13,6 @@
 #include "frame/BuildSettings.h"
 #include "frame/CAudioManager.h"
 #include "frame/CCheatMode.h"
-#include "frame/CGS_Empty.h"
-#include "frame/CGS_Loading.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CLanguageManager.h"
 #include "frame/CRateMgr.h"
@@ -162,9 +160,7 @@ void StartGame(eng::Engine& engine, const eng::Options& options) {
     // 11.
     if (MainConfig.timeMultiplierEasyMode == 0) MainSettings.set("EasyMode", false);
     LoadLevelsDetailed();
-    // 12. The frame's own screens, the sound table, then the other modules' load-time work.
-    CGameStateManager::RegisterState("Loading", [] { return std::make_unique<CGS_Loading>(); });
-    CGameStateManager::RegisterState("Empty", [] { return std::make_unique<CGS_Empty>(); });
+    // 12. The key listener, the sound table, then the other modules' load-time work.
     run().listeners.push_back(engine.addKeyListener([](const eng::KeyEvent& e) { return gsMgr && gsMgr->onKey(e); }));
     MakeSoundData();
     runHooks(StartupHook::LoadModules);

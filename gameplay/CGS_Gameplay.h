@@ -20,7 +20,6 @@ public:
     void Leave() override;
     void Update(double dt) override;
     void onTouch(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
     void RefreshWeaponButtons() override;
 

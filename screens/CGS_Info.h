@@ -15,7 +15,6 @@ public:
     void Enter(const Value& params) override;
     void Leave() override;
     void onTouch(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
     void BackPressed();

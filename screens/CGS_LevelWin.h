@@ -26,7 +26,6 @@ public:
     void Leave() override;
     void Update(double dt) override;
     void onTouch(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
     void btnReplayPressed();

@@ -19,7 +19,6 @@ public:
     void Leave() override;
     void Update(double dt) override;
     void onTouch(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
     // The hardware back key opens the exit question, or closes the open dialog, at the next

@@ -39,7 +39,6 @@ public:
     void Leave() override;
     void onTouch(const eng::TouchEvent& e) override;
     void onMove(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
     void openLevels(bool on) override { levelsOpen = on; }
     void BackPressed();

@@ -19,7 +19,6 @@ public:
     void Leave() override;
     void Update(double dt) override;
     void onTouch(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
     // Rated: the store's rating page opens outside the game once the main menu is asked for.

@@ -50,7 +50,6 @@ public:
     // the Exit state already ran it: that makes the second main-menu request).
     void Leave() override;
     void onTouch(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
     // Pressing the back key does nothing here; its release closes an open posting page as a

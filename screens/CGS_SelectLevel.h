@@ -44,7 +44,6 @@ public:
     void Leave() override;
     void onTouch(const eng::TouchEvent& e) override;
     void onMove(const eng::TouchEvent& e) override;
-    bool hasOnEnded() const override { return true; }
     void onEnded(const eng::TouchEvent& e) override;
 
     // The debug menu's open-levels switch; shows at the next entry.

@@ -1,5 +1,7 @@
 #include "src/RegisterScreens.h"
 
+#include "frame/CGS_Empty.h"
+#include "frame/CGS_Loading.h"
 #include "frame/CGameStateManager.h"
 #include "gameplay/CGS_Gameplay.h"
 #include "screens/CGS_GameOver.h"
@@ -13,18 +15,20 @@
 #include "screens/CGS_SelectLevel.h"
 #include "screens/CGS_TotalScore.h"
 
-// One line per screen: CGameStateManager::RegisterState("Name", [] { return std::make_unique<CGS_Name>(); });
-// The manager makes them in the order of its own state table, not in the order here.
+// The one list of screens, one line each. The manager makes them in this order: it is the
+// order their init runs in, and so the stacking of the groups they put into the shared layers.
 void RegisterScreens() {
-    CGameStateManager::RegisterState("MainMenu", [] { return std::make_unique<CGS_MainMenu>(); });
-    CGameStateManager::RegisterState("SelectLevel", [] { return std::make_unique<CGS_SelectLevel>(); });
-    CGameStateManager::RegisterState("Info", [] { return std::make_unique<CGS_Info>(); });
-    CGameStateManager::RegisterState("Rate", [] { return std::make_unique<CGS_Rate>(); });
-    CGameStateManager::RegisterState("Gameplay", [] { return std::make_unique<CGS_Gameplay>(); });
-    CGameStateManager::RegisterState("GameOver", [] { return std::make_unique<CGS_GameOver>(); });
-    CGameStateManager::RegisterState("LevelWin", [] { return std::make_unique<CGS_LevelWin>(); });
-    CGameStateManager::RegisterState("MoreGames", [] { return std::make_unique<CGS_MoreGames>(); });
-    CGameStateManager::RegisterState("ScoreSend", [] { return std::make_unique<CGS_ScoreSend>(); });
-    CGameStateManager::RegisterState("Options", [] { return std::make_unique<CGS_Options>(); });
-    CGameStateManager::RegisterState("TotalScore", [] { return std::make_unique<CGS_TotalScore>(); });
+    CGameStateManager::RegisterState<CGS_MainMenu>("MainMenu");
+    CGameStateManager::RegisterState<CGS_SelectLevel>("SelectLevel");
+    CGameStateManager::RegisterState<CGS_Info>("Info");
+    CGameStateManager::RegisterState<CGS_Options>("Options");
+    CGameStateManager::RegisterState<CGS_Rate>("Rate");
+    CGameStateManager::RegisterState<CGS_Loading>("Loading");
+    CGameStateManager::RegisterState<CGS_MoreGames>("MoreGames");
+    CGameStateManager::RegisterState<CGS_Gameplay>("Gameplay");
+    CGameStateManager::RegisterState<CGS_GameOver>("GameOver");
+    CGameStateManager::RegisterState<CGS_LevelWin>("LevelWin");
+    CGameStateManager::RegisterState<CGS_TotalScore>("TotalScore");
+    CGameStateManager::RegisterState<CGS_ScoreSend>("ScoreSend");
+    CGameStateManager::RegisterState<CGS_Empty>("Empty");
 }

@@ -49,7 +49,7 @@ private:
 // Boots a game whose main menu records its touches, with this opening sequence in build.cfg.
 void bootWithSequence(FrameEnv& env, const std::string& sequence) {
     FakeState::journal().clear();
-    FakeState::registerAll({"MainMenu", "SelectLevel"}, true);
+    FakeState::registerAll({"MainMenu", "SelectLevel"});
     if (!sequence.empty()) env.addResource("build.cfg", "debugMenuSequence=" + sequence + "\n");
     env.boot();
 }

@@ -25,7 +25,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeState::journal().clear();
-        FakeState::registerAll({"MainMenu", "SelectLevel", "Rate", "Gameplay", "Options"});
+        FakeState::registerAll({"MainMenu", "SelectLevel", "Rate", "Loading", "Gameplay", "Options"});
     }
     void TearDown() override { CGS_Loading::levelSource = nullptr; }
 };
@@ -163,7 +163,6 @@ TEST_F(StartupTest, FrameStepOutOfRangeBecomesOneMillisecond) {
 }
 
 TEST_F(StartupTest, TouchesAreRoutedByPhaseAndCancelledOnesGoNowhere) {
-    FakeState::registerAll({"MainMenu"}, /*withEnded=*/true);
     FrameEnv env;
     env.boot();
     FakeState* menu = FakeState::get("MainMenu");
@@ -173,13 +172,35 @@ TEST_F(StartupTest, TouchesAreRoutedByPhaseAndCancelledOnesGoNowhere) {
     EXPECT_EQ(menu->touches, (std::vector<std::string>{"began began", "moved", "ended", "began began"}));
 }
 
-TEST_F(StartupTest, EndedTouchesReachOnlyStatesThatTakeThem) {
+// Releases reach whatever screen is current, with nothing for the screen to declare; one
+// with no use for them leaves them alone.
+TEST_F(StartupTest, EveryReleaseReachesTheCurrentScreen) {
+    struct OnlyReleases : CGameState {
+        void onEnded(const eng::TouchEvent& e) override { releases.push_back(e.x); }
+        std::vector<float> releases;
+    };
+    struct NoReleases : CGameState {
+        void onTouch(const eng::TouchEvent& e) override { touches.push_back(e.x); }
+        std::vector<float> touches;
+    };
+    CGameStateManager::RegisterState<OnlyReleases>("MainMenu");
+    CGameStateManager::RegisterState<NoReleases>("Options");
     FrameEnv env;
     env.boot();
-    FakeState* menu = FakeState::get("MainMenu");
-    env.engine().queueTouchAt(eng::TouchEvent::Phase::Ended, 100, 100);
+    auto* menu = dynamic_cast<OnlyReleases*>(gsMgr->GetStateByName("MainMenu"));
+    auto* options = dynamic_cast<NoReleases*>(gsMgr->GetStateByName("Options"));
+    ASSERT_TRUE(menu && options);
+    env.engine().queueTouchAt(eng::TouchEvent::Phase::Began, 101, 100);
+    env.engine().queueTouchAt(eng::TouchEvent::Phase::Ended, 102, 100);
     env.step();
-    EXPECT_TRUE(menu->touches.empty());
+    EXPECT_EQ(menu->releases, (std::vector<float>{102}));
+    gsMgr->SetState("Options");
+    env.step();
+    env.engine().queueTouchAt(eng::TouchEvent::Phase::Ended, 103, 100);
+    env.engine().queueTouchAt(eng::TouchEvent::Phase::Began, 104, 100);
+    env.step();
+    EXPECT_EQ(options->touches, (std::vector<float>{104}));
+    EXPECT_EQ(menu->releases, (std::vector<float>{102}));
 }
 
 TEST_F(StartupTest, AndroidStartPictureHoldsTheGameForFiveSeconds) {

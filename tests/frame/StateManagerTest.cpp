@@ -15,8 +15,8 @@ class StateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeState::journal().clear();
-        FakeState::registerAll({"MainMenu", "SelectLevel", "Info", "Options", "Rate", "Gameplay", "GameOver",
-                                "LevelWin", "TotalScore", "ScoreSend"});
+        FakeState::registerAll({"MainMenu", "SelectLevel", "Info", "Options", "Rate", "Loading", "Gameplay",
+                                "GameOver", "LevelWin", "TotalScore", "ScoreSend", "Empty"});
         CGS_Loading::levelSource = [] { return Value::list({Value::table(), Value::table(), Value::table()}); };
     }
     void TearDown() override { CGS_Loading::levelSource = nullptr; }
@@ -48,17 +48,24 @@ protected:
     FrameEnv env;
 };
 
-TEST_F(StateManagerTest, StatesAreMadeInTheTableOrderWhateverTheRegistrationOrder) {
+TEST_F(StateManagerTest, EveryRegisteredStateIsMadeInTheOrderOfRegistration) {
     CGameStateManager::ClearRegistry();
-    FakeState::registerAll({"ScoreSend", "Options", "MainMenu", "Rate"});
+    // A name the frame has never heard of is made like any other; registering a name again
+    // keeps its place.
+    FakeState::registerAll({"ScoreSend", "Options", "Darkroom", "Loading", "MainMenu", "Rate"});
+    FakeState::registerAll({"Options"});
     env.boot();
     std::vector<std::string> inits;
     for (const auto& j : FakeState::journal())
         if (j.rfind("init ", 0) == 0) inits.push_back(j);
-    EXPECT_EQ(inits, (std::vector<std::string>{"init MainMenu", "init Options", "init Rate", "init ScoreSend"}));
-    EXPECT_TRUE(gsMgr->GetStateByName("Loading"));
-    EXPECT_TRUE(gsMgr->GetStateByName("Empty"));
-    EXPECT_EQ(gsMgr->GetStateByName("Info"), nullptr);
+    EXPECT_EQ(inits, (std::vector<std::string>{"init ScoreSend", "init Options", "init Darkroom", "init MainMenu",
+                                               "init Rate"}));
+    EXPECT_EQ(gsMgr->StateNames(),
+              (std::vector<std::string>{"ScoreSend", "Options", "Darkroom", "Loading", "MainMenu", "Rate"}));
+    EXPECT_TRUE(dynamic_cast<CGS_Loading*>(gsMgr->GetStateByName("Loading")));
+    EXPECT_EQ(gsMgr->GetStateByName("Empty"), nullptr);
+    go("Darkroom");
+    EXPECT_EQ(current(), "Darkroom");
 }
 
 TEST_F(StateManagerTest, OnlyTheLastRequestOfAFrameIsPerformed) {
@@ -134,7 +141,7 @@ TEST_F(StateManagerTest, BackWithASingleEntryDoesNothing) {
 
 TEST_F(StateManagerTest, BackWithOnlyUnreturnableEntriesBelowDoesNothing) {
     CGameStateManager::ClearRegistry();
-    FakeState::registerAll({"Gameplay", "SelectLevel", "MainMenu"});
+    FakeState::registerAll({"Gameplay", "Loading", "SelectLevel", "MainMenu"});
     eng::Options opts;
     opts.level = 1;
     env.boot(opts);
