@@ -1,6 +1,6 @@
 #pragma once
-// What the level needs of its non-player characters. They come in a later issue; until then
-// the level has none and every call site checks for it.
+// What the level needs of its non-player characters (CNpcFactory, whose list nothing in the
+// game fills, so taps pass through it). A test may set `make` to put a stand-in in its place.
 #include <functional>
 #include <memory>
 
