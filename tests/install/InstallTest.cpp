@@ -60,24 +60,36 @@ protected:
     static inline int installStatus_ = -1;
 };
 
-// Only the program, its resources, its menu entry and its icons: no test, benchmark or tool.
+// Only the program, its resources, its menu entry and its icons (pictures at six sizes and
+// one scalable drawing): no test, benchmark or tool.
 TEST_F(Installed, HoldsTheProgramResourcesMenuEntryAndIcons) {
     const std::set<std::string> tops = {"bin/pomvale", "share/applications/pomvale.desktop"};
-    const std::set<std::string> icons = {"share/icons/hicolor/48x48/apps/pomvale.png",
-                                         "share/icons/hicolor/128x128/apps/pomvale.png",
-                                         "share/icons/hicolor/256x256/apps/pomvale.png"};
+    std::set<std::string> icons;
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        icons.insert("share/icons/hicolor/" + size + "/apps/pomvale.png");
+    }
+    const std::string scalable = "share/icons/hicolor/scalable/apps/pomvale.svg";
     for (const auto& e : fs::recursive_directory_iterator(prefix())) {
         if (e.is_directory()) continue;
         const std::string rel = e.path().lexically_relative(prefix()).string();
-        EXPECT_TRUE(tops.count(rel) || icons.count(rel) || rel.rfind("share/pomvale/", 0) == 0) << rel;
+        EXPECT_TRUE(tops.count(rel) || icons.count(rel) || rel == scalable || rel.rfind("share/pomvale/", 0) == 0)
+            << rel;
     }
     for (const auto& rel : icons) {
         const int side = std::stoi(rel.substr(rel.find("hicolor/") + 8));
         const Picture icon = decode(prefix() / rel);
         EXPECT_EQ(icon.width, side) << rel;
         EXPECT_EQ(icon.height, side) << rel;
-        EXPECT_GT(icon.colours.size(), 100u) << rel;
+        EXPECT_GT(icon.colours.size(), side < 32 ? 50u : 100u) << rel;
     }
+    // The vector icon is drawn on the 64-pixel page, in the same colours as the pictures.
+    const std::string svg = readWholeFile(prefix() / scalable);
+    EXPECT_NE(svg.find("viewBox=\"0 0 64 64\""), std::string::npos) << svg.substr(0, 300);
+    EXPECT_EQ(svg.find("<image"), std::string::npos) << "the vector icon holds a bitmap";
+    const Picture drawn = decode(prefix() / scalable);
+    EXPECT_EQ(drawn.width, 64);
+    EXPECT_GT(drawn.colours.size(), 100u);
     // The fonts are the system's, reached through the resource folder.
     for (const char* font : {"rolina.ttf", "DejaVuSans.ttf"})
         EXPECT_TRUE(fs::is_regular_file(prefix() / "share/pomvale/fonts" / font)) << font;
