@@ -60,22 +60,30 @@ protected:
     static inline int installStatus_ = -1;
 };
 
-// Only the program, its resources, its menu entry and its icons (pictures at six sizes and
-// one scalable drawing): no test, benchmark or tool.
-TEST_F(Installed, HoldsTheProgramResourcesMenuEntryAndIcons) {
-    const std::set<std::string> tops = {"bin/pomvale", "share/applications/pomvale.desktop"};
+// Only the program, its resources, its menu entry, icons, metadata, manual page and
+// documents: no test, benchmark or tool.
+TEST_F(Installed, HoldsTheProgramResourcesMenuEntryIconsAndDocuments) {
+    const std::set<std::string> tops = {"bin/pomvale",
+                                        "share/applications/pomvale.desktop",
+                                        "share/metainfo/org.example.pomvale.metainfo.xml",
+                                        "share/man/man6/pomvale.6.gz",
+                                        "share/doc/pomvale/copyright",
+                                        "share/doc/pomvale/changelog.gz"};
     std::set<std::string> icons;
     for (int side : {16, 32, 48, 64, 128, 256}) {
         const std::string size = std::to_string(side) + "x" + std::to_string(side);
         icons.insert("share/icons/hicolor/" + size + "/apps/pomvale.png");
     }
     const std::string scalable = "share/icons/hicolor/scalable/apps/pomvale.svg";
+    std::set<std::string> found;
     for (const auto& e : fs::recursive_directory_iterator(prefix())) {
-        if (e.is_directory()) continue;
+        if (e.is_directory() && !e.is_symlink()) continue;
         const std::string rel = e.path().lexically_relative(prefix()).string();
         EXPECT_TRUE(tops.count(rel) || icons.count(rel) || rel == scalable || rel.rfind("share/pomvale/", 0) == 0)
             << rel;
+        found.insert(rel);
     }
+    for (const auto& rel : tops) EXPECT_TRUE(found.count(rel)) << rel;
     for (const auto& rel : icons) {
         const int side = std::stoi(rel.substr(rel.find("hicolor/") + 8));
         const Picture icon = decode(prefix() / rel);
@@ -138,6 +146,12 @@ TEST_F(Installed, StartsFromAnotherFolderAndDrawsTheMenu) {
     EXPECT_EQ(shot.width, 480);
     EXPECT_EQ(shot.height, 320);
     EXPECT_GT(shot.colours.size(), 500u) << "the menu was not drawn";
+
+    const fs::path version = root_ / "version.log";
+    EXPECT_EQ(runProgram({(prefix() / "bin/pomvale").string(), "--version"}, (root_ / "elsewhere").string(),
+                         version.string()),
+              0);
+    EXPECT_EQ(readWholeFile(version), "pomvale " POMVALE_TEST_VERSION "\n");
 }
 
 // A copy of the program with no resources beside it or above it says where it looked.
