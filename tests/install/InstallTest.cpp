@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -167,6 +168,76 @@ TEST_F(Installed, WithoutResourcesSaysWhereItLookedAndStops) {
     EXPECT_EQ(rc, 2);
     EXPECT_EQ(readWholeFile(out), "pomvale: no resource folder: looked in " + (lone / "res").string() + " and " +
                                 (root_ / "lone/share/pomvale").string() + "; give one with --data DIR\n");
+}
+
+}  // namespace
+
+namespace {
+
+// What is under a folder: each path with what it is (a file and its size, a link and where
+// it points, a folder).
+std::map<std::string, std::string> tree(const fs::path& root) {
+    std::map<std::string, std::string> t;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string rel = e.path().lexically_relative(root).string();
+        if (e.is_symlink())
+            t[rel] = "link to " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            t[rel] = "folder";
+        else
+            t[rel] = "file of " + std::to_string(e.file_size()) + " bytes";
+    }
+    return t;
+}
+
+// `cmake --install` into a prefix, then the build's uninstall target: the place is as it was,
+// whether the prefix was not there, empty, or already held folders and files of other
+// programs that the install shares and must leave, and after a second install over the first.
+TEST(Uninstall, LeavesThePrefixAsItWas) {
+    const fs::path root = fs::temp_directory_path() / ("pomvale-uninstall-" + std::to_string(::getpid()));
+    const fs::path place = root / "place", prefix = place / "prefix";
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int installs = 1;
+    } cases[] = {
+        {"no prefix yet", [] {}},
+        {"an empty prefix", [&] { fs::create_directories(prefix); }},
+        {"no prefix yet, installed twice", [] {}, 2},
+        {"a prefix shared with other programs",
+         [&] {
+             fs::create_directories(prefix / "bin");  // empty, as the install finds it
+             fs::create_directories(prefix / "share/man/man6");
+             fs::create_directories(prefix / "share/icons/hicolor/48x48/apps");
+             fs::create_directories(prefix / "share/applications");
+             std::ofstream(prefix / "share/applications/other game.desktop") << "[Desktop Entry]\n";
+             fs::create_symlink("other game.desktop", prefix / "share/applications/other.desktop");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(place);
+        c.before();
+        const auto before = tree(place);
+        const fs::path log = root / "log";
+        for (int i = 0; i < c.installs; ++i) {
+            ASSERT_EQ(runProgram({POMVALE_TEST_CMAKE, "--install", POMVALE_TEST_BUILD_DIR, "--prefix", prefix.string()},
+                                 "", log.string()),
+                      0)
+                << readWholeFile(log);
+        }
+        const auto installed = tree(place);
+        EXPECT_TRUE(installed.count("prefix/bin/pomvale"));
+        EXPECT_TRUE(installed.count("prefix/share/pomvale/fonts/rolina.ttf"));
+        EXPECT_TRUE(installed.count("prefix/share/pomvale/data/sprites/GS_MainMenu2/play _press.png"));
+        ASSERT_EQ(runProgram({POMVALE_TEST_CMAKE, "--build", POMVALE_TEST_BUILD_DIR, "--target", "uninstall"}, "",
+                             log.string()),
+                  0)
+            << readWholeFile(log);
+        EXPECT_EQ(tree(place), before) << readWholeFile(log);
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
