@@ -92,7 +92,7 @@ TEST_F(Installed, HoldsTheProgramResourcesMenuEntryIconsAndDocuments) {
         EXPECT_EQ(icon.height, side) << rel;
         EXPECT_GT(icon.colours.size(), side < 32 ? 50u : 100u) << rel;
     }
-    // The vector icon is drawn on the 64-pixel page, in the same colours as the pictures.
+    // The vector icon: paths on a 64-pixel page, no picture inside, and it draws.
     const std::string svg = readWholeFile(prefix() / scalable);
     EXPECT_NE(svg.find("viewBox=\"0 0 64 64\""), std::string::npos) << svg.substr(0, 300);
     EXPECT_EQ(svg.find("<image"), std::string::npos) << "the vector icon holds a bitmap";
@@ -169,10 +169,6 @@ TEST_F(Installed, WithoutResourcesSaysWhereItLookedAndStops) {
     EXPECT_EQ(readWholeFile(out), "pomvale: no resource folder: looked in " + (lone / "res").string() + " and " +
                                 (root_ / "lone/share/pomvale").string() + "; give one with --data DIR\n");
 }
-
-}  // namespace
-
-namespace {
 
 // What is under a folder: each path with what it is (a file and its size, a link and where
 // it points, a folder).
