@@ -171,6 +171,10 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         std::fputs(helpText().c_str(), stdout);
         return 0;
     }
+    if (opts.version) {
+        std::puts(versionText().c_str());
+        return 0;
+    }
     if (!resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr, error)) {
         std::fprintf(stderr, "pomvale: %s\n", error.c_str());
         return 2;

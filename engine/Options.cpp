@@ -47,10 +47,13 @@ std::string helpText() {
            "  --model NAME            the device model the game sees\n"
            "  --window WxH            window size in pixels (default 960x640; resizable)\n"
            "  --level N               start straight in level N (for tests)\n"
-           "  --help                  this text\n"
+           "  -v, --version           the program's name and version\n"
+           "  -h, --help              this text\n"
            "\n"
            "The mouse is the finger; Escape or Backspace is the back key, F1 or Menu the menu key.\n";
 }
+
+std::string versionText() { return std::string("pomvale ") + POMVALE_VERSION; }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -78,6 +81,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version" || a == "-v") {
+            o.version = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return std::nullopt;

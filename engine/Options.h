@@ -20,11 +20,14 @@ struct Options {
     int windowW = 960, windowH = 640;
     int level = 0;                     // start straight in this level (tests); 0: off
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv. On a bad option returns nothing and sets `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string helpText();
+// "pomvale <version>": the one version of the build.
+std::string versionText();
 // The resource folder beside the program: "res" in the build folder, else the installed
 // "../share/pomvale". Empty when neither is a folder; `looked` then names both.
 std::string findResourceFolder(const std::filesystem::path& programDir, std::string& looked);

@@ -1,4 +1,5 @@
 // The program's runner, headless: options, the script check before boot, frames, screenshot.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,9 +99,14 @@ TEST_F(AppTest, UnusablePathsAreAClearErrorWithStatusTwo) {
     }
 }
 
-TEST_F(AppTest, BadOptionExitsWithTwoAndHelpWithZero) {
+TEST_F(AppTest, BadOptionExitsWithTwoHelpAndVersionWithZero) {
     EXPECT_EQ(run({"--headless", "--frames"}), 2);
     EXPECT_EQ(run({"--help"}), 0);
+    for (const char* version : {"--version", "-v"}) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(run({version}), 0);
+        EXPECT_THAT(::testing::internal::GetCapturedStdout(), ::testing::MatchesRegex("pomvale [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    }
     EXPECT_FALSE(booted);
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -60,24 +61,44 @@ protected:
     static inline int installStatus_ = -1;
 };
 
-// Only the program, its resources, its menu entry and its icons: no test, benchmark or tool.
-TEST_F(Installed, HoldsTheProgramResourcesMenuEntryAndIcons) {
-    const std::set<std::string> tops = {"bin/pomvale", "share/applications/pomvale.desktop"};
-    const std::set<std::string> icons = {"share/icons/hicolor/48x48/apps/pomvale.png",
-                                         "share/icons/hicolor/128x128/apps/pomvale.png",
-                                         "share/icons/hicolor/256x256/apps/pomvale.png"};
-    for (const auto& e : fs::recursive_directory_iterator(prefix())) {
-        if (e.is_directory()) continue;
-        const std::string rel = e.path().lexically_relative(prefix()).string();
-        EXPECT_TRUE(tops.count(rel) || icons.count(rel) || rel.rfind("share/pomvale/", 0) == 0) << rel;
+// Only the program, its resources, its menu entry, icons, metadata, manual page and
+// documents: no test, benchmark or tool.
+TEST_F(Installed, HoldsTheProgramResourcesMenuEntryIconsAndDocuments) {
+    const std::set<std::string> tops = {"bin/pomvale",
+                                        "share/applications/pomvale.desktop",
+                                        "share/metainfo/org.example.pomvale.metainfo.xml",
+                                        "share/man/man6/pomvale.6.gz",
+                                        "share/doc/pomvale/copyright",
+                                        "share/doc/pomvale/changelog.gz"};
+    std::set<std::string> icons;
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        icons.insert("share/icons/hicolor/" + size + "/apps/pomvale.png");
     }
+    const std::string scalable = "share/icons/hicolor/scalable/apps/pomvale.svg";
+    std::set<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(prefix())) {
+        if (e.is_directory() && !e.is_symlink()) continue;
+        const std::string rel = e.path().lexically_relative(prefix()).string();
+        EXPECT_TRUE(tops.count(rel) || icons.count(rel) || rel == scalable || rel.rfind("share/pomvale/", 0) == 0)
+            << rel;
+        found.insert(rel);
+    }
+    for (const auto& rel : tops) EXPECT_TRUE(found.count(rel)) << rel;
     for (const auto& rel : icons) {
         const int side = std::stoi(rel.substr(rel.find("hicolor/") + 8));
         const Picture icon = decode(prefix() / rel);
         EXPECT_EQ(icon.width, side) << rel;
         EXPECT_EQ(icon.height, side) << rel;
-        EXPECT_GT(icon.colours.size(), 100u) << rel;
+        EXPECT_GT(icon.colours.size(), side < 32 ? 50u : 100u) << rel;
     }
+    // The vector icon: paths on a 64-pixel page, no picture inside, and it draws.
+    const std::string svg = readWholeFile(prefix() / scalable);
+    EXPECT_NE(svg.find("viewBox=\"0 0 64 64\""), std::string::npos) << svg.substr(0, 300);
+    EXPECT_EQ(svg.find("<image"), std::string::npos) << "the vector icon holds a bitmap";
+    const Picture drawn = decode(prefix() / scalable);
+    EXPECT_EQ(drawn.width, 64);
+    EXPECT_GT(drawn.colours.size(), 100u);
     // The fonts are the system's, reached through the resource folder.
     for (const char* font : {"rolina.ttf", "DejaVuSans.ttf"})
         EXPECT_TRUE(fs::is_regular_file(prefix() / "share/pomvale/fonts" / font)) << font;
@@ -126,6 +147,12 @@ TEST_F(Installed, StartsFromAnotherFolderAndDrawsTheMenu) {
     EXPECT_EQ(shot.width, 480);
     EXPECT_EQ(shot.height, 320);
     EXPECT_GT(shot.colours.size(), 500u) << "the menu was not drawn";
+
+    const fs::path version = root_ / "version.log";
+    EXPECT_EQ(runProgram({(prefix() / "bin/pomvale").string(), "--version"}, (root_ / "elsewhere").string(),
+                         version.string()),
+              0);
+    EXPECT_EQ(readWholeFile(version), "pomvale " POMVALE_TEST_VERSION "\n");
 }
 
 // A copy of the program with no resources beside it or above it says where it looked.
@@ -141,6 +168,72 @@ TEST_F(Installed, WithoutResourcesSaysWhereItLookedAndStops) {
     EXPECT_EQ(rc, 2);
     EXPECT_EQ(readWholeFile(out), "pomvale: no resource folder: looked in " + (lone / "res").string() + " and " +
                                 (root_ / "lone/share/pomvale").string() + "; give one with --data DIR\n");
+}
+
+// What is under a folder: each path with what it is (a file and its size, a link and where
+// it points, a folder).
+std::map<std::string, std::string> tree(const fs::path& root) {
+    std::map<std::string, std::string> t;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string rel = e.path().lexically_relative(root).string();
+        if (e.is_symlink())
+            t[rel] = "link to " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            t[rel] = "folder";
+        else
+            t[rel] = "file of " + std::to_string(e.file_size()) + " bytes";
+    }
+    return t;
+}
+
+// `cmake --install` into a prefix, then the build's uninstall target: the place is as it was,
+// whether the prefix was not there, empty, or already held folders and files of other
+// programs that the install shares and must leave, and after a second install over the first.
+TEST(Uninstall, LeavesThePrefixAsItWas) {
+    const fs::path root = fs::temp_directory_path() / ("pomvale-uninstall-" + std::to_string(::getpid()));
+    const fs::path place = root / "place", prefix = place / "prefix";
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int installs = 1;
+    } cases[] = {
+        {"no prefix yet", [] {}},
+        {"an empty prefix", [&] { fs::create_directories(prefix); }},
+        {"no prefix yet, installed twice", [] {}, 2},
+        {"a prefix shared with other programs",
+         [&] {
+             fs::create_directories(prefix / "bin");  // empty, as the install finds it
+             fs::create_directories(prefix / "share/man/man6");
+             fs::create_directories(prefix / "share/icons/hicolor/48x48/apps");
+             fs::create_directories(prefix / "share/applications");
+             std::ofstream(prefix / "share/applications/other game.desktop") << "[Desktop Entry]\n";
+             fs::create_symlink("other game.desktop", prefix / "share/applications/other.desktop");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(place);
+        c.before();
+        const auto before = tree(place);
+        const fs::path log = root / "log";
+        for (int i = 0; i < c.installs; ++i) {
+            ASSERT_EQ(runProgram({POMVALE_TEST_CMAKE, "--install", POMVALE_TEST_BUILD_DIR, "--prefix", prefix.string()},
+                                 "", log.string()),
+                      0)
+                << readWholeFile(log);
+        }
+        const auto installed = tree(place);
+        EXPECT_TRUE(installed.count("prefix/bin/pomvale"));
+        EXPECT_TRUE(installed.count("prefix/share/pomvale/fonts/rolina.ttf"));
+        EXPECT_TRUE(installed.count("prefix/share/pomvale/data/sprites/GS_MainMenu2/play _press.png"));
+        ASSERT_EQ(runProgram({POMVALE_TEST_CMAKE, "--build", POMVALE_TEST_BUILD_DIR, "--target", "uninstall"}, "",
+                             log.string()),
+                  0)
+            << readWholeFile(log);
+        EXPECT_EQ(tree(place), before) << readWholeFile(log);
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The game's desktop icon: a red apple with a worm looking out of it, on a rounded square of
-// the orchard's sky and grass. Painted at the icon theme's sizes, and once for the window.
+// the orchard's sky and grass. Painted at the icon theme's sizes, drawn once as SVG for any
+// other, and painted once for the window.
 //   icon_gen <icon theme folder> <resource folder> <stamp file>
-// writes <theme>/hicolor/NxN/apps/pomvale.png for N = 48, 128, 256 and <res>/icon.png (128).
+// writes <theme>/hicolor/NxN/apps/pomvale.png for N = 16, 32, 48, 64, 128, 256,
+// <theme>/hicolor/scalable/apps/pomvale.svg and <res>/icon.png (128).
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cmath>
@@ -92,6 +95,29 @@ bool paint(int px, const fs::path& out) {
     return error.empty();
 }
 
+// The same drawing as vectors, on a 64-pixel page: cairo writes what it is given as paths,
+// gradients and clips, so the picture is the PNGs' at every size.
+bool draw(const fs::path& out) {
+    std::error_code ec;
+    fs::create_directories(out.parent_path(), ec);
+    const std::string tmp = out.string() + ".tmp";
+    cairo_surface_t* s = cairo_svg_surface_create(tmp.c_str(), kUnits, kUnits);
+    cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(s);
+    drawIcon(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    const cairo_status_t st = cairo_surface_status(s);
+    cairo_surface_destroy(s);
+    if (st == CAIRO_STATUS_SUCCESS) fs::rename(tmp, out, ec);
+    if (st != CAIRO_STATUS_SUCCESS || ec) {
+        std::fprintf(stderr, "icon: %s: %s\n", out.c_str(),
+                     st != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(st) : ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,10 +126,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path theme = argv[1], res = argv[2], stamp = argv[3];
-    for (int px : {48, 128, 256}) {
+    for (int px : {16, 32, 48, 64, 128, 256}) {
         const std::string size = std::to_string(px) + "x" + std::to_string(px);
         if (!paint(px, theme / "hicolor" / size / "apps" / "pomvale.png")) return 1;
     }
+    if (!draw(theme / "hicolor" / "scalable" / "apps" / "pomvale.svg")) return 1;
     if (!paint(128, res / "icon.png")) return 1;
     std::ofstream(stamp) << "icon\n";
     return 0;

@@ -1,0 +1,56 @@
+# Undoes the last `cmake --install` of a build folder: removes every file and link of its
+# install_manifest.txt, then the folders that install made (install_folders.txt), deepest
+# first, each only once it is empty, so that nothing the install did not put goes with it.
+#   cmake -DBUILD_DIR=<build folder> -P Uninstall.cmake
+# The build's `uninstall` target runs it.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(record "${BUILD_DIR}/install_folders.txt")
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (it is written by cmake --install)")
+endif()
+
+file(STRINGS "${manifest}" files)
+set(removed 0)
+foreach(file IN LISTS files)
+  # A link is removed itself, whether or not what it points to is there.
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    if(IS_DIRECTORY "${file}" AND NOT IS_SYMLINK "${file}")
+      message(WARNING "Left ${file}: a folder where the install put a file")
+      continue()
+    endif()
+    file(REMOVE "${file}")
+    message(STATUS "Removed: ${file}")
+    math(EXPR removed "${removed} + 1")
+  endif()
+endforeach()
+
+set(folders "")
+if(EXISTS "${record}")
+  file(STRINGS "${record}" folders)
+else()
+  message(STATUS "No ${record}: the folders the install made are left")
+endif()
+# A folder sorts after its parent, so backwards every folder comes before its parent.
+list(SORT folders)
+list(REVERSE folders)
+set(left "")
+foreach(dir IN LISTS folders)
+  if(NOT IS_DIRECTORY "${dir}" OR IS_SYMLINK "${dir}")
+    continue()
+  endif()
+  file(GLOB inside LIST_DIRECTORIES true "${dir}/*" "${dir}/.*")
+  if(inside)
+    list(APPEND left "${dir}")
+  else()
+    file(REMOVE_RECURSE "${dir}")
+    message(STATUS "Removed: ${dir}/")
+  endif()
+endforeach()
+# What is left stays noted, for a later uninstall once it is emptied.
+string(REPLACE ";" "\n" left_lines "${left}")
+file(WRITE "${record}" "${left_lines}\n")
+list(LENGTH files listed)
+message(STATUS "Uninstalled ${removed} of the ${listed} files and links the install put")
+foreach(dir IN LISTS left)
+  message(STATUS "Left ${dir}/: it holds what the install did not put")
+endforeach()
