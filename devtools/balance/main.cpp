@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
     std::cout << "## Runs\n\n" << balance::FormatRuns(shown, runs) << "\n## Win rates\n\n"
               << balance::FormatSummary(shown, runs) << "\n## Challenge along the table\n\n"
               << "Challenge: health lost plus time used, in percent of the level's health and clock (0 to 200),\n"
-                 "averaged over the runs of the background's normal-mode levels.\n\n"
+                 "averaged over the human runs of the background's normal-mode levels, on each setting.\n\n"
               << balance::FormatCurve(shown, runs) << "\n## Aims\n\n";
     bool allMet = true;
     for (const balance::Shortfall& s : balance::CheckTable(getLevelData()))
