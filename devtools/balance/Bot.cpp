@@ -13,6 +13,7 @@ constexpr int kShieldCrowd = 2;         // ... while this many strikers are abou
 constexpr float kCrowdRadius = 90;      // a thumb strike or bomb reaches 100 points
 constexpr int kThumbCrowd = 3;
 constexpr int kBombCrowd = 4;
+constexpr double kHiddenShare = 0.5;    // a thing more than this much under cracks is not made out
 
 bool isCreature(const Thing& t) { return t.kind == Kind::Worm || t.kind == Kind::Fly || t.kind == Kind::Biter; }
 
@@ -35,10 +36,9 @@ float dist(eng::Point a, eng::Point b) { return std::hypot(a.x - b.x, a.y - b.y)
 
 Bot::Bot(const Profile& profile, unsigned seed) : p_(profile), rng_(seed) {}
 
-double Bot::reaction(bool dark) {
+double Bot::reaction() {
     std::normal_distribution<double> d(p_.reactionMs, p_.reactionMs * p_.reactionSpread);
-    const double r = std::max(p_.reactionMs * 0.4, d(rng_));
-    return dark ? r * p_.darkSlowdown : r;
+    return std::max(p_.reactionMs * 0.4, d(rng_));
 }
 
 Bot::Tap Bot::spread(eng::Point p, double scale) {
@@ -48,19 +48,34 @@ Bot::Tap Bot::spread(eng::Point p, double scale) {
     return {x, y};
 }
 
+bool Bot::inSight(const Thing& t, const Sight& sight) {
+    return t.tappable && t.covered <= kHiddenShare && (!sight.dark || t.lamp());
+}
+
+bool Bot::noticed(const Thing& t, double now) const {
+    const auto it = seen_.find(t.id);
+    return it != seen_.end() && now >= it->second.noticed;
+}
+
+Bot::Seeing Bot::seeing(const Thing& t, const Sight& sight, double now) const {
+    if (!inSight(t, sight)) return Seeing::Hidden;
+    return noticed(t, now) ? Seeing::Noticed : Seeing::Noticing;
+}
+
 void Bot::remember(const Sight& sight, double now) {
     for (auto it = seen_.begin(); it != seen_.end();) {
         const bool present = std::any_of(sight.things.begin(), sight.things.end(), [&](const Thing& t) {
-            return t.id == it->first && t.object.lock() == it->second.object.lock();
+            return t.id == it->first && t.object.lock() == it->second.object.lock() && inSight(t, sight);
         });
         it = present ? std::next(it) : seen_.erase(it);
     }
     for (const Thing& t : sight.things) {
-        if (!t.tappable) continue;
+        if (!inSight(t, sight)) continue;
         auto [it, added] = seen_.try_emplace(t.id);
         Seen& s = it->second;
         if (added) {
             s.firstSeen = now;
+            s.noticed = now + reaction();
             s.object = t.object;
         }
         s.track.emplace_back(now, t.centre());
@@ -70,14 +85,15 @@ void Bot::remember(const Sight& sight, double now) {
 
 // Weapons where a player would reach for them: a shield when the glass is nearly gone and
 // strikers are about, a thumb strike or a bomb on a crowd.
-bool Bot::planWeapon(const Sight& sight) {
+bool Bot::planWeapon(const Sight& sight, double now) {
     auto button = [&](const char* name) -> const WeaponButton* {
         for (const WeaponButton& w : sight.weapons)
             if (w.name == name && w.charged) return &w;
         return nullptr;
     };
+    auto made = [&](const Thing& t) { return t.tappable && noticed(t, now); };
     const int strikers = int(std::count_if(sight.things.begin(), sight.things.end(),
-                                           [](const Thing& t) { return t.tappable && t.strikes(); }));
+                                           [&](const Thing& t) { return made(t) && t.strikes(); }));
     if (const WeaponButton* shield = button("Shield");
         shield && !sight.shieldOn && sight.healthShare < kLowHealth && strikers >= kShieldCrowd) {
         plan_.push_back({nullptr, {}, shield->at, true});
@@ -87,10 +103,10 @@ bool Bot::planWeapon(const Sight& sight) {
     const Thing* centre = nullptr;
     int crowd = 0;
     for (const Thing& a : sight.things) {
-        if (!a.tappable || !isCreature(a) || !seen_.count(a.id)) continue;
+        if (!made(a) || !isCreature(a)) continue;
         int n = 0;
         for (const Thing& b : sight.things)
-            if (b.tappable && isCreature(b) && dist(a.centre(), b.centre()) < kCrowdRadius) ++n;
+            if (made(b) && isCreature(b) && dist(a.centre(), b.centre()) < kCrowdRadius) ++n;
         if (n > crowd) {
             crowd = n;
             centre = &a;
@@ -113,14 +129,14 @@ bool Bot::planWeapon(const Sight& sight) {
 void Bot::startLook(const Sight& sight, double now) {
     plan_.clear();
     for (const Thing& t : sight.things)
-        if (t.tappable && isLampCue(t)) plan_.push_back({t.id, t.object, t.centre(), false});
+        if (noticed(t, now) && isLampCue(t)) plan_.push_back({t.id, t.object, t.centre(), false});
     cueInPlan_ = !plan_.empty();
-    if (plan_.empty() && p_.usesWeapons) planWeapon(sight);
+    if (plan_.empty() && p_.usesWeapons) planWeapon(sight, now);
     if (plan_.empty()) {
         // Strikers first, then worms, then fruits; the longest seen first within each.
         std::vector<const Thing*> pool;
         for (const Thing& t : sight.things) {
-            if (!t.tappable || !seen_.count(t.id)) continue;
+            if (!noticed(t, now)) continue;
             if (t.kind == Kind::Fruit && now - seen_[t.id].firstSeen < p_.fruitStandMs) continue;
             if (t.kind == Kind::Scenery && !isBonusCue(t)) continue;
             pool.push_back(&t);
@@ -142,10 +158,11 @@ void Bot::startLook(const Sight& sight, double now) {
             if (int(plan_.size()) >= p_.tapsPerLook) break;
             plan_.push_back({t->id, t->object, t->centre(), false});
         }
-        // Taps to spare go to the first target again: a tough one takes several.
+        // Taps to spare go to the first target again: a tough one takes several, each once
+        // the last has told.
         while (!plan_.empty() && int(plan_.size()) < p_.tapsPerLook) plan_.push_back(plan_.front());
     }
-    if (!plan_.empty()) tapFrom_ = now + reaction(sight.dark);
+    if (!plan_.empty()) tapFrom_ = now + reaction();
 }
 
 std::optional<Bot::Tap> Bot::resolve(const Aim& aim, const Sight& sight, double now) {
@@ -159,7 +176,7 @@ std::optional<Bot::Tap> Bot::resolve(const Aim& aim, const Sight& sight, double 
         eng::Point at = it->second.track.back().second;
         for (const auto& [when, where] : it->second.track)
             if (when <= now - p_.aimLagMs) at = where;
-        return spread(at, sight.dark ? 2 : 1);
+        return spread(at, 1);
     }
     return std::nullopt;  // gone: the finger holds back
 }
@@ -182,16 +199,21 @@ std::vector<Bot::Tap> Bot::frame(const Sight& sight, double now) {
     if (!p_.plays) return out;
     // A lamp that starts to flicker catches the eye: the look starts over from it.
     const bool cue = std::any_of(sight.things.begin(), sight.things.end(),
-                                 [](const Thing& t) { return t.tappable && isLampCue(t); });
+                                 [&](const Thing& t) { return noticed(t, now) && isLampCue(t); });
     if (plan_.empty() || (cue && !cueInPlan_)) startLook(sight, now);
     while (!plan_.empty() && now >= tapFrom_ && now - lastTap_ >= p_.tapGapMs) {
         const Aim aim = plan_.front();
+        // Tapped already: the eye waits to see whether that tap told.
+        if (const auto it = aim.thing ? seen_.find(aim.thing) : seen_.end();
+            it != seen_.end() && it->second.object.lock() == aim.object.lock() && now < it->second.againFrom)
+            break;
         plan_.erase(plan_.begin());
         if (auto tap = resolve(aim, sight, now)) {
             out.push_back(*tap);
             lastTap_ = now;
             ++taps_;
             if (aim.weapon) ++weaponsUsed_;
+            if (aim.thing) seen_[aim.thing].againFrom = now + reaction();
             break;  // one finger: one tap a frame
         }
     }

@@ -2,12 +2,16 @@
 // A player with a person's limits, for measuring levels. Each frame it is shown what the
 // screen shows (a Sight) and answers with the taps a finger would make in that frame.
 //
-// It plays in looks: a look takes in the screen, picks what to tap (creatures that strike
-// first, then worms, then fruits that have stood long enough), and after its reaction time
-// taps them one by one, no faster than its tap cap allows, aiming a little behind a moving
-// target and missing by its aim error. Help cards are read and closed; weapons with
-// charges are used on a crowd or, when health runs low, to shield. Seeded: the same seed
-// and the same screens give the same taps.
+// It sees what a person makes out: a thing more than half covered by cracks is not seen, in
+// the lamp's darkness nothing is but the lamp, and a thing is noticed only once it has been
+// in sight for a reaction time (out of sight, it is forgotten). It plays in looks: a look
+// takes in what it has noticed, picks what to tap (creatures that strike first, then worms,
+// then fruits that have stood long enough), and after its reaction time taps them one by
+// one, no faster than its tap cap allows, aiming a little behind a moving target and
+// missing by its aim error. A thing is tapped again only a reaction time after the last tap
+// on it, once the eye has seen whether that tap told. Help cards are read and closed;
+// weapons with charges are used on a crowd or, when health runs low, to shield. Seeded: the
+// same seed and the same screens give the same taps.
 #include <deque>
 #include <map>
 #include <memory>
@@ -31,13 +35,20 @@ public:
     // One frame at `nowMs` of the game clock: the taps to make now.
     std::vector<Tap> frame(const Sight& sight, double nowMs);
 
+    // How far the bot makes out a thing of the last screen it was shown (for pictures of
+    // what it saw): not at all, in sight but not noticed yet, or noticed.
+    enum class Seeing { Hidden, Noticing, Noticed };
+    Seeing seeing(const Thing& t, const Sight& sight, double nowMs) const;
+
     // What the bot did, for the balance table.
     int taps() const { return taps_; }
     int weaponsUsed() const { return weaponsUsed_; }
 
 private:
     struct Seen {
-        double firstSeen = 0;
+        double firstSeen = 0;    // in sight since then
+        double noticed = 0;      // made out from then on
+        double againFrom = -1e9; // after a tap on it: the next one not before then
         std::deque<std::pair<double, eng::Point>> track;  // recent centres, oldest first
         std::weak_ptr<eng::DisplayObject> object;
     };
@@ -51,12 +62,16 @@ private:
         bool weapon = false;  // a weapon button
     };
 
+    // A thing the eye can make out on this screen, noticed or not yet.
+    static bool inSight(const Thing& t, const Sight& sight);
+    // In sight long enough to have been noticed.
+    bool noticed(const Thing& t, double now) const;
     void remember(const Sight& sight, double now);
     void startLook(const Sight& sight, double now);
-    bool planWeapon(const Sight& sight);
+    bool planWeapon(const Sight& sight, double now);
     std::optional<Tap> resolve(const Aim& aim, const Sight& sight, double now);
     Tap spread(eng::Point p, double scale);
-    double reaction(bool dark);
+    double reaction();
 
     Profile p_;
     std::mt19937 rng_;

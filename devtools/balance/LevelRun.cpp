@@ -4,9 +4,11 @@
 #include <sstream>
 
 #include "devtools/balance/Bot.h"
+#include "devtools/balance/Glass.h"
 #include "devtools/balance/Profile.h"
 #include "devtools/balance/Sight.h"
 #include "engine/Ads.h"
+#include "engine/Engine.h"
 #include "frame/AdTable.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
@@ -63,9 +65,63 @@ void readOutcome(const Watch& w, const std::string& endState, RunResult& r) {
     }
 }
 
+// Pictures of a run: the screen, and the screen with a box round every thing on the
+// playfield, green when the bot has noticed it, yellow while it is noticing it, red where it
+// cannot make it out.
+class Camera {
+public:
+    Camera(std::string dir, const RunSpec& s)
+        : dir_(std::move(dir)),
+          stem_("level" + std::to_string(s.level) + "-" + (s.easy ? "easy" : "hard") + "-" + s.profile + "-seed" +
+                std::to_string(s.seed)) {}
+
+    bool on() const { return !dir_.empty(); }
+
+    // The busiest moment so far (more creatures about than ever before in the run), the first
+    // moment of the lamp's darkness, and a tap that may win the level: the level and its
+    // screen are gone in the frame that takes it.
+    void watch(GameHarness& g, const Sight& sight, const Bot& bot, double now, bool tapping) {
+        if (tapping && sight.fruitCounter && sight.creatureCounter && *sight.fruitCounter + *sight.creatureCounter <= 1)
+            shoot(g, sight, bot, now, "end");
+        if (sight.dark && !darkShot_) {
+            darkShot_ = true;
+            shoot(g, sight, bot, now, "dark");
+        }
+        const int n = int(std::count_if(sight.things.begin(), sight.things.end(), [](const Thing& t) {
+            return t.tappable && t.kind != Kind::Fruit && t.kind != Kind::Scenery;
+        }));
+        if (n <= busiest_) return;
+        busiest_ = n;
+        shoot(g, sight, bot, now, "busiest");
+    }
+
+    void shoot(GameHarness& g, const Sight& sight, const Bot& bot, double now, const std::string& moment) {
+        const std::string path = dir_ + "/" + stem_ + "-" + moment;
+        g.screenshot(path + ".png");
+        auto marks = eng::display::newGroup(nullptr);
+        for (const Thing& t : sight.things) {
+            if (!t.tappable) continue;
+            const Bot::Seeing seen = bot.seeing(t, sight, now);
+            auto box = eng::display::newRect(marks.get(), t.box.xMin, t.box.yMin, t.box.width(), t.box.height());
+            box->setFillColor({0, 0, 0, 0});
+            box->setStrokeColor(seen == Bot::Seeing::Noticed    ? eng::Color{0.1f, 0.9f, 0.2f, 1}
+                                : seen == Bot::Seeing::Noticing ? eng::Color{1, 0.85f, 0.1f, 1}
+                                                                : eng::Color{1, 0.15f, 0.1f, 1});
+            box->strokeWidth = 1.5f;
+        }
+        g.screenshot(path + "-seen.png");
+        marks->removeSelf();
+    }
+
+private:
+    std::string dir_, stem_;
+    int busiest_ = 0;
+    bool darkShot_ = false;
+};
+
 }  // namespace
 
-RunResult PlayLevel(const RunSpec& spec) {
+RunResult PlayLevel(const RunSpec& spec, const std::string& shotsDir) {
     RunResult r;
     r.spec = spec;
     const Profile* profile = FindProfile(spec.profile);
@@ -84,11 +140,20 @@ RunResult PlayLevel(const RunSpec& spec) {
     g.step();
 
     Bot bot(*profile, botSeed(spec));
+    Glass glass;
+    Camera camera(shotsDir, spec);
     Watch watch;
     double limitMs = 0, playFrom = -1;
     for (;;) {
         CGameLevel* l = levelInPlay();
-        if (!l || l->isDisposed() || l->isFinished()) break;
+        if (!l || l->isDisposed()) break;
+        if (l->isFinished()) {
+            // Its last frame still shows.
+            const Sight last = See(g.engine().stage(), glass);
+            r.crackShare = last.crackShare;
+            if (camera.on()) camera.shoot(g, last, bot, g.engine().runMs(), "end");
+            break;
+        }
         watch.record = l->recordsTable;
         watch.data = l->lvlData;
         watch.timeLeft = l->timeLeft;
@@ -100,10 +165,14 @@ RunResult PlayLevel(const RunSpec& spec) {
         }
         if (playFrom < 0 && l->wf && !l->isLoading) playFrom = g.engine().runMs();
         if (limitMs > 0 && g.engine().runMs() > limitMs) break;
-        for (const Bot::Tap& t : bot.frame(See(g.engine().stage()), g.engine().runMs())) {
+        const Sight sight = See(g.engine().stage(), glass);
+        r.crackShare = sight.crackShare;
+        const std::vector<Bot::Tap> taps = bot.frame(sight, g.engine().runMs());
+        for (const Bot::Tap& t : taps) {
             g.touchDown(t.x, t.y);
             g.touchUp(t.x, t.y);
         }
+        if (camera.on() && playFrom >= 0) camera.watch(g, sight, bot, g.engine().runMs(), !taps.empty());
         g.step();
     }
     // A level that ended switches to its end screen in the next frame.
@@ -121,7 +190,7 @@ std::string ToLine(const RunResult& r) {
       << ' ' << r.mode << ' ' << r.finished << ' ' << r.result << ' ' << r.timeFullS << ' ' << r.timeLeftS << ' '
       << r.healthFull << ' ' << r.healthLeft << ' ' << r.damage << ' ' << r.score << ' ' << r.stars << ' '
       << r.fruitsLeft << ' ' << r.creaturesLeft << ' ' << r.taps << ' ' << r.missed << ' ' << r.weapons << ' '
-      << r.playedS;
+      << r.playedS << ' ' << r.crackShare;
     return o.str();
 }
 
@@ -129,7 +198,7 @@ bool FromLine(const std::string& line, RunResult& r) {
     std::istringstream in(line);
     in >> r.spec.level >> r.spec.profile >> r.spec.easy >> r.spec.seed >> r.spec.charges >> r.mode >> r.finished >>
         r.result >> r.timeFullS >> r.timeLeftS >> r.healthFull >> r.healthLeft >> r.damage >> r.score >> r.stars >>
-        r.fruitsLeft >> r.creaturesLeft >> r.taps >> r.missed >> r.weapons >> r.playedS;
+        r.fruitsLeft >> r.creaturesLeft >> r.taps >> r.missed >> r.weapons >> r.playedS >> r.crackShare;
     return bool(in);
 }
 

@@ -27,11 +27,15 @@ struct RunResult {
     int fruitsLeft = 0, creaturesLeft = 0;  // targets still open at the end (normal mode)
     int taps = 0, missed = 0, weapons = 0;
     double playedS = 0;     // game time from the start of play to the end
+    double crackShare = 0;  // of the play area, at the end (Glass.h)
 
     bool won() const { return finished && result == 0; }
 };
 
-RunResult PlayLevel(const RunSpec& spec);
+// With `shotsDir`, pictures of the run go there for looking at what the bot saw: the end of
+// the level, its busiest moment (the most creatures about) and the first moment of the
+// lamp's darkness, each as the screen shows it and with what the bot makes out marked.
+RunResult PlayLevel(const RunSpec& spec, const std::string& shotsDir = "");
 
 // One line of text each way, for handing results between processes.
 std::string ToLine(const RunResult& r);

@@ -38,7 +38,6 @@ const std::vector<Profile>& Profiles() {
         quick.aimErrorPx = 5;
         quick.aimLagMs = 50;
         quick.readMs = 800;
-        quick.darkSlowdown = 2;
 
         return std::vector<Profile>{idle, casual, human, quick};
     }();

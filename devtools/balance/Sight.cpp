@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "devtools/balance/Glass.h"
 #include "engine/Sprite.h"
 
 namespace balance {
@@ -48,7 +49,7 @@ Kind KindOfLook(const std::string& look) {
     return Kind::Scenery;
 }
 
-Sight See(eng::Group& stage) {
+Sight See(eng::Group& stage, Glass& glass) {
     Sight s;
     bool dialog = false;
     std::optional<eng::Point> dialogNo, pauseContinue;
@@ -70,6 +71,10 @@ Sight See(eng::Group& stage) {
                 t.tappable = shown && t.sequence != "Death" && t.sequence != "Hided";
                 s.things.push_back(std::move(t));
             }
+            return;
+        }
+        if (o->name == "sg_cracks" && o->kind() == eng::DisplayObject::Kind::Group) {
+            glass.look(*static_cast<eng::Group*>(o));
             return;
         }
         if (o->kind() == eng::DisplayObject::Kind::Text && (o->name == "fruitCounter" || o->name == "creatureCounter")) {
@@ -100,6 +105,9 @@ Sight See(eng::Group& stage) {
             readWeapon(path, b, s.weapons);
         }
     });
+    // The cracks lie above the playfield: they are taken in after it.
+    for (Thing& t : s.things) t.covered = glass.covered(t.box);
+    s.crackShare = glass.playAreaShare();
     if (dialog && dialogNo && !s.closeButton) s.closeButton = dialogNo;
     if (pauseContinue && !s.closeButton) s.closeButton = pauseContinue;
     return s;

@@ -1,7 +1,8 @@
 #pragma once
-// What a player sees of the level in play, read from the display tree alone: the things on
-// the playfield (by their look, where they are, what they are doing), an open help card or
-// dialog, the weapon buttons, the life bar and whether the lamp's darkness lies over it all.
+// What the screen shows of the level in play, read from the display tree alone: the things on
+// the playfield (by their look, where they are, what they are doing, how much of them the
+// cracks cover), an open help card or dialog, the weapon buttons, the life bar and whether
+// the lamp's darkness lies over it all. What of it a person makes out is the bot's to judge.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ struct Thing {
     std::weak_ptr<eng::DisplayObject> object;
     // Squashable now: shown, not dying, not hidden.
     bool tappable = false;
+    double covered = 0;  // the share of its box under the cracks (Glass.h)
     eng::Point centre() const { return {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2}; }
     bool strikes() const { return kind == Kind::Fly || kind == Kind::Biter; }
+    // The light switch: what is left to see in its darkness.
+    bool lamp() const { return look == "aoLightSwitch"; }
 };
 
 struct WeaponButton {
@@ -44,10 +48,13 @@ struct Sight {
     bool dark = false;       // the lamp's darkness covers the screen
     // The target counters as they read (in a normal level: what is left to squash).
     std::optional<int> fruitCounter, creatureCounter;
+    double crackShare = 0;  // of the play area (Glass.h)
 };
 
-// Reads the display tree under `stage`.
-Sight See(eng::Group& stage);
+class Glass;
+
+// Reads the display tree under `stage`; `glass` takes in the cracks as they come.
+Sight See(eng::Group& stage, Glass& glass);
 
 // The kind a look belongs to, by its sprite set; Scenery for any set that is not a fruit or
 // a creature.

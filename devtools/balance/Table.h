@@ -1,6 +1,6 @@
 #pragma once
 // The balance table: the runs of every level, setting and profile gathered over their seeds,
-// the challenge curve along the backgrounds, and the checks the levels are meant to meet.
+// the challenge curves along the backgrounds, and the aims the levels are meant to meet.
 #include <string>
 #include <vector>
 
@@ -15,11 +15,15 @@ struct LevelInfo {
     int mode = 0;
     double tapsPerSecond = 0;  // on the hard setting (Reachability.h)
     double clockShare = 0;     // of the creature target, on the hard setting
+    bool last = false;         // the table's last level
 };
 std::vector<LevelInfo> ShippedLevels();
 
-// The challenge of one run: the share of health lost plus the share of the clock used,
-// 0 to 2 (a loss on time or on health counts in full).
+// The share of the clock a run used and of the health it lost, 0 to 1 (a run cut off used
+// the whole clock); and the challenge of the run, the two added, 0 to 2 (a loss on time or
+// on health counts in full).
+double ClockUsed(const RunResult& r);
+double HealthLost(const RunResult& r);
 double Strain(const RunResult& r);
 
 struct Check {
@@ -32,10 +36,11 @@ struct Check {
 std::string FormatRuns(const std::vector<LevelInfo>& levels, const std::vector<RunResult>& runs);
 // Win rates at a glance: one row per level, a column per setting and profile.
 std::string FormatSummary(const std::vector<LevelInfo>& levels, const std::vector<RunResult>& runs);
-// The challenge figure per background: the human profile on the hard setting, the mean
+// The challenge figure per background, for the human profile on each setting: the mean
 // Strain over the background's normal-mode levels.
 std::string FormatCurve(const std::vector<LevelInfo>& levels, const std::vector<RunResult>& runs);
-// The aims of the curve; a check without runs to judge it is left out.
+// The aims of the table, judged over the levels given; a check without runs to judge it is
+// left out, save those on the table's make-up (the modes and their places).
 std::vector<Check> Checks(const std::vector<LevelInfo>& levels, const std::vector<RunResult>& runs);
 
 }  // namespace balance

@@ -3,7 +3,7 @@
 //
 //   build/devtools/balance/balance [--seeds N] [--first-seed S] [--workers W]
 //       [--levels 1-30|3,5,7] [--profiles idle,casual,human,quick] [--settings easy,hard]
-//       [--charges N] [--raw FILE]
+//       [--charges N] [--raw FILE] [--shots DIR]
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "devtools/balance/LevelRun.h"
@@ -38,6 +40,7 @@ struct Options {
     std::vector<bool> settings{true, false};
     int charges = 0;
     std::string raw;
+    std::string shots;  // a folder for pictures of every run (LevelRun.h)
 };
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -75,7 +78,7 @@ int usage(const std::string& error) {
     if (!error.empty()) std::cerr << "balance: " << error << "\n";
     std::cerr << "usage: balance [--seeds N] [--first-seed S] [--workers W] [--levels 1-30|3,5,7]\n"
                  "               [--profiles idle,casual,human,quick] [--settings easy,hard] [--charges N]\n"
-                 "               [--raw FILE]\n";
+                 "               [--raw FILE] [--shots DIR]\n";
     return 2;
 }
 
@@ -113,6 +116,11 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
             }
         } else if (a == "--raw") {
             o.raw = v;
+        } else if (a == "--shots") {
+            std::error_code e;
+            std::filesystem::create_directories(v, e);
+            if (e || !std::filesystem::is_directory(v)) return usage("--shots: no folder \"" + v + "\"");
+            o.shots = v;
         } else {
             return usage("bad option " + a + " " + v);
         }
@@ -125,7 +133,7 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
 }
 
 // A worker: reads a job a line, plays it, answers with the result line.
-[[noreturn]] void work(int in, int out) {
+[[noreturn]] void work(int in, int out, const std::string& shots) {
     FILE* jobs = fdopen(in, "r");
     char line[256];
     while (jobs && std::fgets(line, sizeof line, jobs)) {
@@ -135,7 +143,7 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
         if (std::sscanf(line, "%d %31s %d %u %d", &s.level, profile, &easy, &s.seed, &s.charges) != 5) break;
         s.profile = profile;
         s.easy = easy != 0;
-        const std::string answer = balance::ToLine(balance::PlayLevel(s)) + "\n";
+        const std::string answer = balance::ToLine(balance::PlayLevel(s, shots)) + "\n";
         if (write(out, answer.data(), answer.size()) != ssize_t(answer.size())) break;
     }
     _exit(0);
@@ -148,7 +156,7 @@ struct Worker {
     bool busy = false;
 };
 
-std::vector<RunResult> runAll(const std::vector<RunSpec>& specs, int workers) {
+std::vector<RunResult> runAll(const std::vector<RunSpec>& specs, int workers, const std::string& shots) {
     std::vector<RunResult> results;
     std::vector<Worker> pool(std::min<size_t>(workers, specs.size()));
     for (Worker& w : pool) {
@@ -162,7 +170,7 @@ std::vector<RunResult> runAll(const std::vector<RunSpec>& specs, int workers) {
         if (w.pid == 0) {
             close(toChild[1]);
             close(toParent[0]);
-            work(toChild[0], toParent[1]);
+            work(toChild[0], toParent[1], shots);
         }
         close(toChild[0]);
         close(toParent[1]);
@@ -232,8 +240,14 @@ int main(int argc, char** argv) {
                     specs.push_back({level, p, easy, o.firstSeed + unsigned(k), o.charges});
 
     const auto start = std::chrono::steady_clock::now();
-    std::vector<RunResult> runs = runAll(specs, o.workers);
+    std::vector<RunResult> runs = runAll(specs, o.workers, o.shots);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // In one order whichever worker finished first: sums and the raw file then do not depend
+    // on the number of workers.
+    auto order = [](const RunResult& r) {
+        return std::make_tuple(r.spec.level, !r.spec.easy, r.spec.profile, r.spec.seed);
+    };
+    std::sort(runs.begin(), runs.end(), [&](const RunResult& a, const RunResult& b) { return order(a) < order(b); });
 
     if (!o.raw.empty()) {
         std::ofstream raw(o.raw);
@@ -246,7 +260,7 @@ int main(int argc, char** argv) {
     std::cout << "## Runs\n\n" << balance::FormatRuns(shown, runs) << "\n## Win rates\n\n"
               << balance::FormatSummary(shown, runs) << "\n## Challenge along the table\n\n"
               << "Challenge: health lost plus time used, in percent of the level's health and clock (0 to 200),\n"
-                 "averaged over the runs of the background's normal-mode levels.\n\n"
+                 "averaged over the human runs of the background's normal-mode levels, on each setting.\n\n"
               << balance::FormatCurve(shown, runs) << "\n## Aims\n\n";
     bool allMet = true;
     for (const balance::Shortfall& s : balance::CheckTable(getLevelData()))
