@@ -1,7 +1,6 @@
 #include "engine/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/GameWindow.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/ScriptPlayer.h"
@@ -50,32 +50,29 @@ const char* keyName(SDL_Keycode k) {
 }
 
 // The window's events, turned into the engine's. False when the window was closed.
-bool pumpWindowEvents(Engine& engine, SDL_Window* window) {
+bool pumpWindowEvents(Engine& engine, GameWindow& window) {
     SDL_Event ev;
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    auto toLogical = [&](int px, int py) {
-        return Point{static_cast<float>(px) * kScreenW / static_cast<float>(std::max(ww, 1)),
-                     static_cast<float>(py) * kScreenH / static_cast<float>(std::max(wh, 1))};
-    };
     while (SDL_PollEvent(&ev)) {
+        if (window.handle(ev)) continue;
         switch (ev.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT) {
-                    const Point p = toLogical(ev.button.x, ev.button.y);
+                // A press on a bar beside the picture touches nothing; one that started on
+                // the picture follows the finger out of it.
+                if (ev.button.button == SDL_BUTTON_LEFT && window.onPicture(ev.button.x, ev.button.y)) {
+                    const Point p = window.toLogical(ev.button.x, ev.button.y);
                     engine.queueTouchAt(TouchEvent::Phase::Began, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.state & SDL_BUTTON_LMASK) {
-                    const Point p = toLogical(ev.motion.x, ev.motion.y);
+                    const Point p = window.toLogical(ev.motion.x, ev.motion.y);
                     engine.queueTouchAt(TouchEvent::Phase::Moved, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT) {
-                    const Point p = toLogical(ev.button.x, ev.button.y);
+                    const Point p = window.toLogical(ev.button.x, ev.button.y);
                     engine.queueTouchAt(TouchEvent::Phase::Ended, p.x, p.y);
                 }
                 break;
@@ -145,9 +142,9 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
 }
 
 struct SdlVideo {
-    SDL_Window* window = nullptr;
+    std::unique_ptr<GameWindow> window;
     ~SdlVideo() {
-        if (window) SDL_DestroyWindow(window);
+        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
@@ -218,15 +215,11 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
             std::fprintf(stderr, "pomvale: no display (%s); use --headless to run without one\n", SDL_GetError());
             return 1;
         }
-        video.window = SDL_CreateWindow("Pomvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.windowW,
-                                        opts.windowH, SDL_WINDOW_RESIZABLE);
+        video.window = GameWindow::open(opts.windowW, opts.windowH, opts.fullscreen,
+                                        Files(opts.documentsDir, opts.dataDir), error);
         if (!video.window) {
-            std::fprintf(stderr, "pomvale: cannot open a window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "pomvale: cannot open a window: %s\n", error.c_str());
             return 1;
-        }
-        if (SDL_Surface* icon = IMG_Load((opts.dataDir + "/icon.png").c_str())) {
-            SDL_SetWindowIcon(video.window, icon);
-            SDL_FreeSurface(icon);
         }
         SDL_DisableScreenSaver();
     }
@@ -236,7 +229,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         Engine engine(cfg);
         if (opts.seed) engine.seed(*opts.seed);
         if (video.window) {
-            auto r = Renderer::forWindow(video.window);
+            auto r = Renderer::forWindow(video.window->sdl());
             if (!r) return 1;
             engine.setRenderer(std::move(r));
         }
@@ -250,7 +243,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         double last = 0;
         while (opts.frames < 0 || engine.frameCount() < opts.frames) {
             if (engine.quitRequested()) break;
-            if (video.window && !pumpWindowEvents(engine, video.window)) break;
+            if (video.window && !pumpWindowEvents(engine, *video.window)) break;
             double at;
             if (opts.headless) {
                 at = static_cast<double>(engine.frameCount() + 1) * cfg.frameMs;
