@@ -19,6 +19,7 @@ const std::map<std::string, std::string>& defaults() {
         {"admobAndroid", "ca-app-pub-0000000000000000/0000000000"},
         {"admobIPhone", "ca-app-pub-0000000000000000/0000000001"},
         {"androidPackage", "example.pomvale"},
+        {"interstitialIntervalSeconds", "180"},
         {"rateUrlAndroid", "http://127.0.0.1:8080/store/android/pomvale"},
         {"rateUrlOther", "http://127.0.0.1:8080/store/other/pomvale"},
         {"crossPromoUrlAndroid", "http://127.0.0.1:8080/store/android/crosspromo"},

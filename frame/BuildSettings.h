@@ -11,6 +11,8 @@
 //   flurryKeyHalloweenIOS, flurryKeyHalloweenOther   analytics keys, seasonal variant
 //   admobAndroid, admobIPhone                    interstitial unit identifiers
 //   androidPackage                               the game's Android package identifier
+//   interstitialIntervalSeconds                  after the first, the fewest seconds between two
+//                                                interstitials the local advert service fills
 //   rateUrlAndroid, rateUrlOther                 the game's store pages
 //   crossPromoUrlAndroid, crossPromoUrlOther     the cross-promoted game's store pages
 //   moreGamesServer                              the more-games catalogue server base address
