@@ -95,16 +95,12 @@ bool pumpWindowEvents(Engine& engine, GameWindow& window) {
 // Scripts are a few lines a second of play; far more than any is something else.
 constexpr size_t kMaxScriptBytes = 8u << 20;
 
-// Why a folder named by an option cannot be used (a link loop, a name longer than the system
-// allows, no access, not a folder); empty when it can.
-struct FolderCheck {
-    std::string problem;
-    bool missing = false;
-};
-FolderCheck checkFolder(const std::string& path) {
+// Why a folder named by an option cannot be used (none there, a link loop, a name longer than
+// the system allows, no access, not a folder); empty when it can.
+std::string folderProblem(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {std::strerror(errno), errno == ENOENT};
-    return {S_ISDIR(st.st_mode) ? "" : "not a folder", false};
+    if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    return S_ISDIR(st.st_mode) ? "" : "not a folder";
 }
 
 // The whole input script. A folder, or something that never ends (a device), is an error.
@@ -151,7 +147,8 @@ struct SdlVideo {
 
 }  // namespace
 
-int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot) {
+int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot,
+           const std::function<std::string(const Options&)>& check) {
     // Pictures, their decoded pixels and the graphics driver's copies are large blocks that
     // come and go as levels load. Left to itself the allocator raises its mapping threshold
     // past them after the first one is freed and keeps the next ones in the heap, where the
@@ -168,25 +165,25 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         std::fputs(helpText().c_str(), stdout);
         return 0;
     }
+    if (check) error = check(opts);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
+    }
     if (!resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr, error)) {
         std::fprintf(stderr, "pomvale: %s\n", error.c_str());
         return 2;
     }
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
-    if (const FolderCheck docs = checkFolder(opts.documentsDir); !docs.problem.empty()) {
+    if (const std::string problem = folderProblem(opts.documentsDir); !problem.empty()) {
         std::fprintf(stderr, "pomvale: cannot use the documents folder %s: %s\n", opts.documentsDir.c_str(),
-                     docs.problem.c_str());
+                     problem.c_str());
         return 2;
     }
-    if (const FolderCheck data = checkFolder(opts.dataDir); !data.problem.empty()) {
-        if (!data.missing) {
-            std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(),
-                         data.problem.c_str());
-            return 2;
-        }
-        std::fprintf(stderr, "pomvale: the resource folder %s is missing; pictures and sounds will be too\n",
-                     opts.dataDir.c_str());
+    if (const std::string problem = folderProblem(opts.dataDir); !problem.empty()) {
+        std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(), problem.c_str());
+        return 2;
     }
 
     // The script is checked whole before anything starts.
