@@ -29,6 +29,9 @@ public:
     virtual void hide() = 0;
     virtual bool isShowing() const = 0;
     virtual bool backKeyBlocked() const = 0;
+    // Of the interstitial requests, the first of a run is filled and then at most one in
+    // this many milliseconds of the run, as a network caps how often one player sees one.
+    virtual void setInterstitialInterval(double ms) = 0;
     // Test hooks.
     virtual void setVideoFails(bool fails) = 0;
     // Sends an event to the listener of its provider, as the network would.

@@ -1,7 +1,6 @@
 #include "engine/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/GameWindow.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/ScriptPlayer.h"
@@ -50,32 +50,29 @@ const char* keyName(SDL_Keycode k) {
 }
 
 // The window's events, turned into the engine's. False when the window was closed.
-bool pumpWindowEvents(Engine& engine, SDL_Window* window) {
+bool pumpWindowEvents(Engine& engine, GameWindow& window) {
     SDL_Event ev;
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window, &ww, &wh);
-    auto toLogical = [&](int px, int py) {
-        return Point{static_cast<float>(px) * kScreenW / static_cast<float>(std::max(ww, 1)),
-                     static_cast<float>(py) * kScreenH / static_cast<float>(std::max(wh, 1))};
-    };
     while (SDL_PollEvent(&ev)) {
+        if (window.handle(ev)) continue;
         switch (ev.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT) {
-                    const Point p = toLogical(ev.button.x, ev.button.y);
+                // A press on a bar beside the picture touches nothing; one that started on
+                // the picture follows the finger out of it.
+                if (ev.button.button == SDL_BUTTON_LEFT && window.onPicture(ev.button.x, ev.button.y)) {
+                    const Point p = window.toLogical(ev.button.x, ev.button.y);
                     engine.queueTouchAt(TouchEvent::Phase::Began, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.state & SDL_BUTTON_LMASK) {
-                    const Point p = toLogical(ev.motion.x, ev.motion.y);
+                    const Point p = window.toLogical(ev.motion.x, ev.motion.y);
                     engine.queueTouchAt(TouchEvent::Phase::Moved, p.x, p.y);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.button == SDL_BUTTON_LEFT) {
-                    const Point p = toLogical(ev.button.x, ev.button.y);
+                    const Point p = window.toLogical(ev.button.x, ev.button.y);
                     engine.queueTouchAt(TouchEvent::Phase::Ended, p.x, p.y);
                 }
                 break;
@@ -98,16 +95,12 @@ bool pumpWindowEvents(Engine& engine, SDL_Window* window) {
 // Scripts are a few lines a second of play; far more than any is something else.
 constexpr size_t kMaxScriptBytes = 8u << 20;
 
-// Why a folder named by an option cannot be used (a link loop, a name longer than the system
-// allows, no access, not a folder); empty when it can.
-struct FolderCheck {
-    std::string problem;
-    bool missing = false;
-};
-FolderCheck checkFolder(const std::string& path) {
+// Why a folder named by an option cannot be used (none there, a link loop, a name longer than
+// the system allows, no access, not a folder); empty when it can.
+std::string folderProblem(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {std::strerror(errno), errno == ENOENT};
-    return {S_ISDIR(st.st_mode) ? "" : "not a folder", false};
+    if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    return S_ISDIR(st.st_mode) ? "" : "not a folder";
 }
 
 // The whole input script. A folder, or something that never ends (a device), is an error.
@@ -145,16 +138,17 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
 }
 
 struct SdlVideo {
-    SDL_Window* window = nullptr;
+    std::unique_ptr<GameWindow> window;
     ~SdlVideo() {
-        if (window) SDL_DestroyWindow(window);
+        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 };
 
 }  // namespace
 
-int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot) {
+int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot,
+           const std::function<std::string(const Options&)>& check) {
     // Pictures, their decoded pixels and the graphics driver's copies are large blocks that
     // come and go as levels load. Left to itself the allocator raises its mapping threshold
     // past them after the first one is freed and keeps the next ones in the heap, where the
@@ -175,25 +169,25 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         std::puts(versionText().c_str());
         return 0;
     }
+    if (check) error = check(opts);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
+    }
     if (!resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr, error)) {
         std::fprintf(stderr, "pomvale: %s\n", error.c_str());
         return 2;
     }
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
-    if (const FolderCheck docs = checkFolder(opts.documentsDir); !docs.problem.empty()) {
+    if (const std::string problem = folderProblem(opts.documentsDir); !problem.empty()) {
         std::fprintf(stderr, "pomvale: cannot use the documents folder %s: %s\n", opts.documentsDir.c_str(),
-                     docs.problem.c_str());
+                     problem.c_str());
         return 2;
     }
-    if (const FolderCheck data = checkFolder(opts.dataDir); !data.problem.empty()) {
-        if (!data.missing) {
-            std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(),
-                         data.problem.c_str());
-            return 2;
-        }
-        std::fprintf(stderr, "pomvale: the resource folder %s is missing; pictures and sounds will be too\n",
-                     opts.dataDir.c_str());
+    if (const std::string problem = folderProblem(opts.dataDir); !problem.empty()) {
+        std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(), problem.c_str());
+        return 2;
     }
 
     // The script is checked whole before anything starts.
@@ -222,15 +216,11 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
             std::fprintf(stderr, "pomvale: no display (%s); use --headless to run without one\n", SDL_GetError());
             return 1;
         }
-        video.window = SDL_CreateWindow("Pomvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opts.windowW,
-                                        opts.windowH, SDL_WINDOW_RESIZABLE);
+        video.window = GameWindow::open(opts.windowW, opts.windowH, opts.fullscreen,
+                                        Files(opts.documentsDir, opts.dataDir), error);
         if (!video.window) {
-            std::fprintf(stderr, "pomvale: cannot open a window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "pomvale: cannot open a window: %s\n", error.c_str());
             return 1;
-        }
-        if (SDL_Surface* icon = IMG_Load((opts.dataDir + "/icon.png").c_str())) {
-            SDL_SetWindowIcon(video.window, icon);
-            SDL_FreeSurface(icon);
         }
         SDL_DisableScreenSaver();
     }
@@ -240,7 +230,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         Engine engine(cfg);
         if (opts.seed) engine.seed(*opts.seed);
         if (video.window) {
-            auto r = Renderer::forWindow(video.window);
+            auto r = Renderer::forWindow(video.window->sdl());
             if (!r) return 1;
             engine.setRenderer(std::move(r));
         }
@@ -254,7 +244,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         double last = 0;
         while (opts.frames < 0 || engine.frameCount() < opts.frames) {
             if (engine.quitRequested()) break;
-            if (video.window && !pumpWindowEvents(engine, video.window)) break;
+            if (video.window && !pumpWindowEvents(engine, *video.window)) break;
             double at;
             if (opts.headless) {
                 at = static_cast<double>(engine.frameCount() + 1) * cfg.frameMs;

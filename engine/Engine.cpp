@@ -16,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/FontCache.h"
 #include "engine/Log.h"
+#include "engine/Placement.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
@@ -365,13 +366,13 @@ void Engine::setRenderer(std::unique_ptr<Renderer> r) {
 }
 
 float Engine::contentScaleX() const {
-    const int w = renderer_ ? renderer_->pixelWidth() : cfg_.windowW;
-    return w > 0 ? kScreenW / static_cast<float>(w) : 1.0f;
+    const PixelBox p = renderer_ ? renderer_->picture() : placePicture(cfg_.windowW, cfg_.windowH);
+    return kScreenW / static_cast<float>(p.w);
 }
 
 float Engine::contentScaleY() const {
-    const int h = renderer_ ? renderer_->pixelHeight() : cfg_.windowH;
-    return h > 0 ? kScreenH / static_cast<float>(h) : 1.0f;
+    const PixelBox p = renderer_ ? renderer_->picture() : placePicture(cfg_.windowW, cfg_.windowH);
+    return kScreenH / static_cast<float>(p.h);
 }
 
 std::size_t Engine::textureMemoryBytes() const { return textures_ ? textures_->memoryBytes() : 0; }

@@ -118,7 +118,7 @@ public:
     bool screenshot(const std::string& pngPath);
     Renderer* renderer() { return renderer_.get(); }
     void setRenderer(std::unique_ptr<Renderer> r);
-    // Logical points per device pixel, across and down (0.5 for 960x640).
+    // Logical points per device pixel of the picture, across and down (0.5 for 960x640).
     float contentScaleX() const;
     float contentScaleY() const;
     // Pixel memory of the pictures in use, in bytes.

@@ -46,6 +46,7 @@ std::string helpText() {
            "                          the platform the game believes it runs on (default android)\n"
            "  --model NAME            the device model the game sees\n"
            "  --window WxH            window size in pixels (default 960x640; resizable)\n"
+           "  --fullscreen            start in fullscreen (F11 or Alt+Enter switches; the choice is kept)\n"
            "  --level N               start straight in level N (for tests)\n"
            "  -v, --version           the program's name and version\n"
            "  -h, --help              this text\n"
@@ -79,6 +80,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version" || a == "-v") {

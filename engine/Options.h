@@ -18,6 +18,7 @@ struct Options {
     std::string platform = "android";  // android | ios | desktop
     std::string model;                 // empty: a desktop model name
     int windowW = 960, windowH = 640;
+    bool fullscreen = false;           // start in fullscreen (else as the last run left it)
     int level = 0;                     // start straight in this level (tests); 0: off
     bool help = false;
     bool version = false;

@@ -10,6 +10,7 @@
 
 #include "engine/FontCache.h"
 #include "engine/Log.h"
+#include "engine/Placement.h"
 #include "engine/PngFile.h"
 #include "engine/RenderLayer.h"
 #include "engine/Sprite.h"
@@ -18,6 +19,9 @@
 namespace eng {
 
 namespace {
+
+// The bars beside a picture of another shape than the window: the dark wood of the frames.
+constexpr SDL_Color kBars{0x2A, 0x1C, 0x13, 0xFF};
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -99,13 +103,29 @@ void Renderer::draw(const Group& stage, const Group& overlay, FontCache& fonts) 
     SDL_RenderClear(r_);
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(r_, &pw, &ph);
-    const Affine toPixels{static_cast<float>(pw) / kScreenW, 0, 0, static_cast<float>(ph) / kScreenH, 0, 0};
+    picture_ = placePicture(pw, ph);
+    const Affine toPixels{static_cast<float>(picture_.w) / kScreenW, 0, 0, static_cast<float>(picture_.h) / kScreenH,
+                          static_cast<float>(picture_.x), static_cast<float>(picture_.y)};
     clips_.clear();
     drawNode(stage, toPixels, 1.0f, fonts);
     drawNode(overlay, toPixels, 1.0f, fonts);
     flush();
+    drawBars(pw, ph);
     evictStale();
 }
+
+void Renderer::drawBars(int pw, int ph) {
+    // Last, over whatever the game has out of the picture's edges.
+    if (picture_.w == pw && picture_.h == ph) return;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, kBars.r, kBars.g, kBars.b, 255);
+    const SDL_Rect bars[2] = {picture_.w < pw ? SDL_Rect{0, 0, picture_.x, ph} : SDL_Rect{0, 0, pw, picture_.y},
+                              picture_.w < pw ? SDL_Rect{picture_.x + picture_.w, 0, pw - picture_.x - picture_.w, ph}
+                                              : SDL_Rect{0, picture_.y + picture_.h, pw, ph - picture_.y - picture_.h}};
+    SDL_RenderFillRects(r_, bars, 2);
+}
+
+PixelBox Renderer::picture() const { return placePicture(pixelWidth(), pixelHeight()); }
 
 void Renderer::present() {
     if (!surface_) SDL_RenderPresent(r_);
@@ -265,10 +285,9 @@ void Renderer::drawNode(const DisplayObject& obj, const Affine& parent, float al
         case DisplayObject::Kind::Text: {
             const auto& t = static_cast<const Text&>(obj);
             if (t.text().empty()) break;
-            // Rendered at the text's size times the output's scale, so it is sharp in the window.
-            int pw = 0, ph = 0;
-            SDL_GetRendererOutputSize(r_, &pw, &ph);
-            const int pixelSize = std::max(1, static_cast<int>(std::lround(t.size() * static_cast<float>(ph) / kScreenH)));
+            // Rendered at the text's size times the picture's scale, so it is sharp in the window.
+            const int pixelSize =
+                std::max(1, static_cast<int>(std::lround(t.size() * static_cast<float>(picture_.h) / kScreenH)));
             if (SDL_Texture* tex = textTexture(t, pixelSize, fonts)) {
                 const Color c = t.color();
                 quad(tex, 0, 0, 1, 1, t.localBounds(), m, Color{1, 1, 1, c.a}, alpha);

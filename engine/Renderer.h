@@ -19,6 +19,7 @@
 
 #include "engine/Display.h"
 #include "engine/Geometry.h"
+#include "engine/Placement.h"
 #include "engine/RenderLayer.h"
 
 struct SDL_Renderer;
@@ -41,7 +42,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears and draws the stage, then the overlay above it, stretched over the whole output.
+    // Clears and draws the stage, then the overlay above it, into the largest box of the
+    // screen's shape that the output holds (placePicture), with bars beside it.
     void draw(const Group& stage, const Group& overlay, FontCache& fonts);
     void present();
     // The drawn pixels as a PNG file (written beside it, then renamed); from a window, what
@@ -58,6 +60,8 @@ public:
     bool isSoftware() const { return software_; }
     int pixelWidth() const;
     int pixelHeight() const;
+    // Where the picture lies in the output now.
+    PixelBox picture() const;
     // Calls into SDL of the last draw (a run of one texture counts once).
     std::size_t lastBatches() const { return batches_; }
 
@@ -75,6 +79,7 @@ private:
               const Color& c, float alpha, bool opaque);
     void segment(const Point& a, const Point& b, float width, const Affine& m, const Color& c, float alpha);
     void flush();
+    void drawBars(int pw, int ph);
     void applyClip();
     // `sheet`: the picture is that sheet's, and only the part its frames use is needed.
     SDL_Texture* textureFor(const std::shared_ptr<Texture>& tex, const SpriteSheet* sheet = nullptr);
@@ -102,6 +107,7 @@ private:
     struct CachedLayer { std::weak_ptr<const DisplayObject> owner; std::unique_ptr<RenderLayer> layer; };
     std::unordered_map<const Group*, CachedLayer> layers_;
     unsigned long drawCount_ = 0;
+    PixelBox picture_;  // of the draw in progress
 
     // The batch being built.
     SDL_Texture* batchTex_ = nullptr;

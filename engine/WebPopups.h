@@ -19,11 +19,14 @@ struct PageLook {
     };
     std::string font;   // for a page that names no font the platform has
     Picture paper;      // under a page without a background of its own (with hasBackground)
+    Picture strip;      // the same under a strip (PagePanel), when the look has one of that shape
     Picture picture;    // for a page without a picture the popup can show
     Picture button;     // under the page's link, when the page does not style it
 };
 
 struct WebPopupOptions {
+    // Off: the page's own background or nothing; what the popup says itself (loading, an
+    // error) always has the look's paper under it.
     bool hasBackground = true;
     bool fromResource = false;   // url names a local HTML file of the resource folder
     PageLook look;

@@ -1,7 +1,11 @@
 #include "frame/AdTable.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
+#include "frame/Log.h"
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
 
@@ -49,4 +53,17 @@ AdTable BuildAdTable() {
     if (!MainConfig.noVungle) t["vungle"] = {"vungle", {{"android", BuildSetting("androidPackage")}}, [] { VideoReward(); }};
     if (!MainConfig.noAdsBanner) t["banner"] = {"admob", {{"android", android}, {"iphone", iphone}}, {}};
     return t;
+}
+
+double InterstitialIntervalMs() {
+    const std::string key = "interstitialIntervalSeconds", text = BuildSetting(key);
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0) {
+        print("build.cfg: " + key + " \"" + text + "\" is not a number of seconds; taking " +
+                  DefaultBuildSetting(key),
+              PrintTypes::warning);
+        return std::strtod(DefaultBuildSetting(key).c_str(), nullptr) * 1000;
+    }
+    return seconds * 1000;
 }

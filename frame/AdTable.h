@@ -16,6 +16,9 @@ using AdTable = std::map<std::string, AdNetworkEntry>;
 
 // Built from the build switches and build settings.
 AdTable BuildAdTable();
+// The build setting interstitialIntervalSeconds in milliseconds; its default, with a warning,
+// when it is not a number of seconds from 0.
+double InterstitialIntervalMs();
 
 // The advert manager's set-up. The online code sets it before the game boots; while it is
 // empty start-up builds the table and stops there.

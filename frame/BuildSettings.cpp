@@ -24,6 +24,7 @@ const std::map<std::string, std::string>& defaults() {
         {"lunarChannelIPhone", "PLACEHOLDERCHANNELIPHONE"},
         {"lunarChannelOther", "PLACEHOLDERCHANNELOTHER"},
         {"inneractiveAppId", "PLACEHOLDERAPPID"},
+        {"interstitialIntervalSeconds", "180"},
         {"rateUrlAndroid", "http://127.0.0.1:8080/store/android/pomvale"},
         {"rateUrlOther", "http://127.0.0.1:8080/store/other/pomvale"},
         {"crossPromoUrlAndroid", "http://127.0.0.1:8080/store/android/crosspromo"},

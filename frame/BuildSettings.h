@@ -14,6 +14,8 @@
 //   lunarPublisher, lunarChannelIPad, lunarChannelIPhone, lunarChannelOther
 //                                                the banner package's publisher and channels
 //   inneractiveAppId                             the "inneractive" network's application id
+//   interstitialIntervalSeconds                  after the first, the fewest seconds between two
+//                                                interstitials the local advert service fills
 //   rateUrlAndroid, rateUrlOther                 the game's store pages
 //   crossPromoUrlAndroid, crossPromoUrlOther     the cross-promoted game's store pages
 //   moreGamesServer                              the more-games catalogue server base address

@@ -17,6 +17,7 @@ eng::PageLook GamePageLook() {
     eng::PageLook look;
     look.font = g_font;
     look.paper = sprite("Web/page.png");
+    look.strip = sprite("Web/banner.png");
     look.picture = sprite("Web/trophy.png");
     look.button = sprite("Web/button.png");
     return look;

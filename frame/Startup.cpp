@@ -4,6 +4,7 @@
 #include <regex>
 #include <vector>
 
+#include "engine/Ads.h"
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "engine/Options.h"
@@ -188,6 +189,7 @@ void StartGame(eng::Engine& engine, const eng::Options& options) {
     if (options.level > 0) gsMgr->SetState("Loading", Value::table({{"lvl", options.level}}));
     else gsMgr->SetState("MainMenu");
     // 21. Until an advert manager fills the seam the table goes nowhere.
+    engine.ads().setInterstitialInterval(InterstitialIntervalMs());
     AdTable ads = BuildAdTable();
     if (g_adManagerInit) g_adManagerInit(ads);
     // 23.

@@ -18,3 +18,10 @@ void bootGame(eng::Engine& engine, const eng::Options& options) {
     g_loadToolkitUtilities = [] { tools::load(); };
     StartGame(engine, options);
 }
+
+std::string checkGameOptions(const eng::Options& options) {
+    const long levels = long(getLevelData().length());
+    if (options.level > levels)
+        return "--level wants a level from 1 to " + std::to_string(levels) + ", not " + std::to_string(options.level);
+    return "";
+}

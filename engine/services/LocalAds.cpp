@@ -132,23 +132,27 @@ void LocalAds::show(const std::string& type, float x, float y) {
         post(event(provider, "banner", "shown"));
     } else if (type == "interstitial") {
         if (interstitial_ || video_) return;  // one full-screen advert at a time
+        const double now = engine_.runMs();
+        if (lastInterstitialMs_ && now - *lastInterstitialMs_ < interstitialIntervalMs_) return;  // no fill
+        lastInterstitialMs_ = now;
         interstitial_ = makePanel(provider, kCard, true, "Tap to close");
         Panel* p = interstitial_.get();
         if (p->button) p->button->isVisible = false;  // until it may be closed
-        // Every touch stops here; a tap once the advert has shown long enough closes it.
+        // Every touch and key stops here; a tap, or the back key, once the advert has shown
+        // long enough closes it. On the release, so that the whole press stays with the card.
         p->listeners.push_back(engine_.addTouchFilter([this, w = life_.weak()](const TouchEvent& e) {
             if (w.expired() || !interstitial_) return false;
-            if (e.phase == TouchEvent::Phase::Ended && engine_.runMs() - interstitial_->shownMs >= kInterstitialMinMs) {
-                std::string prov = interstitial_->provider;
-                closePanel(interstitial_);
-                post(event(prov, "interstitial", "closed"));
-            }
+            if (e.phase == TouchEvent::Phase::Ended && interstitialClosable()) closeInterstitial();
+            return true;
+        }));
+        p->listeners.push_back(engine_.addKeyFilter([this, w = life_.weak()](const KeyEvent& e) {
+            if (w.expired() || !interstitial_) return false;
+            if (e.keyName == "back" && e.phase == "up" && interstitialClosable()) closeInterstitial();
             return true;
         }));
         p->listeners.push_back(engine_.addFrameListener([this, w = life_.weak()](const FrameEvent&) {
             if (w.expired() || !interstitial_) return;
-            if (interstitial_->button && !interstitial_->button->isVisible &&
-                engine_.runMs() - interstitial_->shownMs >= kInterstitialMinMs)
+            if (interstitial_->button && !interstitial_->button->isVisible && interstitialClosable())
                 interstitial_->button->isVisible = true;
         }));
         post(event(provider, "interstitial", "shown"));
@@ -179,6 +183,16 @@ void LocalAds::show(const std::string& type, float x, float y) {
         }));
         post(event(provider, "video", "shown"));
     }
+}
+
+bool LocalAds::interstitialClosable() const {
+    return interstitial_ && engine_.runMs() - interstitial_->shownMs >= kInterstitialMinMs;
+}
+
+void LocalAds::closeInterstitial() {
+    std::string prov = interstitial_->provider;
+    closePanel(interstitial_);
+    post(event(prov, "interstitial", "closed"));
 }
 
 void LocalAds::hide() {

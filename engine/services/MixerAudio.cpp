@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/services/AudioClip.h"
 #include "engine/services/AudioResample.h"
+#include "engine/services/MixLimiter.h"
 
 namespace eng {
 
@@ -95,6 +96,18 @@ MixerAudio::MixerAudio(const Files& files, bool ownsSubsystem)
         g_finished = finished_.get();
     }
     Mix_ChannelFinished(onChannelFinished);
+    // Sounds that play at once would add up past full scale and clip: the channels are mixed
+    // with headroom and the limiter on the sum gives the level back.
+    if (canResample_) limiter_ = std::make_unique<MixLimiter>(freq > 0 ? freq : kRate, deviceChannels_);
+    Mix_MasterVolume(limiter_ ? static_cast<int>(std::lround(MIX_MAX_VOLUME * MixLimiter::kHeadroom)) : MIX_MAX_VOLUME);
+    if (limiter_) {
+        Mix_SetPostMix(
+            [](void* limiter, Uint8* stream, int len) {
+                static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<int16_t*>(stream),
+                                                           static_cast<size_t>(len) / sizeof(int16_t));
+            },
+            limiter_.get());
+    }
 }
 
 MixerAudio::~MixerAudio() {
@@ -103,6 +116,7 @@ MixerAudio::~MixerAudio() {
         g_finished = nullptr;
     }
     Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     channels_.clear();  // callbacks of what still played are dropped with the backend
     lastStream_.reset();

@@ -3,7 +3,8 @@
 // since SDL_mixer plays chunks on channels and has no pitch of its own: a speed other
 // than 1 plays a resampled copy of the chunk, made once per speed and kept with the sound.
 // SDL_mixer reports the end of a playback on its audio thread; that thread only records
-// the channel, and pump() runs the callbacks on the frame loop.
+// the channel, and pump() runs the callbacks on the frame loop. The mix goes through a
+// limiter (MixLimiter), so that sounds playing at once never clip.
 #include <deque>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 namespace eng {
 
 class Files;
+class MixLimiter;
 
 class MixerAudio : public Audio {
 public:
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<Finished> finished_;
     std::vector<std::deque<Playback>> channels_;   // index = channel; front = oldest not yet reported
     std::shared_ptr<Pcm> lastStream_;              // the music, kept decoded between levels
+    std::unique_ptr<MixLimiter> limiter_;          // used by the audio thread only
 };
 
 }  // namespace eng

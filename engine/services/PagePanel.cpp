@@ -166,7 +166,8 @@ private:
             backdrop_ = p.background.back().a > 0;
         }
         if (!backdrop_ && opts_.hasBackground) {
-            if (auto paper = lookPicture(opts_.look.paper)) {
+            const bool strip = box_.height() <= PagePanel::kStripMaxHeight && !opts_.look.strip.empty();
+            if (auto paper = lookPicture(strip ? opts_.look.strip : opts_.look.paper)) {
                 place(*paper, box_);
             } else {
                 fill(g_, box_, {kPaper});

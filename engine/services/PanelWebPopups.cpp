@@ -40,8 +40,10 @@ void PanelWebPopups::show(float left, float top, float width, float height, cons
     link_.clear();
     page_ = HtmlPage{};
     page_.title = "Loading\xE2\x80\xA6";
+    ownMessage_ = true;
     panel_ = display::newGroup(&engine_.overlay());
     panel_->name = "webPopup";
+    panel_->setMask({left_, top_, left_ + width_, top_ + height_});
     touchFilter_ = engine_.addTouchFilter([this, w = session_.weak()](const TouchEvent& e) {
         if (w.expired()) return false;
         if (e.phase == TouchEvent::Phase::Cancelled) {
@@ -160,6 +162,7 @@ std::optional<std::string> PanelWebPopups::resourcePathOf(const std::string& url
 
 void PanelWebPopups::showPage(const std::string& url, int hops, const HtmlPage& page) {
     page_ = page;
+    ownMessage_ = false;
     link_ = page.firstLink.empty() ? "" : HtmlPage::resolve(url, page.firstLink);
     draw();
     // A refresh without an address would reload this page for ever: only moves are followed.
@@ -176,6 +179,7 @@ void PanelWebPopups::showPage(const std::string& url, int hops, const HtmlPage& 
 void PanelWebPopups::showMessage(const std::string& title, const std::string& line) {
     page_ = HtmlPage{};
     page_.title = title;
+    ownMessage_ = true;
     if (!line.empty()) page_.lines.push_back(line);
     link_.clear();
     draw();
@@ -185,7 +189,8 @@ void PanelWebPopups::draw() {
     if (!panel_) return;
     PagePanel::Options o;
     o.look = opts_.look;
-    o.hasBackground = opts_.hasBackground;
+    // A page without a background shows the game under it; the popup's own words never do.
+    o.hasBackground = opts_.hasBackground || ownMessage_;
     o.resourceFor = [this](const std::string& ref) { return resourcePathOf(HtmlPage::resolve(url_, ref)); };
     PagePanel::draw(*panel_, {left_, top_, left_ + width_, top_ + height_}, page_, PageStyle::parse(page_), o);
 }

@@ -4,7 +4,8 @@
 // itself so that the address hook sees every address (the first one, each redirect, each
 // refresh, each link followed), and draws the page on the engine's overlay as PagePanel does:
 // its picture (from the resource folder only), title, one line and first link as a button,
-// in the page's font and colours. A tap on the panel follows the page's first link.
+// in the page's font and colours. A tap on the panel follows the page's first link. Nothing
+// it draws leaves its box.
 // No scripts or forms: pages that need them show only what is listed here.
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ private:
     std::string url_;        // the address shown, or being loaded
     std::string link_;       // absolute address of the page's first link
     HtmlPage page_;          // what the panel shows
+    bool ownMessage_ = false;  // page_ is the popup's own (loading, an error), not a page's
     GroupPtr panel_;
     int touchFilter_ = 0;
     bool pressed_ = false;

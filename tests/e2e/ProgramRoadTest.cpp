@@ -47,4 +47,21 @@ TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
     fs::remove_all(dir);
 }
 
+// A level the table has not is a one-line error before anything starts; its last one plays.
+TEST(ProgramRoad, ALevelOutOfTheTableIsAnErrorWithStatusTwo) {
+    const fs::path dir = fs::temp_directory_path() / ("pomvale-level-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string out = (dir / "out.txt").string(), docs = (dir / "docs").string();
+    EXPECT_EQ(runProgram({POMVALE_TEST_BINARY, "--headless", "--frames", "2", "--documents", docs, "--level", "99"}, "",
+                         out),
+              2);
+    EXPECT_EQ(readWholeFile(out), "pomvale: --level wants a level from 1 to 30, not 99\n");
+    EXPECT_FALSE(fs::exists(docs));
+    EXPECT_EQ(runProgram({POMVALE_TEST_BINARY, "--headless", "--frames", "2", "--documents", docs, "--level", "30"}, "",
+                         out),
+              0);
+    fs::remove_all(dir);
+}
+
 }  // namespace

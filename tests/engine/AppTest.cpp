@@ -79,6 +79,7 @@ TEST_F(AppTest, UnusablePathsAreAClearErrorWithStatusTwo) {
         {"documents too long a name", {"--documents", tooLong, "--data", res}, "cannot use the documents folder"},
         {"documents a file", {"--documents", dir + "/plain.txt", "--data", res}, "not a folder"},
         {"data a link loop", {"--documents", docs, "--data", dir + "/loop-a"}, "cannot use the resource folder"},
+        {"data missing", {"--documents", docs, "--data", dir + "/no-such"}, "No such file or directory"},
         {"data too long a name", {"--documents", docs, "--data", tooLong}, "cannot use the resource folder"},
         {"input a folder", {"--documents", docs, "--data", res, "--input", dir + "/scripts"}, "is a folder"},
         {"input without end", {"--documents", docs, "--data", res, "--input", "/dev/zero"}, "is larger than"},
@@ -97,6 +98,24 @@ TEST_F(AppTest, UnusablePathsAreAClearErrorWithStatusTwo) {
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // one line
     }
+}
+
+// The game's own check of the options stops the run as a bad option does.
+TEST_F(AppTest, OptionsTheGameCannotTakeAreAClearErrorWithStatusTwo) {
+    std::vector<std::string> args{"pomvale", "--headless", "--level", "7", "--frames", "1", "--documents",
+                                  dir + "/docs", "--data", POMVALE_TEST_RES_DIR};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    auto boot = [&](eng::Engine&, const eng::Options&) { booted = true; };
+    auto check = [](const eng::Options& o) { return o.level > 5 ? std::string("--level wants 1 to 5") : ""; };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(eng::runApp(static_cast<int>(args.size()), argv.data(), boot, check), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "pomvale: --level wants 1 to 5\n");
+    EXPECT_FALSE(booted);
+    EXPECT_FALSE(fs::exists(dir + "/docs"));  // nothing started
+    args[3] = "5";
+    EXPECT_EQ(eng::runApp(static_cast<int>(args.size()), argv.data(), boot, check), 0);
+    EXPECT_TRUE(booted);
 }
 
 TEST_F(AppTest, BadOptionExitsWithTwoHelpAndVersionWithZero) {

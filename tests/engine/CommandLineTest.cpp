@@ -24,7 +24,7 @@ TEST(Options, ParsesEveryOption) {
     std::string err;
     auto o = parse({"--headless", "--frames", "60", "--input", "in.txt", "--screenshot", "s.png", "--documents", "d",
                     "--data", "r", "--scale", "2", "--seed", "7", "--platform", "ios", "--model", "iPad",
-                    "--window", "1024x768", "--level", "3"},
+                    "--window", "1024x768", "--level", "3", "--fullscreen"},
                    err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
@@ -37,6 +37,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->platform, "ios");
     EXPECT_EQ(o->model, "iPad");
+    EXPECT_TRUE(o->fullscreen);
     EXPECT_EQ(o->windowW, 1024);
     EXPECT_EQ(o->windowH, 768);
     EXPECT_EQ(o->level, 3);

@@ -37,6 +37,7 @@ struct Shot {
 
 class RenderTest : public ::testing::Test {
 protected:
+    explicit RenderTest(EngineHarness::Config cfg = {}) : h(std::move(cfg)) {}
     std::string shoot() {
         const std::string path = h.tempPath("shot.png");
         EXPECT_TRUE(h.screenshot(path));
@@ -71,6 +72,42 @@ TEST_F(RenderTest, LogicalScreenIsStretchedAndLaterObjectsDrawAbove) {
     EXPECT_EQ(s.at(100, 300), 0xFF0000u);
     EXPECT_EQ(s.at(300, 300), 0x0000FFu);  // point 150: the blue one lies above
     EXPECT_EQ(s.at(900, 300), 0x000000u);
+}
+
+// A window of another shape: the picture keeps the screen's shape in the middle, and what
+// the game has beyond the screen's edges stays under the bars.
+TEST(Letterbox, PictureKeepsItsShapeBetweenBars) {
+    const struct {
+        int w, h;
+        int x0, y0, x1, y1;  // the picture's pixels
+    } cases[] = {{1200, 540, 195, 0, 1005, 540}, {800, 600, 0, 33, 800, 566}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EngineHarness::Config cfg;
+        cfg.windowW = c.w;
+        cfg.windowH = c.h;
+        EngineHarness h(cfg);
+        display::newRect(nullptr, 0, 0, 480, 320)->setFillColor({1, 0, 0, 1});
+        display::newRect(nullptr, -60, -60, 600, 40)->setFillColor({0, 0, 1, 1});   // above the screen
+        display::newRect(nullptr, -60, 0, 60, 320)->setFillColor({0, 0, 1, 1});     // left of it
+        display::newRect(nullptr, 480, 340, 60, 60)->setFillColor({0, 0, 1, 1});    // below right
+        const std::string path = h.tempPath("box.png");
+        ASSERT_TRUE(h.screenshot(path));
+        Shot s(path);
+        ASSERT_TRUE(s.s);
+        EXPECT_EQ(s.s->w, c.w);
+        EXPECT_EQ(s.s->h, c.h);
+        const std::uint32_t bars = s.at(0, 0);
+        EXPECT_NE(bars, 0xFF0000u);
+        EXPECT_NE(bars, 0x0000FFu);
+        EXPECT_EQ(s.at(c.x0, c.y0), 0xFF0000u);
+        EXPECT_EQ(s.at(c.x1 - 1, c.y1 - 1), 0xFF0000u);
+        EXPECT_EQ(s.at(c.x0 - (c.x0 > 0), c.y0 - (c.y0 > 0)), bars);
+        EXPECT_EQ(s.at(c.w - 1, c.h - 1), bars);
+        EXPECT_EQ(s.at((c.x0 + c.x1) / 2, c.h - 1), c.y1 < c.h ? bars : 0xFF0000u);
+        EXPECT_FLOAT_EQ(h.engine().contentScaleX(), 480.0f / float(c.x1 - c.x0));
+        EXPECT_FLOAT_EQ(h.engine().contentScaleY(), 320.0f / float(c.y1 - c.y0));
+    }
 }
 
 TEST_F(RenderTest, MasksClipAndNestedMasksIntersect) {
@@ -177,6 +214,7 @@ bool sameShots(const std::string& a, const std::string& b) {
 // above and below them: the layer has to blend every pixel as drawing them one by one does.
 class LayerTest : public RenderTest {
 protected:
+    explicit LayerTest(EngineHarness::Config cfg = {}) : RenderTest(std::move(cfg)) {}
     void SetUp() override {
         display::newImageRect(nullptr, "data/sprites/LvlBackgrounds/Background1.png", 480, 320)->translate(240, 160);
         group = display::newGroup();
@@ -227,6 +265,24 @@ TEST_F(LayerTest, LayeredGroupDrawsTheSamePixelsAsItsPicturesOneByOne) {
     // Something that is not a plain picture: drawn as usual.
     display::newRect(group.get(), 100, 100, 30, 30)->setFillColor({1, 0, 0, 0.5f});
     expectSameAsOneByOne("with a rectangle");
+}
+
+// The layers work in pixels of the output: the picture's offset between the bars as well.
+class WideLayerTest : public LayerTest {
+protected:
+    WideLayerTest() : LayerTest(wide()) {}
+    static EngineHarness::Config wide() {
+        EngineHarness::Config cfg;
+        cfg.windowW = 1200;
+        cfg.windowH = 540;
+        return cfg;
+    }
+};
+
+TEST_F(WideLayerTest, LayeredGroupBetweenBarsDrawsTheSamePixels) {
+    expectSameAsOneByOne("wide window");
+    add(20, 300, 12);  // across the picture's edge, into the bar
+    expectSameAsOneByOne("at the edge");
 }
 
 TEST_F(LayerTest, PicturesPiledOverTheWholeScreenStayTheSame) {

@@ -357,6 +357,23 @@ TEST_F(StartupTest, BuildSettingsComeFromTheResourceFolder) {
     }
 }
 
+TEST(BuildSettings, InterstitialIntervalInSecondsWithTheDefaultForAnythingElse) {
+    const struct {
+        const char* line;
+        double ms;
+    } cases[] = {
+        {"", 180000}, {"interstitialIntervalSeconds=0", 0}, {"interstitialIntervalSeconds=90.5", 90500},
+        {"interstitialIntervalSeconds=-3", 180000}, {"interstitialIntervalSeconds=soon", 180000},
+        {"interstitialIntervalSeconds=", 180000}, {"interstitialIntervalSeconds=inf", 180000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        LoadBuildSettingsFromText(c.line);
+        EXPECT_DOUBLE_EQ(InterstitialIntervalMs(), c.ms);
+    }
+    LoadBuildSettingsFromText("");
+}
+
 TEST(BuildVariant, ChoosesAddressAndKeyByVariantAndModel) {
     LoadBuildSettingsFromText("");
     struct Case {

@@ -2,7 +2,11 @@
 // cross-promotion popup.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -150,6 +154,37 @@ TEST_F(LevelWinTest, LongFiguresStayInTheirColumnsOnTheirLines) {
     // Bottoms differ by the shrunk descent only: a small part of the line.
     EXPECT_NEAR(fruitsBase, timeBase, 0.2f * (time->contentBounds().yMax - time->contentBounds().yMin));
     EXPECT_LE(fruitsBase, timeBase);
+}
+
+// The board's art has an icon just left of each figure that stands without a word: the
+// dark outline of a drawing there, not bare paper.
+TEST_F(LevelWinTest, EveryFigureWithoutAWordHasItsIconBeside) {
+    enter(endParams(16, WonRecord(1450, 2660, 1300, 0, 320, 8246, 21, 12), true, 0));
+    const eng::Image* board = g.findImage("GS_LevelWin2/plank.png");
+    ASSERT_NE(board, nullptr);
+    SDL_Surface* raw = IMG_Load((g.engine().files().resourceDir() + "/" + board->path()).c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* px = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    const eng::Bounds b = board->contentBounds();
+    // Dark pixels in the box of screen points left of a figure's left end.
+    auto darkLeftOf = [&](const eng::Text& figure) {
+        const eng::Bounds f = figure.contentBounds();
+        const float kx = float(px->w) / b.width(), ky = float(px->h) / b.height();
+        int dark = 0;
+        for (int y = int((f.yMin - b.yMin) * ky); y < int((f.yMax - b.yMin) * ky); ++y)
+            for (int x = int((f.xMin - 34 - b.xMin) * kx); x < int((f.xMin - 2 - b.xMin) * kx); ++x) {
+                const auto* p = static_cast<const std::uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+                dark += p[3] == 255 && p[0] + p[1] + p[2] < 3 * 90;
+            }
+        return dark;
+    };
+    for (const char* figure : {"1450", "1300", "2660", "-320", "8246"}) {
+        const eng::Text* t = findText(*sg_background, figure);
+        ASSERT_NE(t, nullptr) << figure;
+        EXPECT_GT(darkLeftOf(*t), 20) << figure;
+    }
+    SDL_FreeSurface(px);
 }
 
 TEST_F(LevelWinTest, FiguresBesideTheBoardsWordsShareTheirLine) {

@@ -2,8 +2,11 @@
 // and the difficulty question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/Ads.h"
 #include "frame/CGameStateManager.h"
 #include "frame/Globals.h"
 #include "frame/MainConfig.h"
@@ -143,3 +146,75 @@ TEST_F(MainMenuTest, NoDifficultyQuestionWhenEasyModeIsSwitchedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu asks for an interstitial at every visit; the local advert service, standing in
+// for a network, fills the first request of the run and then one per interval of the build.
+class MainMenuAdvertTest : public ::testing::Test {
+protected:
+    static GameHarness::Config withAdverts() {
+        GameHarness::Config c;
+        c.adverts = true;
+        return c;
+    }
+    void SetUp() override { ASSERT_TRUE(g.stepUntilState("MainMenu")); }
+    CGS_MainMenu& menu() { return *static_cast<CGS_MainMenu*>(gsMgr->GetStateByName("MainMenu")); }
+    eng::Ads& ads() { return g.engine().ads(); }
+    long requests() {
+        const auto& calls = ads().calls();
+        return std::count(calls.begin(), calls.end(), "show interstitial 0 0");
+    }
+    void pressBack() {
+        g.keyPhase("back", "down");
+        g.step();
+        g.keyPhase("back", "up");
+        g.step();
+        g.step();  // the menu's next Update would act on it
+    }
+    GameHarness g{withAdverts()};
+};
+
+}  // namespace
+
+TEST_F(MainMenuAdvertTest, TenVisitsWithinThreeMinutesShowTheCardOnceAtTheFirst) {
+    std::vector<bool> cards;
+    for (int visit = 0; visit < 10; ++visit) {
+        if (visit > 0) {
+            gsMgr->SetState(visit % 2 ? "Options" : "SelectLevel");
+            g.step();
+            gsMgr->SetState("MainMenu");
+            ASSERT_TRUE(g.stepUntilState("MainMenu"));
+            g.step();
+        }
+        cards.push_back(ads().isShowing());
+        if (ads().isShowing()) {
+            g.stepMs(2100);
+            g.tap(240, 160);
+        }
+        g.stepMs(15000);  // ten visits in about two and a half minutes
+    }
+    EXPECT_EQ(cards, (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
+    EXPECT_EQ(requests(), 10);  // the game still asks every time
+    g.stepMs(40000);            // three minutes after the first
+    gsMgr->SetState("Options");
+    g.step();
+    gsMgr->SetState("MainMenu");
+    ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    g.step();
+    EXPECT_TRUE(ads().isShowing());
+}
+
+TEST_F(MainMenuAdvertTest, BackWhileTheCardIsUpNeverOpensTheExitQuestion) {
+    g.step();
+    ASSERT_TRUE(ads().isShowing());
+    pressBack();  // before the card may be closed: nothing at all
+    EXPECT_TRUE(ads().isShowing());
+    EXPECT_EQ(menu().popup, nullptr);
+    g.stepMs(2000);
+    pressBack();  // closes the card, and only the card
+    EXPECT_FALSE(ads().isShowing());
+    EXPECT_EQ(menu().popup, nullptr);
+    pressBack();  // the menu's own again
+    EXPECT_NE(menu().popup, nullptr);
+}

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "frame/CGS_Loading.h"
 #include "engine/Audio.h"
@@ -253,10 +257,11 @@ TEST_P(SelectLevelLook, NumbersInTheGameFontSitOnTheWordsBaselineAtItsSize) {
         const eng::Text& num = *row.LvlNum;
         EXPECT_EQ(num.font(), g_font);
         EXPECT_NEAR(num.size() * num.yScale, CGS_SelectLevel::kWordLetterSize, 0.01);  // two figures too
-        // The word's lettering: its solid outline ends half a stroke below the baseline.
+        // The word's lettering: an open row's solid outline ends half a stroke below the
+        // baseline; a locked row's plain ink ends on it.
         const auto word = InkBounds(*row.LvlText, 128);
         ASSERT_TRUE(word);
-        const float wordBaseline = word->yMax - CGS_SelectLevel::kWordLetterSize * 0.08f;
+        const float wordBaseline = word->yMax - (row.enabled ? CGS_SelectLevel::kWordLetterSize * 0.08f : 0);
         const eng::Bounds b = num.contentBounds();
         EXPECT_NEAR(b.yMin + num.baseline() * num.yScale, wordBaseline, 0.75f);
         // After the word, a space away, and clear of the first star.
@@ -265,6 +270,34 @@ TEST_P(SelectLevelLook, NumbersInTheGameFontSitOnTheWordsBaselineAtItsSize) {
         const auto stars = InkBounds(*row.Stars);
         ASSERT_TRUE(stars);
         EXPECT_LT(b.xMax + 1.2f + 1.5f, stars->xMin);  // the outline and a little air
+    }
+}
+
+// The share of a picture's opaque pixels that have about the colour c.
+double ShareInColour(const eng::Image& img, const eng::Color& c) {
+    SDL_Surface* raw = IMG_Load((eng::engine().files().resourceDir() + "/" + img.path()).c_str());
+    if (!raw) return 0;
+    SDL_Surface* px = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    int opaque = 0, alike = 0;
+    auto near = [](std::uint8_t v, float want) { return std::fabs(float(v) / 255 - want) < 0.05f; };
+    for (int y = 0; y < px->h; ++y)
+        for (int x = 0; x < px->w; ++x) {
+            const auto* p = static_cast<const std::uint8_t*>(px->pixels) + y * px->pitch + x * 4;
+            if (p[3] < 255) continue;
+            ++opaque;
+            alike += near(p[0], c.r) && near(p[1], c.g) && near(p[2], c.b);
+        }
+    SDL_FreeSurface(px);
+    return opaque ? double(alike) / opaque : 0;
+}
+
+TEST_P(SelectLevelLook, NumbersAreInTheColoursOfTheWordBesideThem) {
+    enter(30, 2);
+    for (int i : {1, 3, 4}) {  // open, open, locked
+        SCOPED_TRACE("level " + std::to_string(i));
+        const auto& row = screen().rows().at(i);
+        EXPECT_GT(ShareInColour(*row.LvlText, row.LvlNum->color()), 0.2);
     }
 }
 

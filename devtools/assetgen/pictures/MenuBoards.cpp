@@ -196,6 +196,7 @@ void resultboard(cairo_t* cr, const Picture& p) {
     drawScoreIcon(cr, "clock", 232, 119, 26, 26);
     drawScoreIcon(cr, "creatures", 60, 158, 34, 28);
     drawScoreIcon(cr, "miss", 234, 160, 23, 23);
+    drawScoreIcon(cr, "scenery", 228, 221, 32, 30);
 }
 
 void promo(cairo_t* cr, const Picture& p) {

@@ -64,17 +64,13 @@ void selection(cairo_t* cr, const Picture& p) {
 }
 
 void levelword(cairo_t* cr, const Picture& p) {
+    // In the colours of the row's number beside it: red-orange and outlined when open, the
+    // plain dark ink when locked.
     bool on = arg(p, 0) == "on";
-    Letter st;
+    Letter st = on ? Letter{} : inkLetter(22);
     st.size = 22;
     st.align = 0;
-    if (on) {
-        st.fill = hex(0xFF8F00);
-    } else {
-        st.fill = hex(0xBCAAA4);
-        st.stroke = hex(0x6D5D52);
-        st.shadow = false;
-    }
+    if (on) st.fill = hex(0xFF2A00);
     letter(cr, p.words, 0, 0, p.width, p.height, st);
 }
 

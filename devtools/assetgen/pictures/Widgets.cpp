@@ -143,6 +143,8 @@ void drawScoreIcon(cairo_t* cr, const std::string& which, double x, double y, do
     } else if (which == "creatures") {
         drawWorm(cr, cx - s * 0.12, cy + s * 0.12, s * 0.36);
         drawFly(cr, cx + w * 0.28, cy - s * 0.15, s * 0.3);
+    } else if (which == "scenery") {
+        drawCart(cr, cx + s * 0.06, cy - s * 0.04, s * 0.4);
     } else if (which == "miss") {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, s * 0.38, 0, 2 * M_PI);

@@ -24,7 +24,7 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, bool leaves)
 void drawPaper(cairo_t* cr, double x, double y, double w, double h);
 void drawPlank(cairo_t* cr, double x, double y, double w, double h);
 void drawResetArrow(cairo_t* cr, double cx, double cy, double r);
-// "fruits", "clock", "creatures" or "miss", fitted into the box.
+// "fruits", "clock", "creatures", "scenery" or "miss", fitted into the box.
 void drawScoreIcon(cairo_t* cr, const std::string& which, double x, double y, double w, double h);
 
 }  // namespace pic

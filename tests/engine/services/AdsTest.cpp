@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Ads.h"
 #include "engine/Engine.h"
 #include "engine/services/LocalAds.h"
@@ -47,6 +49,55 @@ TEST_F(AdsTest, TheInterstitialClosesOnATapOnlyAfterTwoSeconds) {
     EXPECT_EQ(h_.engine().overlay().numChildren(), 0u);
     h_.tap(240, 160);
     EXPECT_EQ(gameTouches_, 2);
+}
+
+TEST_F(AdsTest, TheInterstitialTakesTheBackKeyAndClosesOnItOnlyAfterTwoSeconds) {
+    ads().setCurrentProvider("admob");
+    ads().show("interstitial");
+    h_.step();
+    h_.pressKey("back");
+    h_.pressKey("menu");
+    EXPECT_TRUE(ads().isShowing());  // too early: the key does nothing
+    h_.advanceMs(2000);
+    h_.key("back", "down");
+    h_.step();
+    EXPECT_TRUE(ads().isShowing());  // a press closes it on its release, which stays with it too
+    h_.key("back", "up");
+    h_.step();
+    EXPECT_FALSE(ads().isShowing());
+    EXPECT_EQ(events_.back(), "admob interstitial closed");
+    EXPECT_EQ(gameKeys_, 0);  // nothing under the card saw a key
+    h_.pressKey("back");
+    EXPECT_EQ(gameKeys_, 2);
+}
+
+// The first request of a run is filled, then at most one per interval, like a network's cap.
+TEST_F(AdsTest, InterstitialsAreFilledAtMostOncePerInterval) {
+    double filledAt = 0;
+    auto request = [&] {
+        const double at = h_.nowMs();
+        ads().setCurrentProvider("admob");
+        ads().show("interstitial");
+        h_.step();
+        const bool shown = ads().isShowing();
+        if (shown) {
+            filledAt = at;
+            h_.advanceMs(2000);
+            h_.tap(240, 160);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(request());
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(request()) << i;  // within three minutes
+    h_.advanceMs(filledAt + eng::LocalAds::kInterstitialIntervalMs - h_.nowMs() - 100);
+    EXPECT_FALSE(request());
+    h_.advanceMs(200);
+    EXPECT_TRUE(request());
+    EXPECT_FALSE(request());
+    ads().setInterstitialInterval(0);  // tests and builds that want every one
+    EXPECT_TRUE(request());
+    EXPECT_TRUE(request());
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "admob interstitial shown"), 4);
 }
 
 TEST_F(AdsTest, TheVideoCountsDownWithTheBackKeyOffAndThenEnds) {

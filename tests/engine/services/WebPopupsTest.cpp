@@ -263,6 +263,41 @@ TEST_F(PagePanelTest, APageThatBringsNoLookGetsTheOneGiven) {
     EXPECT_EQ(paths, (std::vector<std::string>{"pics/cup.png", "pics/icon.png"}));
 }
 
+// The in-level banner has no background: its page lies on the game. What the popup says
+// itself, a failed link for one, lies on the look's strip instead, and nothing leaves the box.
+TEST_F(PagePanelTest, WithoutBackgroundThePopupsOwnMessageLiesOnTheLooksStrip) {
+    copyResource(folders_, "data/sprites/Web/banner.png", "pics/strip.png");
+    folders_.writeResource("page.html", R"(<title>Pomvale</title><p>Squash them all!</p>
+        <a href="http://127.0.0.1:1/">More games</a>)");
+    eng::WebPopupOptions o;
+    o.fromResource = true;
+    o.hasBackground = false;
+    o.look.strip = {"pics/strip.png", ""};
+    o.look.paper = {"pics/cup.png", ""};
+    const eng::Bounds strip{10, 275, 370, 320};
+    popups().show(strip.xMin, strip.yMin, strip.width(), strip.height(), "page.html", std::move(o));
+    auto pictures = [&] {
+        std::vector<std::string> paths;
+        for (auto* i : h_.findByKind(eng::DisplayObject::Kind::Image)) paths.push_back(static_cast<eng::Image*>(i)->path());
+        return paths;
+    };
+    ASSERT_NE(shown("Pomvale"), nullptr);
+    EXPECT_TRUE(pictures().empty());  // the page's own: on the game
+    h_.tap(300, 297);
+    for (int i = 0; i < 100 && !shown("Page not available"); ++i) h_.step();
+    ASSERT_NE(shown("Page not available"), nullptr);
+    ASSERT_EQ(pictures(), std::vector<std::string>{"pics/strip.png"});
+    const eng::Bounds paper = h_.findByKind(eng::DisplayObject::Kind::Image)[0]->contentBounds();
+    EXPECT_FLOAT_EQ(paper.xMin, strip.xMin);
+    EXPECT_FLOAT_EQ(paper.yMax, strip.yMax);
+    const auto* group = static_cast<eng::Group*>(h_.findByName("webPopup"));
+    ASSERT_TRUE(group && group->mask());
+    EXPECT_FLOAT_EQ(group->mask()->xMin, strip.xMin);
+    EXPECT_FLOAT_EQ(group->mask()->yMin, strip.yMin);
+    EXPECT_FLOAT_EQ(group->mask()->xMax, strip.xMax);
+    EXPECT_FLOAT_EQ(group->mask()->yMax, strip.yMax);
+}
+
 TEST_F(WebPopupsTest, AnAddressTheHookRefusesIsNotLoaded) {
     eng::WebPopupOptions o;
     o.urlRequest = [&](const std::string& u) { return seen_.push_back(u), false; };
