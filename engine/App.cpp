@@ -154,7 +154,8 @@ struct SdlVideo {
 
 }  // namespace
 
-int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot) {
+int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot,
+           const Prepare& prepare) {
     // Pictures, their decoded pixels and the graphics driver's copies are large blocks that
     // come and go as levels load. Left to itself the allocator raises its mapping threshold
     // past them after the first one is freed and keeps the next ones in the heap, where the
@@ -190,6 +191,10 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         }
         std::fprintf(stderr, "pomvale: the resource folder %s is missing; pictures and sounds will be too\n",
                      opts.dataDir.c_str());
+    }
+    if (prepare && !prepare(opts, error)) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
     }
 
     // The script is checked whole before anything starts.

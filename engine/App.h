@@ -1,8 +1,9 @@
 #pragma once
-// Runs the program: parses the options, makes the engine (window or headless), boots the
-// game, runs frames until the window closes, the game quits or --frames is reached, then
-// writes --screenshot.
+// Runs the program: parses the options, lets the game read what it cannot start without,
+// makes the engine (window or headless), boots the game, runs frames until the window
+// closes, the game quits or --frames is reached, then writes --screenshot.
 #include <functional>
+#include <string>
 
 #include "engine/Options.h"
 
@@ -10,7 +11,11 @@ namespace eng {
 
 class Engine;
 
-// `boot` builds the game on the fresh engine; it runs once, before the first frame.
-int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot);
+// `prepare` runs once the folders are known, before any window: false, with one line in
+// `error`, stops the start (exit 2). `boot` builds the game on the fresh engine; it runs
+// once, before the first frame.
+using Prepare = std::function<bool(const Options&, std::string& error)>;
+int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot,
+           const Prepare& prepare = {});
 
 }  // namespace eng

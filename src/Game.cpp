@@ -2,6 +2,7 @@
 
 #include "anim/CAnimFactory.h"
 #include "frame/CGS_Loading.h"
+#include "frame/Log.h"
 #include "frame/Startup.h"
 #include "gameplay/LevelData.h"
 #include "online/OnlineStartup.h"
@@ -9,7 +10,12 @@
 #include "src/RegisterScreens.h"
 #include "tools/tools.h"
 
+bool PrepareGame(const eng::Options& options, std::string& error) {
+    return LevelsLoaded() || LoadLevels(options.dataDir + "/levels", error);
+}
+
 void bootGame(eng::Engine& engine, const eng::Options& options) {
+    if (std::string error; !PrepareGame(options, error)) print(error, PrintTypes::error);
     RegisterScreens();
     CAnimFactory::InstallAtStartup();
     CGS_Loading::levelSource = getLevelData;

@@ -2,8 +2,8 @@
 // in worker processes, and prints the table (see the README).
 //
 //   build/devtools/balance/balance [--seeds N] [--first-seed S] [--workers W]
-//       [--levels 1-30|3,5,7] [--profiles idle,casual,human,quick] [--settings easy,hard]
-//       [--charges N] [--raw FILE]
+//       [--levels 1-N|3,5,7] [--profiles idle,casual,human,quick] [--settings easy,hard]
+//       [--charges N] [--raw FILE] [--level-folder DIR]
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,11 +33,13 @@ struct Options {
     int seeds = 10;
     unsigned firstSeed = 1;
     int workers = 6;  // the machine is shared
+    std::string levelList;  // as given to --levels
     std::vector<int> levels;
     std::vector<std::string> profiles;
     std::vector<bool> settings{true, false};
     int charges = 0;
     std::string raw;
+    std::string levelFolder;  // empty: the build's own levels
 };
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -73,13 +75,13 @@ bool parseLevels(const std::string& s, int count, std::vector<int>& out) {
 
 int usage(const std::string& error) {
     if (!error.empty()) std::cerr << "balance: " << error << "\n";
-    std::cerr << "usage: balance [--seeds N] [--first-seed S] [--workers W] [--levels 1-30|3,5,7]\n"
+    std::cerr << "usage: balance [--seeds N] [--first-seed S] [--workers W] [--levels 1-N|3,5,7]\n"
                  "               [--profiles idle,casual,human,quick] [--settings easy,hard] [--charges N]\n"
-                 "               [--raw FILE]\n";
+                 "               [--raw FILE] [--level-folder DIR]\n";
     return 2;
 }
 
-int parse(int argc, char** argv, int levelCount, Options& o) {
+int parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -98,8 +100,7 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
         } else if (a == "--charges" && wholeNumber(v, n) && n <= 99) {
             o.charges = n;
         } else if (a == "--levels") {
-            if (!parseLevels(v, levelCount, o.levels))
-                return usage("--levels wants numbers from 1 to " + std::to_string(levelCount) + ", not \"" + v + "\"");
+            o.levelList = v;
         } else if (a == "--profiles") {
             for (const std::string& p : split(v, ',')) {
                 if (!balance::FindProfile(p)) return usage("no profile \"" + p + "\"");
@@ -113,12 +114,12 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
             }
         } else if (a == "--raw") {
             o.raw = v;
+        } else if (a == "--level-folder") {
+            o.levelFolder = v;
         } else {
             return usage("bad option " + a + " " + v);
         }
     }
-    if (o.levels.empty())
-        for (int n = 1; n <= levelCount; ++n) o.levels.push_back(n);
     if (o.profiles.empty())
         for (const balance::Profile& p : balance::Profiles()) o.profiles.push_back(p.name);
     return 0;
@@ -219,9 +220,20 @@ std::vector<RunResult> runAll(const std::vector<RunSpec>& specs, int workers) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<balance::LevelInfo> levels = balance::ShippedLevels();
     Options o;
-    if (int rc = parse(argc, argv, int(levels.size()), o)) return rc == 1 ? 0 : rc;
+    if (int rc = parse(argc, argv, o)) return rc == 1 ? 0 : rc;
+    // The workers play the levels read here: a level folder of one's own is tried without a rebuild.
+    std::string error;
+    if (!LoadLevels(o.levelFolder.empty() ? std::string(POMVALE_TEST_RES_DIR) + "/levels" : o.levelFolder, error)) {
+        std::cerr << "balance: " << error << "\n";
+        return 2;
+    }
+    const std::vector<balance::LevelInfo> levels = balance::ShippedLevels();
+    const int count = int(levels.size());
+    if (o.levelList.empty())
+        for (int n = 1; n <= count; ++n) o.levels.push_back(n);
+    else if (!parseLevels(o.levelList, count, o.levels))
+        return usage("--levels wants numbers from 1 to " + std::to_string(count) + ", not \"" + o.levelList + "\"");
 
     // The longest runs first (the easy setting doubles the clock), so the pool ends together.
     std::vector<RunSpec> specs;

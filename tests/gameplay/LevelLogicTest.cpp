@@ -7,8 +7,10 @@
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelRecord.h"
 #include "gameplay/MathRandom.h"
+#include "tests/support/game/GameHarness.h"
 
 TEST(LevelData, EveryCallGivesASeparateListOfEqualValue) {
+    ASSERT_TRUE(GameHarness::LoadShippedLevels());
     Value a = getLevelData();
     Value b = getLevelData();
     ASSERT_GE(a.length(), 1u);
@@ -23,6 +25,7 @@ TEST(LevelData, EveryCallGivesASeparateListOfEqualValue) {
 }
 
 TEST(LevelData, LevelOneAsTheGameShipsIt) {
+    ASSERT_TRUE(GameHarness::LoadShippedLevels());
     Value l = getLevelData()[1];
     EXPECT_EQ(l["bg"].asString(), "Background1");
     EXPECT_EQ(l["endFruits"].asInt(), 25);
