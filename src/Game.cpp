@@ -1,7 +1,6 @@
 #include "src/Game.h"
 
 #include "anim/CAnimFactory.h"
-#include "frame/CGS_Loading.h"
 #include "frame/Log.h"
 #include "frame/Startup.h"
 #include "gameplay/LevelData.h"
@@ -18,7 +17,6 @@ void bootGame(eng::Engine& engine, const eng::Options& options) {
     if (std::string error; !PrepareGame(options, error)) print(error, PrintTypes::error);
     RegisterScreens();
     CAnimFactory::InstallAtStartup();
-    CGS_Loading::levelSource = getLevelData;
     InstallOnlineServices();
     // The advert manager loads the toolkit's utility module, which starts the connectivity probe.
     g_loadToolkitUtilities = [] { tools::load(); };

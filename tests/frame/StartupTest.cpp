@@ -6,7 +6,6 @@
 #include "frame/AdTable.h"
 #include "frame/CAudioManager.h"
 #include "frame/BuildSettings.h"
-#include "frame/CGS_Loading.h"
 #include "frame/CGameStateManager.h"
 #include "frame/CRateMgr.h"
 #include "frame/Globals.h"
@@ -27,7 +26,6 @@ protected:
         FakeState::journal().clear();
         FakeState::registerAll({"MainMenu", "SelectLevel", "Rate", "Gameplay", "Options"});
     }
-    void TearDown() override { CGS_Loading::levelSource = nullptr; }
 };
 
 TEST_F(StartupTest, FirstRunWritesTheDefaultFiles) {
@@ -207,7 +205,6 @@ TEST_F(StartupTest, AndroidStartPictureHoldsTheGameForFiveSeconds) {
 }
 
 TEST_F(StartupTest, LevelOptionStartsInTheLoadingState) {
-    CGS_Loading::levelSource = [] { return Value::list({Value::table(), Value::table(), Value::table()}); };
     FrameEnv env;
     eng::Options opts;
     opts.level = 3;

@@ -17,9 +17,7 @@ protected:
         FakeState::journal().clear();
         FakeState::registerAll({"MainMenu", "SelectLevel", "Info", "Options", "Rate", "Gameplay", "GameOver",
                                 "LevelWin", "TotalScore", "ScoreSend"});
-        CGS_Loading::levelSource = [] { return Value::list({Value::table(), Value::table(), Value::table()}); };
     }
-    void TearDown() override { CGS_Loading::levelSource = nullptr; }
 
     void boot() {
         env.boot();
@@ -237,43 +235,27 @@ TEST_F(StateManagerTest, UnknownStateNameIsRefusedBeforeAnythingIsLeft) {
     EXPECT_EQ(current(), "Info");
 }
 
-TEST_F(StateManagerTest, LoadingStateChoosesTheLevel) {
+// The gameplay state alone chooses the level: the loading state hands every request on as it is.
+TEST_F(StateManagerTest, LoadingStateHandsTheRequestOnWithinOneFrame) {
     boot();
     auto* loading = dynamic_cast<CGS_Loading*>(gsMgr->GetStateByName("Loading"));
     ASSERT_TRUE(loading);
 
     go("Loading");
-    EXPECT_EQ(loading->currentLevel, 1);
+    EXPECT_EQ(gsMgr->pendingStateName(), "Gameplay");
     env.step();
     EXPECT_TRUE(FakeState::get("Gameplay")->lastParams.isNil());
 
-    Value three = Value::table({{"lvl", 3}});
-    go("Loading", three);
-    EXPECT_EQ(loading->currentLevel, 3);
-    env.step();
-    EXPECT_TRUE(FakeState::get("Gameplay")->lastParams.same(three));
-
-    // At the last level "NextLvl" asks for the main menu, but the gameplay request replaces it.
-    double checks = Load("rate.txt")["timesWeCheck"].asNumber();
-    g_rateMgr->data.set("runCounts", 5);
-    go("Loading", Value::table({{"action", "NextLvl"}}));
-    EXPECT_EQ(loading->currentLevel, 3);
-    EXPECT_EQ(gsMgr->pendingStateName(), "Gameplay");
-    EXPECT_EQ(Load("rate.txt")["timesWeCheck"].asNumber(), checks + 1);
-    env.step();
-
-    go("Loading", Value::table({{"lvl", 1}}));
-    env.step();
-    go("Loading", Value::table({{"action", "NextLvl"}}));
-    EXPECT_EQ(loading->currentLevel, 2);
-    env.step();
-    go("Loading", Value::table({{"action", "current"}}));
-    EXPECT_EQ(loading->currentLevel, 2);
-    env.step();
-
-    levelsDetailed = Value::list({Value::table(), Value::table()});
-    go("Loading", Value::table({{"action", "continueLast"}}));
-    EXPECT_EQ(loading->currentLevel, 2);
+    for (Value request : {Value::table({{"lvl", 3}}), Value::table({{"action", "NextLvl"}}),
+                          Value::table({{"action", "current"}}), Value::table({{"action", "continueLast"}})}) {
+        SCOPED_TRACE(SerializeToText(request));
+        go("Loading", request);
+        EXPECT_TRUE(loading->params.same(request));
+        EXPECT_EQ(gsMgr->pendingStateName(), "Gameplay");
+        env.step();
+        EXPECT_EQ(current(), "Gameplay");
+        EXPECT_TRUE(FakeState::get("Gameplay")->lastParams.same(request));
+    }
 }
 
 TEST(RatingRule, CountersAcrossRuns) {
