@@ -23,6 +23,7 @@
 #include "devtools/balance/Reachability.h"
 #include "devtools/balance/Table.h"
 #include "gameplay/LevelData.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ int main(int argc, char** argv) {
     if (int rc = parse(argc, argv, o)) return rc == 1 ? 0 : rc;
     // The workers play the levels read here: a level folder of one's own is tried without a rebuild.
     std::string error;
-    if (!LoadLevels(o.levelFolder.empty() ? std::string(POMVALE_TEST_RES_DIR) + "/levels" : o.levelFolder, error)) {
+    if (!LoadLevels(o.levelFolder.empty() ? GameHarness::ShippedLevelFolder() : o.levelFolder, error)) {
         std::cerr << "balance: " << error << "\n";
         return 2;
     }

@@ -10,6 +10,7 @@
 
 #include "gameplay/LevelData.h"
 #include "gameplay/levels/LevelFile.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(LevelFiles, AFolderPlaysItsFilesInNameOrder) {
 
 TEST_F(LevelFiles, AFolderWithoutLevelsOrWithAWrongOneKeepsTheLevelsRead) {
     std::string error;
-    ASSERT_TRUE(LoadLevels(POMVALE_TEST_RES_DIR "/levels", error)) << error;
+    ASSERT_TRUE(LoadLevels(GameHarness::ShippedLevelFolder(), error)) << error;
     const int shipped = LevelCount();
     EXPECT_FALSE(LoadLevels(dir.string(), error));
     EXPECT_EQ(error, dir.string() + ": no level files (*.toml)");

@@ -104,9 +104,11 @@ GameHarness::~GameHarness() {
     }
 }
 
+std::string GameHarness::ShippedLevelFolder() { return std::string(POMVALE_TEST_RES_DIR) + "/levels"; }
+
 bool GameHarness::LoadShippedLevels() {
     std::string error;
-    if (LevelsLoaded() || LoadLevels(std::string(POMVALE_TEST_RES_DIR) + "/levels", error)) return true;
+    if (LevelsLoaded() || LoadLevels(ShippedLevelFolder(), error)) return true;
     ADD_FAILURE() << error;
     return false;
 }

@@ -53,7 +53,9 @@ public:
     void restart();
 
     // The build's own levels, for tests that read the level table without booting the game
-    // (a harness boots with them). A level file that does not read fails the test here.
+    // (a harness boots with them, unless levels were read before). A level file that does
+    // not read fails the test here.
+    static std::string ShippedLevelFolder();
     static bool LoadShippedLevels();
 
     eng::Engine& engine();
