@@ -148,7 +148,7 @@ struct SdlVideo {
 }  // namespace
 
 int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot,
-           const std::function<std::string(const Options&)>& check) {
+           const Prepare& prepare) {
     // Pictures, their decoded pixels and the graphics driver's copies are large blocks that
     // come and go as levels load. Left to itself the allocator raises its mapping threshold
     // past them after the first one is freed and keeps the next ones in the heap, where the
@@ -169,24 +169,24 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         std::puts(versionText().c_str());
         return 0;
     }
-    if (check) error = check(opts);
-    if (!error.empty()) {
-        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
-        return 2;
-    }
     if (!resolveDefaultFolders(opts, argc > 0 ? argv[0] : nullptr, error)) {
         std::fprintf(stderr, "pomvale: %s\n", error.c_str());
         return 2;
     }
+    if (const std::string problem = folderProblem(opts.dataDir); !problem.empty()) {
+        std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(), problem.c_str());
+        return 2;
+    }
+    if (prepare && !prepare(opts, error)) {
+        std::fprintf(stderr, "pomvale: %s\n", error.c_str());
+        return 2;
+    }
+    // Made only once the game has taken the options, so that a refused start leaves nothing.
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
     if (const std::string problem = folderProblem(opts.documentsDir); !problem.empty()) {
         std::fprintf(stderr, "pomvale: cannot use the documents folder %s: %s\n", opts.documentsDir.c_str(),
                      problem.c_str());
-        return 2;
-    }
-    if (const std::string problem = folderProblem(opts.dataDir); !problem.empty()) {
-        std::fprintf(stderr, "pomvale: cannot use the resource folder %s: %s\n", opts.dataDir.c_str(), problem.c_str());
         return 2;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Runs the program: parses the options, makes the engine (window or headless), boots the
-// game, runs frames until the window closes, the game quits or --frames is reached, then
-// writes --screenshot.
+// Runs the program: parses the options, lets the game read what it cannot start without,
+// makes the engine (window or headless), boots the game, runs frames until the window
+// closes, the game quits or --frames is reached, then writes --screenshot.
 #include <functional>
 #include <string>
 
@@ -11,10 +11,11 @@ namespace eng {
 
 class Engine;
 
-// `boot` builds the game on the fresh engine; it runs once, before the first frame. `check`
-// sees the options first and names what the game cannot take (empty when it takes them):
-// the run then stops there, as for a bad option.
+// `prepare` runs once the folders are known, before any window or file is made: false, with
+// one line in `error`, stops the start (exit 2), as a bad option does. `boot` builds the game on the fresh engine; it runs
+// once, before the first frame.
+using Prepare = std::function<bool(const Options&, std::string& error)>;
 int runApp(int argc, char** argv, const std::function<void(Engine&, const Options&)>& boot,
-           const std::function<std::string(const Options&)>& check = {});
+           const Prepare& prepare = {});
 
 }  // namespace eng

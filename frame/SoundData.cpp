@@ -4,6 +4,31 @@
 
 Value SoundData;
 
+namespace {
+
+std::vector<double>& levelSpeeds() {
+    static std::vector<double> speeds;
+    return speeds;
+}
+
+Value music(double volume, double speed) {
+    return Value::table({{"name", "sounds/mus.mp3"}, {"volume", volume}, {"musicSpeed", speed}, {"music", true}});
+}
+
+void setLevelEntries(size_t before) {
+    const std::vector<double>& speeds = levelSpeeds();
+    for (size_t i = 0; i < speeds.size(); ++i) SoundData.set("Level" + std::to_string(i + 1), music(0.5, speeds[i]));
+    for (size_t i = speeds.size(); i < before; ++i) SoundData.set("Level" + std::to_string(i + 1), Value());
+}
+
+}  // namespace
+
+void SetLevelMusic(const std::vector<double>& speeds) {
+    const size_t before = levelSpeeds().size();
+    levelSpeeds() = speeds;
+    if (SoundData.isTable()) setLevelEntries(before);
+}
+
 void MakeSoundData() {
     SoundData = Value::table();
     const std::pair<const char*, const char*> effects[] = {
@@ -24,13 +49,7 @@ void MakeSoundData() {
     };
     for (const auto& [entry, file] : effects) SoundData.set(entry, Value::table({{"name", file}}));
 
-    auto music = [](double volume, double speed) {
-        return Value::table({{"name", "sounds/mus.mp3"}, {"volume", volume}, {"musicSpeed", speed}, {"music", true}});
-    };
-    const double levelSpeeds[30] = {1,    1,    1.05, 1.2,  1.35, 1.45, 1.06, 1.25, 1.35, 1.45,
-                                    1.5,  1.55, 1.25, 1.35, 1.4,  1.42, 1.5,  1.65, 1.25, 1.33,
-                                    1.38, 1.45, 1.5,  1.6,  1.55, 1.55, 1.65, 1.8,  1.8,  1.8};
-    for (int i = 0; i < 30; ++i) SoundData.set("Level" + std::to_string(i + 1), music(0.5, levelSpeeds[i]));
+    setLevelEntries(0);
     const double hallSpeeds[6] = {1, 1.1, 1.15, 1.2, 1.3, 1.4};
     for (int i = 0; i < 6; ++i) SoundData.set("Holl" + std::to_string(i + 1), music(0.8, hallSpeeds[i]));
 }

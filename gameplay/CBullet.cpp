@@ -4,13 +4,13 @@
 #include "frame/BaseLib.h"
 #include "frame/Globals.h"
 #include "gameplay/CBulletMng.h"
-#include "gameplay/CGameLevel.h"
 
 CBullet::CBullet(float x, float y, float toX, float toY, CBulletMng* manager)
     : CAnimObject("aoAttack", g_af.get(), x, y, kAnimSpeed, Value(true)), endX(toX), endY(toY), bm(manager) {}
 
 std::shared_ptr<CBullet> CBullet::create(float x, float y, float endX, float endY, CBulletMng* bm) {
     auto b = std::make_shared<CBullet>(x, y, endX, endY, bm);
+    if (bm) b->kills = bm->kills;
     b->launch();
     return b;
 }
@@ -62,7 +62,7 @@ void CBullet::onTouch(TapEvent& e) {
     removeSpriteListeners();
     ObjectWasClicked = true;
     isDead = true;
-    if (bm && bm->gl) bm->gl->EnemyKilled("CBullet");
+    reportKill(kills, {KillKind::Of(className()), "", false});
 }
 
 void CBullet::dispose() {

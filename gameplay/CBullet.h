@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "anim/CAnimObject.h"
+#include "gameplay/Kill.h"
 #include "gameplay/TapEvent.h"
 
 class CBulletMng;
@@ -27,6 +28,7 @@ public:
     double endX = 0, endY = 0;
     bool isDead = false;
     CBulletMng* bm = nullptr;
+    KillChannel kills;  // its manager's: where a tap that takes it away scores
     int rotCount = 1;
     int rotatedCount = 0;
 

@@ -10,7 +10,8 @@
 #include "gameplay/CLightning.h"
 #include "gameplay/MathRandom.h"
 
-CBulletMng::CBulletMng(CAnimFactory* factory, CGameLevel& level) : animFactory(factory), gl(&level) {
+CBulletMng::CBulletMng(CAnimFactory* factory, CGameLevel& level)
+    : animFactory(factory), gl(&level), kills(level.kills) {
     // Cracks pile up for the whole level and never move: drawn once each, shown as layers.
     if (sg_cracks) sg_cracks->drawAsLayer = true;
 }

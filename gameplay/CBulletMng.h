@@ -8,6 +8,7 @@
 
 #include "engine/Display.h"
 #include "gameplay/IBulletMng.h"
+#include "gameplay/Kill.h"
 
 class CAnimFactory;
 class CBullet;
@@ -41,6 +42,7 @@ public:
 
     CAnimFactory* animFactory = nullptr;
     CGameLevel* gl = nullptr;
+    KillChannel kills;  // the level's, for the objects it throws
     std::vector<std::shared_ptr<eng::Image>> cracks;
     std::vector<std::shared_ptr<CBullet>> bullets;
     std::vector<std::shared_ptr<CLightning>> lightenings;

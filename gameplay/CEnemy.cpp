@@ -17,6 +17,7 @@ CEnemy::CEnemy(const EnemyArgs& a)
       name(a.name),
       worm_fact(a.worm_fact),
       bullet_fact(a.bullet_fact),
+      kills(a.kills),
       gameLevel(a.gameLevel),
       lvl(a.gameLevel),
       speed(a.speed),
@@ -204,11 +205,9 @@ void CEnemy::onSDeath() {
         onPassEndOf<CEnemy>(&CEnemy::onEDeath);
         if (g_AudioManager) g_AudioManager->playSound(soundDeath);
     }
-    std::string kind = className();
-    if (objType == 2) kind += "2";
     // Keep this object alive through the report: the level may react to it at once.
     auto self = shared_from_this();
-    if (worm_fact) worm_fact->preRemoveEnemy(kind, animName);
+    reportKill(kills, {KillKind::Of(className()), animName, objType == 2});
     if (disposed_) return;
     if (death_add_anim && gameLevel) {
         auto overlay = CDeathAnimObj::create(std::static_pointer_cast<CEnemy>(self));

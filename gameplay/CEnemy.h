@@ -12,6 +12,7 @@
 #include "engine/Display.h"
 #include "frame/Value.h"
 #include "gameplay/CCurve.h"
+#include "gameplay/Kill.h"
 #include "gameplay/TapEvent.h"
 
 class CEnemyFactory;
@@ -33,6 +34,7 @@ struct EnemyArgs {
     std::string defaultAnimation = "Move";
     Value params;                  // the object's own copy of its spawn parameters
     Value entry;                   // scenery only: its entry of the level table
+    KillChannel kills;             // where it reports being squashed or scoring
 };
 
 class CEnemy : public CAnimObject, public CCurve::Owner {
@@ -111,6 +113,7 @@ public:
     std::string name;
     CEnemyFactory* worm_fact;
     IBulletMng* bullet_fact;
+    KillChannel kills;
     CGameLevel* gameLevel;
     CGameLevel* lvl;
     double speed;

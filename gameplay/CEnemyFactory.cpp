@@ -348,6 +348,7 @@ CEnemyPtr CEnemyFactory::addEnemy(const std::string& key, float x, float y, cons
     a.worm_fact = this;
     a.bullet_fact = bulletFactory;
     a.gameLevel = gameLevel;
+    if (gameLevel) a.kills = gameLevel->kills;
     a.speed = pickNumber(s->speed, look, speed);
     a.defaultAnimation = sequence.empty() ? "Move" : sequence;
     a.params = paramsFor(*s, key, look, params);
@@ -482,10 +483,6 @@ void CEnemyFactory::compact() {
     std::erase_if(enemies, [](const CEnemyPtr& e) { return e->isDisposed(); });
 }
 
-void CEnemyFactory::preRemoveEnemy(const std::string& kind, const std::string& spriteSet) {
-    if (gameLevel) gameLevel->EnemyKilled(kind, spriteSet);
-}
-
 void CEnemyFactory::giveBackCreation(const std::string& key) {
     if (SpawnSetting* s = setting(key)) {
         s->quCurrent = std::max(0, s->quCurrent - 1);
@@ -512,6 +509,7 @@ CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::stri
     a.worm_fact = this;
     a.bullet_fact = bulletFactory;
     a.gameLevel = gameLevel;
+    if (gameLevel) a.kills = gameLevel->kills;
     a.speed = 0;
     a.defaultAnimation = "Start";
     a.params = entry["idleTime"].isNil() ? Value(0) : entry["idleTime"];

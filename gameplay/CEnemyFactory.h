@@ -83,7 +83,6 @@ public:
     void uncountOnScreen(CEnemy& e);
     void mutateEnemy(const std::string& name, const std::string& key);
     void removeEnemy(const std::string& name);
-    void preRemoveEnemy(const std::string& kind, const std::string& spriteSet);
     CEnemyPtr addBackGroundObject(const Value& entry, const std::string& className = "");
     void finishedBGObjAnimation(const std::string& message);
     void ChangeMaxQuEnemies(const std::string& key, int delta) override;

@@ -72,7 +72,7 @@ void CGS_Gameplay::SetLevel() {
     const Value entry = levels[currentLevel];
     if (!entry.isTable()) return;
     entry.set("LevelNum", currentLevel);
-    level = std::make_unique<CGameLevel>(entry);
+    level = std::make_unique<CGameLevel>(entry, LevelContext{currentLevel, int(levels.length())});
 }
 
 void CGS_Gameplay::DeleteLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 // The screen in which a level is played ("Gameplay"). Keeps the level table for the run,
-// picks the level from its entry parameters and builds one CGameLevel from its entry.
+// picks the level from its entry parameters (the one place that does) and builds one
+// CGameLevel from its entry, telling it which level it is.
 #include <memory>
 
 #include "frame/AdTable.h"

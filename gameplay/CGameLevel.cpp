@@ -21,7 +21,6 @@
 #include "gameplay/CCurve.h"
 #include "gameplay/CDeathAnimObj.h"
 #include "gameplay/CEnemyFactory.h"
-#include "gameplay/CGS_Gameplay.h"
 #include "gameplay/CGuiClock.h"
 #include "gameplay/CGuiGLMenu.h"
 #include "gameplay/CGuiHelpPopup.h"
@@ -47,8 +46,10 @@ eng::Timers& timers() { return eng::engine().timers(); }
 
 }  // namespace
 
-CGameLevel::CGameLevel(const Value& levelData) : lvlData(levelData) {
+CGameLevel::CGameLevel(const Value& levelData, const LevelContext& context)
+    : lvlData(levelData), context_(context) {
     gl = this;
+    kills->listen(life_.guard([this](const Kill& k) { book(k); }));
     gameMode = lvlData["gameMode"].asInt(0);
 
     bg = centreSprite(sg_background.get(), "LvlBackgrounds/" + lvlData["bg"].asString() + ".png", 480, 320, 240, 160);
@@ -113,7 +114,7 @@ void CGameLevel::LoadLevel() {
         debugDelegate_ = true;
     }
     npc = INpcFactory::make ? INpcFactory::make(*this) : std::make_shared<CNpcFactory>(g_af.get());
-    eng::engine().analytics().logEvent("Level" + lvlData["LevelNum"].toString());
+    eng::engine().analytics().logEvent("Level" + std::to_string(context_.lvl));
 
     timeLeft = lvlData["timeLimit"].asNumber(60) * 1000;
     if (gameMode == HealthLimit) timeLeft = 0;
@@ -424,21 +425,23 @@ void CGameLevel::onEnded(const eng::TouchEvent& e) {
 void CGameLevel::CalcTotalScore() { recordsTable.set("Total", LevelRecord::CalcTotal(recordsTable)); }
 
 void CGameLevel::EnemyKilled(const std::string& className, const std::string& spriteSet) {
+    book(Kill::Named(className, spriteSet));
+}
+
+// Points by the look first, else by the kind; a kill that has neither books nothing.
+void CGameLevel::book(const Kill& k) {
     // The first outcome is final: nothing is booked after it.
-    if (finished_ || !lvlData.isTable()) return;
+    if (finished_ || !lvlData.isTable() || !k.kind) return;
     const Value scores = lvlData["scores"];
-    Value points = spriteSet.empty() ? Value() : scores[spriteSet];
-    if (points.isNil()) points = scores[className];
+    Value points = k.look.empty() ? Value() : scores[k.look];
+    if (points.isNil()) points = scores[k.scoreKey()];
     if (!points.isNumber()) return;
-    const std::string item = LevelRecord::ItemForKill(className);
-    if (!item.empty()) {
-        LevelRecord::Book(recordsTable, item, points.asNumber());
-        if (GuiTargetsLeft) {
-            if (item == "Fruits") GuiTargetsLeft->KillFruits(1);
-            else if (item == "Worms") GuiTargetsLeft->KillEnemies(1);
-        }
+    const std::string item = k.kind->item;
+    LevelRecord::Book(recordsTable, item, points.asNumber());
+    if (GuiTargetsLeft) {
+        if (item == "Fruits") GuiTargetsLeft->KillFruits(1);
+        else if (item == "Worms") GuiTargetsLeft->KillEnemies(1);
     }
-    CalcTotalScore();
 }
 
 void CGameLevel::DamageFromObject(const std::string& key) {
@@ -460,23 +463,14 @@ void CGameLevel::DamagePlayer(double points) {
 }
 
 Value CGameLevel::endScreenParams(bool won, int result) const {
-    int lvl = lvlData["LevelNum"].asInt(1);
-    int levelCount = 0;
-    if (gsMgr) {
-        if (auto* gp = dynamic_cast<CGS_Gameplay*>(gsMgr->GetStateByName("Gameplay"))) {
-            lvl = gp->currentLevel;
-            levelCount = int(gp->levels.length());
-        }
-    }
-    if (levelCount == 0) levelCount = int(getLevelData().length());
     Value p = Value::table({
         {"scores", recordsTable},
         {"bg", spritesPath + "LvlBackgrounds/" + lvlData["bg"].asString() + ".png"},
-        {"lvl", lvl},
+        {"lvl", context_.lvl},
         {"result", result},
     });
     if (!won) p.set("enableNext", false);
-    else if (lvl + 1 <= levelCount) p.set("enableNext", true);
+    else if (context_.lvl + 1 <= context_.count) p.set("enableNext", true);
     return p;
 }
 
@@ -496,7 +490,7 @@ void CGameLevel::LevelLose() {
 
 void CGameLevel::storeRecord() {
     if (!levelsDetailed.isTable()) levelsDetailed = Value::table();
-    const Key num = lvlData["LevelNum"].asInt(1);
+    const Key num = context_.lvl;
     Value stored = levelsDetailed[num];
     if (!stored.isTable()) {
         stored = Value::table();

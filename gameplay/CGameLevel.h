@@ -14,6 +14,7 @@
 #include "frame/CCheatMode.h"
 #include "frame/CYesNoPopup.h"
 #include "frame/Value.h"
+#include "gameplay/Kill.h"
 #include "gameplay/TapEvent.h"
 
 class CDeathAnimObj;
@@ -28,6 +29,13 @@ class IBulletMng;
 class INpcFactory;
 class IWeaponManager;
 
+// What the level in play is, as the gameplay state chose it: the number it is stored and
+// shown under, and how many levels there are (so whether a next one exists).
+struct LevelContext {
+    int lvl = 1;
+    int count = 1;
+};
+
 class CGameLevel : public CCheatDelegate {
 public:
     // The countdown's tick and the steps per shown number.
@@ -37,7 +45,7 @@ public:
     static constexpr double kFirstWaveMs = 18000;
     static constexpr double kWaveMs = 15000;
 
-    explicit CGameLevel(const Value& levelData);
+    CGameLevel(const Value& levelData, const LevelContext& context);
     ~CGameLevel() override;
     CGameLevel(const CGameLevel&) = delete;
     CGameLevel& operator=(const CGameLevel&) = delete;
@@ -64,6 +72,8 @@ public:
     void onTouch(const eng::TouchEvent& e);
     void onEnded(const eng::TouchEvent& e);
     void CalcTotalScore();
+    // Books a kill named by its score-table key ("CFly", "CFly2", "CBullet"...); the level's
+    // objects report theirs on `kills` instead.
     void EnemyKilled(const std::string& className, const std::string& spriteSet = "");
     void DamagePlayer(double points);
     void DamageFromObject(const std::string& key);
@@ -78,6 +88,7 @@ public:
     bool isFinished() const { return finished_; }
     bool isDisposed() const { return disposed_; }
     bool hasPopup() const { return HelpPopup || noChargesPopup; }
+    const LevelContext& context() const { return context_; }
 
     Value lvlData;
     int gameMode = 0;
@@ -90,6 +101,8 @@ public:
     std::optional<int> survivalStep;
     Value recordsTable;
     Value endParams;  // what the level handed to the end screen, once it ended
+    // The level's kill channel: its objects report on it, the level books what they report.
+    std::shared_ptr<KillEvents> kills = std::make_shared<KillEvents>();
     std::map<std::string, std::shared_ptr<CDeathAnimObj>> dao_pool;
 
     std::shared_ptr<eng::Image> bg, shield1, shield2;
@@ -120,8 +133,10 @@ private:
     void showTotal();
     void disposePopup();
     void tick(int n);
+    void book(const Kill& k);
     void storeRecord();
     Value endScreenParams(bool won, int result) const;
+    LevelContext context_;
     double storedHealth_ = 0;
     bool hasStoredHealth_ = false;
     bool finished_ = false;

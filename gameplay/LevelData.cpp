@@ -1,53 +1,37 @@
 #include "gameplay/LevelData.h"
 
+#include <vector>
+
 #include "frame/SoundData.h"
-#include "gameplay/levels/Levels.h"
+#include "gameplay/levels/LevelFile.h"
 
 namespace {
 
-// The levels in playing order: a level's place in this list is its number. Each level is a
-// row in its backdrop's file in gameplay/levels/. The first level that brings a creature or
-// a survival mode carries the help card that explains it.
-using LevelFn = levels::LevelRow (*)();
-constexpr LevelFn kPlayingOrder[] = {
-    // The orchard: the game is learnt.
-    levels::orchardFruits,           // 1
-    levels::orchardWorms,            // 2
-    levels::orchardFlies,            // 3
-    levels::orchardSwarm,            // 4
-    levels::orchardSplits,           // 5
-    levels::orchardHarvest,          // 6
-    // The town: biters.
-    levels::townBiters,              // 7
-    levels::townSplits,              // 8
-    levels::townHoldOut,             // 9, on time
-    levels::townToughBeetles,        // 10
-    levels::townCrowd,               // 11
-    levels::townStand,               // 12, on health
-    // The embankment: wasps.
-    levels::embankmentWasps,         // 13
-    levels::embankmentGroundWorms,   // 14
-    levels::embankmentEndurance,     // 15, on health
-    levels::embankmentStings,        // 16
-    levels::embankmentSplitWorms,    // 17
-    levels::embankmentGale,          // 18, on time
-    // The night garden: scorpions and the dark.
-    levels::gardenScorpions,         // 19
-    levels::gardenSplits,            // 20
-    levels::gardenHoldOut,           // 21, on time
-    levels::gardenCrawlers,          // 22
-    levels::gardenMidnight,          // 23
-    levels::gardenLastLight,         // 24, on health
-    // The farmyard and the greenhouse: dragons, and everything at once.
-    levels::farmDragon,              // 25
-    levels::farmEveryLook,           // 26
-    levels::farmEndurance,           // 27, on health
-    levels::greenhouseEverything,    // 28
-    levels::greenhouseFaster,        // 29
-    levels::greenhouseLastStand,     // 30, on time
-};
+std::vector<levels::LevelRow>& loaded() {
+    static std::vector<levels::LevelRow> rows;
+    return rows;
+}
 
 }  // namespace
+
+bool LoadLevels(const std::string& folder, std::string& error) {
+    std::vector<levels::LevelRow> rows;
+    try {
+        rows = levels::ReadLevelFolder(folder);
+    } catch (const levels::LevelFileError& e) {
+        error = e.what();
+        return false;
+    }
+    std::vector<double> speeds;
+    for (const levels::LevelRow& l : rows) speeds.push_back(l.musicSpeed);
+    SetLevelMusic(speeds);
+    loaded() = std::move(rows);
+    return true;
+}
+
+bool LevelsLoaded() { return !loaded().empty(); }
+
+int LevelCount() { return int(loaded().size()); }
 
 Value getLevelData() {
     // The table names sound entries; tools and tests may ask before start-up made them.
@@ -55,6 +39,9 @@ Value getLevelData() {
     const levels::SharedTables shared = levels::SharedTables::make();
     Value list = Value::table();
     int number = 0;
-    for (LevelFn level : kPlayingOrder) list.set(++number, level().entry(shared));
+    for (const levels::LevelRow& level : loaded()) {
+        ++number;
+        list.set(number, level.entry(shared, SoundData["Level" + std::to_string(number)]));
+    }
     return list;
 }

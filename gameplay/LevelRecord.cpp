@@ -35,15 +35,6 @@ void MarkWon(const Value& r, double timeLeftMs) {
     r.set("Total", CalcTotal(r));
 }
 
-std::string ItemForKill(const std::string& c) {
-    if (c == "CFruit" || c == "CFruit2") return "Fruits";
-    if (c == "CScrew" || c == "CMeenScrew" || c == "CScrew2" || c == "CMeenScrew2" || c == "CFly" || c == "CFly2")
-        return "Worms";
-    if (c == "CBullet") return "Bullets";
-    if (c == "CBackGroundObj") return "BGObj";
-    return "";
-}
-
 bool ShouldReplace(const Value& stored, const Value& run) {
     const bool passed = stored["Passed"].asBool(false);
     const double total = stored["Total"].asNumber(-1000000000.0);

@@ -19,8 +19,6 @@ double CalcTotal(const Value& record);
 void Book(const Value& record, const std::string& item, double points);
 // At a win: Time = {whole ms left, whole tenths}, Passed true, Total recomputed.
 void MarkWon(const Value& record, double timeLeftMs);
-// The item a kill of this kind books, or "" when it books nothing.
-std::string ItemForKill(const std::string& className);
 // True when the run's record should replace the stored one: the stored total is strictly
 // lower, or the stored record is not marked passed. Missing fields: not passed, -1e9.
 bool ShouldReplace(const Value& stored, const Value& run);

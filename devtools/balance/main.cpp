@@ -2,8 +2,8 @@
 // in worker processes, and prints the table (see the README).
 //
 //   build/devtools/balance/balance [--seeds N] [--first-seed S] [--workers W]
-//       [--levels 1-30|3,5,7] [--profiles idle,casual,human,quick] [--settings easy,hard]
-//       [--charges N] [--raw FILE] [--shots DIR]
+//       [--levels 1-N|3,5,7] [--profiles idle,casual,human,quick] [--settings easy,hard]
+//       [--charges N] [--raw FILE] [--shots DIR] [--level-folder DIR]
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +25,7 @@
 #include "devtools/balance/Reachability.h"
 #include "devtools/balance/Table.h"
 #include "gameplay/LevelData.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -35,12 +36,14 @@ struct Options {
     int seeds = 10;
     unsigned firstSeed = 1;
     int workers = 6;  // the machine is shared
+    std::string levelList;  // as given to --levels
     std::vector<int> levels;
     std::vector<std::string> profiles;
     std::vector<bool> settings{true, false};
     int charges = 0;
     std::string raw;
     std::string shots;  // a folder for pictures of every run (LevelRun.h)
+    std::string levelFolder;  // empty: the build's own levels
 };
 
 std::vector<std::string> split(const std::string& s, char sep) {
@@ -76,13 +79,13 @@ bool parseLevels(const std::string& s, int count, std::vector<int>& out) {
 
 int usage(const std::string& error) {
     if (!error.empty()) std::cerr << "balance: " << error << "\n";
-    std::cerr << "usage: balance [--seeds N] [--first-seed S] [--workers W] [--levels 1-30|3,5,7]\n"
+    std::cerr << "usage: balance [--seeds N] [--first-seed S] [--workers W] [--levels 1-N|3,5,7]\n"
                  "               [--profiles idle,casual,human,quick] [--settings easy,hard] [--charges N]\n"
-                 "               [--raw FILE] [--shots DIR]\n";
+                 "               [--raw FILE] [--shots DIR] [--level-folder DIR]\n";
     return 2;
 }
 
-int parse(int argc, char** argv, int levelCount, Options& o) {
+int parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -101,8 +104,7 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
         } else if (a == "--charges" && wholeNumber(v, n) && n <= 99) {
             o.charges = n;
         } else if (a == "--levels") {
-            if (!parseLevels(v, levelCount, o.levels))
-                return usage("--levels wants numbers from 1 to " + std::to_string(levelCount) + ", not \"" + v + "\"");
+            o.levelList = v;
         } else if (a == "--profiles") {
             for (const std::string& p : split(v, ',')) {
                 if (!balance::FindProfile(p)) return usage("no profile \"" + p + "\"");
@@ -121,12 +123,12 @@ int parse(int argc, char** argv, int levelCount, Options& o) {
             std::filesystem::create_directories(v, e);
             if (e || !std::filesystem::is_directory(v)) return usage("--shots: no folder \"" + v + "\"");
             o.shots = v;
+        } else if (a == "--level-folder") {
+            o.levelFolder = v;
         } else {
             return usage("bad option " + a + " " + v);
         }
     }
-    if (o.levels.empty())
-        for (int n = 1; n <= levelCount; ++n) o.levels.push_back(n);
     if (o.profiles.empty())
         for (const balance::Profile& p : balance::Profiles()) o.profiles.push_back(p.name);
     return 0;
@@ -227,9 +229,20 @@ std::vector<RunResult> runAll(const std::vector<RunSpec>& specs, int workers, co
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<balance::LevelInfo> levels = balance::ShippedLevels();
     Options o;
-    if (int rc = parse(argc, argv, int(levels.size()), o)) return rc == 1 ? 0 : rc;
+    if (int rc = parse(argc, argv, o)) return rc == 1 ? 0 : rc;
+    // The workers play the levels read here: a level folder of one's own is tried without a rebuild.
+    std::string error;
+    if (!LoadLevels(o.levelFolder.empty() ? GameHarness::ShippedLevelFolder() : o.levelFolder, error)) {
+        std::cerr << "balance: " << error << "\n";
+        return 2;
+    }
+    const std::vector<balance::LevelInfo> levels = balance::ShippedLevels();
+    const int count = int(levels.size());
+    if (o.levelList.empty())
+        for (int n = 1; n <= count; ++n) o.levels.push_back(n);
+    else if (!parseLevels(o.levelList, count, o.levels))
+        return usage("--levels wants numbers from 1 to " + std::to_string(count) + ", not \"" + o.levelList + "\"");
 
     // The longest runs first (the easy setting doubles the clock), so the pool ends together.
     std::vector<RunSpec> specs;

@@ -1,7 +1,6 @@
 #include "gameplay/levels/LevelEntries.h"
 
 #include <string>
-#include <utility>
 
 namespace levels {
 
@@ -9,7 +8,9 @@ namespace {
 
 Value dmg(int mn, int mx) { return Value::table({{"min", mn}, {"max", mx}}); }
 
-Value only(const char* flag) { return Value::table({{"minTime", 0}, {"maxTime", 0}, {flag, 1}}); }
+Value moveTo(double time, double x, double y, double rotation) {
+    return Value::table({{"time", time}, {"x", x}, {"y", y}, {"rotation", rotation}});
+}
 
 }  // namespace
 
@@ -42,90 +43,25 @@ SharedTables SharedTables::make() {
     return t;
 }
 
-Value range(double minTime, double maxTime) { return Value::table({{"minTime", minTime}, {"maxTime", maxTime}}); }
+Value range(const Range& r) { return Value::table({{"minTime", r.minTime}, {"maxTime", r.maxTime}}); }
 
-Value every(double minTime, double maxTime) { return range(minTime, maxTime); }
-Value fromFruits() { return only("onlyFromFruits"); }
-Value fromWorms() { return only("onlyScrew"); }
-
-Value fruit(const Fruit& f) {
-    return Value::table({
-        {"nameOfClass", std::string("CFruit") + f.look},
-        {"animName", f.look},
-        {"quMax", f.quMax},
-        {"quOnScreen", f.quOnScreen},
-        {"speed", 0},
-        {"animSpeed", f.animSpeed},
-        {"Params", Value::table({{"Spawn", f.spawn}, {"Hide", f.hide}, {"Hided", f.hided}, {"Worm", f.worm}})},
-    });
-}
-
-Value apples(int quMax, double pace, int quOnScreen) {
-    return fruit({"aoApple", quMax, quOnScreen, 1.6, every(600 / pace, 800 / pace), range(1500 / pace, 1700 / pace),
-                  range(900, 1000), range(1800 / pace, 2800 / pace)});
-}
-Value pears(int quMax, double pace, int quOnScreen) {
-    return fruit({"aoPear", quMax, quOnScreen, 1.7, every(900 / pace, 1100 / pace), range(1300 / pace, 1500 / pace),
-                  range(1000, 1100), range(2000 / pace, 3000 / pace)});
-}
-Value oranges(int quMax, double pace, int quOnScreen) {
-    return fruit({"aoOrange", quMax, quOnScreen, 1.4, every(1400 / pace, 1600 / pace),
-                  range(1100 / pace, 1300 / pace), range(900, 1000), range(1500 / pace, 2200 / pace)});
-}
-Value bananas(int quMax, double pace, int quOnScreen) {
-    return fruit({"aoBanana", quMax, quOnScreen, 2, every(3500 / pace, 4500 / pace), range(700 / pace, 900 / pace),
-                  range(1900, 3000), range(800 / pace, 1200 / pace)});
-}
-
-namespace {
-
-Value creature(std::string key, int quMax, int quOnScreen, double speed, Value spawn, const char* timer,
-               Value timing) {
-    return Value::table({
-        {"nameOfClass", std::move(key)},
-        {"quMax", quMax},
-        {"quOnScreen", quOnScreen},
-        {"speed", speed},
-        {"Params", Value::table({{"Spawn", std::move(spawn)}, {timer, std::move(timing)}})},
-    });
-}
-
-}  // namespace
-
-Value worms(int quMax, int quOnScreen, double speed, Value spawn, Value transform) {
-    return creature("CScrew", quMax, quOnScreen, speed, std::move(spawn), "Transform", std::move(transform));
-}
-
-Value flies(int quMax, int quOnScreen, double speed, Value spawn, Value attack) {
-    return creature("CFly", quMax, quOnScreen, speed, std::move(spawn), "Attack", std::move(attack));
-}
-
-Value biters(const char* look, int quMax, int quOnScreen, double speed, Value spawn, Value attack) {
-    Value e = creature(std::string("CMeenScrew") + look, quMax, quOnScreen, speed, std::move(spawn), "Attack",
-                       std::move(attack));
-    e.set("animName", look);
-    return e;
-}
-
-Value lives(Value entry, int life) {
-    entry["Params"].set("lifebar", Value::table({{"life", life}}));
-    return entry;
-}
-Value puff(Value entry) {
-    entry["Params"].set("deathAnim", Value::table({{"add_anim", 1}}));
-    return entry;
-}
-Value splits(Value entry, int quMax, int copies) {
-    entry["Params"].set("secondMode", Value::table({{"quMax", quMax}, {"spawnObjCount", copies}}));
-    return entry;
-}
-Value onlyIn(Value entry, const char* difficulty) {
-    entry.set("gameMode", difficulty);
-    return entry;
-}
-
-Value moveTo(double time, double x, double y, double rotation) {
-    return Value::table({{"time", time}, {"x", x}, {"y", y}, {"rotation", rotation}});
+std::optional<FruitTimings> pacedFruit(const std::string& look, double pace) {
+    static const struct {
+        const char* look;
+        FruitTimings at1;
+    } kUsual[] = {
+        {"aoApple", {1.6, {600, 800}, {1500, 1700}, {900, 1000}, {1800, 2800}}},
+        {"aoPear", {1.7, {900, 1100}, {1300, 1500}, {1000, 1100}, {2000, 3000}}},
+        {"aoOrange", {1.4, {1400, 1600}, {1100, 1300}, {900, 1000}, {1500, 2200}}},
+        {"aoBanana", {2, {3500, 4500}, {700, 900}, {1900, 3000}, {800, 1200}}},
+    };
+    auto faster = [pace](const Range& r) { return Range{r.minTime / pace, r.maxTime / pace}; };
+    for (const auto& u : kUsual) {
+        if (look != u.look) continue;
+        const FruitTimings& t = u.at1;
+        return FruitTimings{t.animSpeed, faster(t.spawn), faster(t.hide), t.hided, faster(t.worm)};
+    }
+    return std::nullopt;
 }
 
 Value cart(const Cart& c) {
@@ -142,13 +78,12 @@ Value cart(const Cart& c) {
                                      {"Idle2", moveTo(roll, c.x1 + dx, c.y + dy, 0)}})},
         });
     };
-    const std::string body = c.body;
-    Value main = part(body, 0, 0, 0);
+    Value main = part(c.body, 0, 0, 0);
     main.set("BGObjclass", "CBackGroundObjCart");
     return Value::table({
         {"complicated", true},
-        {"objects", Value::list({part(body + "WheelBack", -38, 32, wheelTurn), part(body + "WheelFront", 40, 32, wheelTurn),
-                                 main})},
+        {"objects", Value::list({part(c.body + "WheelBack", -38, 32, wheelTurn),
+                                 part(c.body + "WheelFront", 40, 32, wheelTurn), main})},
     });
 }
 

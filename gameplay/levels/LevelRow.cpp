@@ -7,6 +7,16 @@ namespace levels {
 
 namespace {
 
+Value spawnBlock(const Spawn& s) {
+    auto only = [](const char* flag) { return Value::table({{"minTime", 0}, {"maxTime", 0}, {flag, 1}}); };
+    switch (s.from) {
+        case Spawn::From::Fruits: return only("onlyFromFruits");
+        case Spawn::From::Worms: return only("onlyScrew");
+        case Spawn::From::Timer: break;
+    }
+    return range(s.every);
+}
+
 // The sprite set a spawn entry draws with: a fruit's or biter's look, else the worm's or
 // the fly's own.
 std::string spriteSetOf(const Value& e) {
@@ -35,23 +45,89 @@ void forEachSceneryPart(const Value& list, F&& f) {
     }
 }
 
+Value entries(const std::vector<SpawnRow>& rows) {
+    Value list = Value::table();
+    for (size_t i = 0; i < rows.size(); ++i) list.set(int(i + 1), rows[i].entry());
+    return list;
+}
+
 }  // namespace
 
-Value LevelRow::entry(const SharedTables& shared) const {
-    const Value scenery = backdrop.scenery ? backdrop.scenery() : Value::table();
+Value SpawnRow::entry() const {
+    Value e, params;
+    if (kind == Kind::Fruit) {
+        params = Value::table(
+            {{"Spawn", spawnBlock(spawn)}, {"Hide", range(hide)}, {"Hided", range(hided)}, {"Worm", range(worm)}});
+        e = Value::table({
+            {"nameOfClass", "CFruit" + look},
+            {"animName", look},
+            {"quMax", quMax},
+            {"quOnScreen", quOnScreen},
+            {"speed", 0},
+            {"animSpeed", animSpeed},
+            {"Params", params},
+        });
+    } else {
+        const char* key = kind == Kind::Worm ? "CScrew" : kind == Kind::Fly ? "CFly" : "CMeenScrew";
+        const char* timerName = kind == Kind::Worm ? "Transform" : "Attack";
+        params = Value::table({{"Spawn", spawnBlock(spawn)}, {timerName, range(timer)}});
+        e = Value::table({
+            // A biter's key names its look: it is also its damage key and a worm's target.
+            {"nameOfClass", kind == Kind::Biter ? key + look : std::string(key)},
+            {"quMax", quMax},
+            {"quOnScreen", quOnScreen},
+            {"speed", speed},
+            {"Params", params},
+        });
+        if (kind == Kind::Biter) e.set("animName", look);
+    }
+    if (lives > 1) params.set("lifebar", Value::table({{"life", lives}}));
+    if (puff) params.set("deathAnim", Value::table({{"add_anim", 1}}));
+    if (splits > 0) params.set("secondMode", Value::table({{"quMax", splits}, {"spawnObjCount", copies}}));
+    if (!only.empty()) e.set("gameMode", only);
+    return e;
+}
 
-    // Kept in the entry for the sprite sets it uses; nothing reads it.
+Value SceneryRow::entry() const {
+    if (cart) return levels::cart(*cart);
+    Value e = Value::table({{"spriteName", spriteName}, {"name", name}});
+    if (objClass) e.set("BGObjclass", *objClass);
+    e.set("x", x);
+    e.set("y", y);
+    if (idleTime) e.set("idleTime", *idleTime);
+    if (backObjType) e.set("backObjType", *backObjType);
+    if (startAnimation) e.set("startAnimation", *startAnimation);
+    if (!finishAnimation.empty()) {
+        Value seqs = Value::table();
+        for (size_t i = 0; i < finishAnimation.size(); ++i) seqs.set(int(i + 1), finishAnimation[i]);
+        e.set("finishAnimation", seqs);
+    }
+    if (actionSound) e.set("actionSound", SoundData[*actionSound]);
+    return e;
+}
+
+Value LevelRow::entry(const SharedTables& shared, const Value& music) const {
+    Value sceneryList = Value::table();
+    for (size_t i = 0; i < scenery.size(); ++i) sceneryList.set(int(i + 1), scenery[i].entry());
+    const Value enemyList = entries(enemies);
+    Value waveList;
+    if (!waves.empty()) {
+        waveList = Value::table();
+        for (size_t i = 0; i < waves.size(); ++i) waveList.set(int(i + 1), entries(waves[i]));
+    }
+
+    // The sprite sets the level uses: it decodes them under its loading cover.
     Value sets = Value::table();
-    addSetsOf(sets, enemies);
-    for (size_t i = 1; i <= survivalEnemies.length(); ++i) addSetsOf(sets, survivalEnemies[int(i)]);
+    addSetsOf(sets, enemyList);
+    for (size_t i = 1; i <= waveList.length(); ++i) addSetsOf(sets, waveList[int(i)]);
     bool lightSwitch = false;
-    forEachSceneryPart(scenery, [&](const Value& part) {
+    forEachSceneryPart(sceneryList, [&](const Value& part) {
         addSet(sets, part["spriteName"].asString());
         lightSwitch |= part["BGObjclass"].asString() == "CBackGroundObjSwitcher";
     });
 
     Value l = Value::table({
-        {"bg", backdrop.bg},
+        {"bg", bg},
         {"endScores", endScores},
         {"endFruits", endFruits},
         {"endEnemies", endEnemies},
@@ -60,17 +136,17 @@ Value LevelRow::entry(const SharedTables& shared) const {
         {"animSpeed", animSpeed},
     });
     if (timeLimit > 0) l.set("timeLimit", timeLimit);
-    l.set("music", SoundData[music]);
+    l.set("music", music);
     l.set("scores", shared.scores);
     l.set("damages", damages == Damages::withCreatures ? shared.damagesWithCreatures : shared.damagesWithoutCreatures);
     l.set("bounds", Value::table({{"top", bounds.top}, {"bottom", bounds.bottom}, {"left", bounds.left},
                                   {"right", bounds.right}}));
-    l.set("backgroundObjects", scenery);
+    l.set("backgroundObjects", sceneryList);
     l.set("Spritesets", sets);
     l.set("adPopup", Value::table({{"position", "bottomLeft"}}));
     if (!help.empty())
         l.set("OnStartScripts", Value::list({Value::table({{"type", "HelpPopup"}, {"name", help.front().name}})}));
-    l.set("enemies", enemies);
+    l.set("enemies", enemyList);
     if (!help.empty()) {
         Value cards = Value::table();
         for (size_t i = 0; i < help.size(); ++i) {
@@ -82,7 +158,7 @@ Value LevelRow::entry(const SharedTables& shared) const {
         l.set("helpPopups", cards);
     }
     if (gameMode != Normal) l.set("gameMode", int(gameMode));
-    if (!survivalEnemies.isNil()) l.set("survivalEnemies", survivalEnemies);
+    if (!waveList.isNil()) l.set("survivalEnemies", waveList);
     // The spawner makes the light and darkness overlays only for a level that asks.
     if (lightSwitch) l.set("additionalData", Value::table({{"BGswitcher", true}}));
     return l;

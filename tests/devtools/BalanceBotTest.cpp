@@ -11,6 +11,7 @@
 #include "devtools/balance/Profile.h"
 #include "devtools/balance/Table.h"
 #include "engine/Display.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ TEST(BalanceBot, TapsAToughOneAgainOnlyOnceTheLastTapHasTold) {
 
 // With charges in store, a quick player reaches for the weapons in a crowded level.
 TEST(BalanceBot, UsesWeaponsThatHaveCharges) {
+    ASSERT_TRUE(GameHarness::LoadShippedLevels());
     int crowded = 0;
     for (const balance::LevelInfo& l : balance::ShippedLevels())
         if (l.mode == 1) crowded = l.number;

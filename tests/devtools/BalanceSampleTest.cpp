@@ -8,6 +8,7 @@
 
 #include "devtools/balance/LevelRun.h"
 #include "devtools/balance/Table.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ using balance::RunSpec;
 constexpr unsigned kSeeds[] = {1, 2};
 
 std::vector<int> levelNumbers() {
+    GameHarness::LoadShippedLevels();
     std::vector<int> out;
     for (const balance::LevelInfo& l : balance::ShippedLevels()) out.push_back(l.number);
     return out;

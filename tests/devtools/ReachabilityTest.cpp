@@ -6,6 +6,7 @@
 
 #include "devtools/balance/Reachability.h"
 #include "gameplay/LevelData.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ TEST(Reachability, AHealthLevelNeedsStrikersThatKeepComing) {
 }
 
 TEST(Reachability, EveryShippedGoalCanBeMet) {
+    ASSERT_TRUE(GameHarness::LoadShippedLevels());
     for (const Shortfall& s : balance::CheckTable(getLevelData())) ADD_FAILURE() << balance::Describe(s);
 }
 

@@ -107,7 +107,10 @@ TEST_F(AppTest, OptionsTheGameCannotTakeAreAClearErrorWithStatusTwo) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     auto boot = [&](eng::Engine&, const eng::Options&) { booted = true; };
-    auto check = [](const eng::Options& o) { return o.level > 5 ? std::string("--level wants 1 to 5") : ""; };
+    auto check = [](const eng::Options& o, std::string& error) {
+        if (o.level > 5) error = "--level wants 1 to 5";
+        return o.level <= 5;
+    };
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(eng::runApp(static_cast<int>(args.size()), argv.data(), boot, check), 2);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "pomvale: --level wants 1 to 5\n");

@@ -62,7 +62,9 @@ TEST_F(AudioManagerTest, SoundSwitchOffSilencesEffectsButNotThePreload) {
 }
 
 TEST_F(AudioManagerTest, MusicKeepsTheFirstChannelAndPlaysAtItsSpeed) {
-    Value level = SoundData["Level5"];
+    // The level files give each level's music its speed.
+    SetLevelMusic({1, 1.35});
+    Value level = SoundData["Level2"];
     g_AudioManager->playMusic(level["name"], -1, float(level["volume"].asNumber()),
                               float(level["musicSpeed"].asNumber()));
     // Something else takes a channel; the next music must still use the first one.
@@ -79,6 +81,13 @@ TEST_F(AudioManagerTest, MusicKeepsTheFirstChannelAndPlaysAtItsSpeed) {
     ASSERT_GE(pitches.size(), 1u);
     EXPECT_FLOAT_EQ(pitches[0].value, 1.35f);
     EXPECT_FLOAT_EQ(volumes[0].value, 0.5f);
+    // Fewer levels read later leave no music behind for the ones gone.
+    SetLevelMusic({1});
+    EXPECT_TRUE(SoundData["Level1"].isTable());
+    EXPECT_TRUE(SoundData["Level2"].isNil());
+    MakeSoundData();
+    EXPECT_TRUE(SoundData["Level2"].isNil());
+    SetLevelMusic({});
 }
 
 TEST_F(AudioManagerTest, MusicSwitchOffStopsNothingThatPlays) {

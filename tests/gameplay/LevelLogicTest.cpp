@@ -4,11 +4,14 @@
 
 #include <random>
 
+#include "gameplay/Kill.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LevelRecord.h"
 #include "gameplay/MathRandom.h"
+#include "tests/support/game/GameHarness.h"
 
 TEST(LevelData, EveryCallGivesASeparateListOfEqualValue) {
+    ASSERT_TRUE(GameHarness::LoadShippedLevels());
     Value a = getLevelData();
     Value b = getLevelData();
     ASSERT_GE(a.length(), 1u);
@@ -23,6 +26,7 @@ TEST(LevelData, EveryCallGivesASeparateListOfEqualValue) {
 }
 
 TEST(LevelData, LevelOneAsTheGameShipsIt) {
+    ASSERT_TRUE(GameHarness::LoadShippedLevels());
     Value l = getLevelData()[1];
     EXPECT_EQ(l["bg"].asString(), "Background1");
     EXPECT_EQ(l["endFruits"].asInt(), 25);
@@ -79,12 +83,21 @@ TEST(LevelRecord, WinBooksWholeMillisecondsAndTenths) {
 }
 
 TEST(LevelRecord, KillKindsBookTheirItems) {
-    struct Case { const char* kind; const char* item; };
-    for (const Case c : {Case{"CFruit", "Fruits"}, Case{"CFruit2", "Fruits"}, Case{"CScrew", "Worms"},
-                         Case{"CMeenScrew2", "Worms"}, Case{"CFly", "Worms"}, Case{"CFly2", "Worms"},
-                         Case{"CBullet", "Bullets"}, Case{"CBackGroundObj", "BGObj"},
-                         Case{"CBackGroundObjSwitcher", ""}, Case{"CNpc", ""}})
-        EXPECT_EQ(LevelRecord::ItemForKill(c.kind), c.item) << c.kind;
+    // A score-table key names the kind and whether the kill was a split copy.
+    struct Case { const char* key; const char* item; bool copy; };
+    for (const Case c : {Case{"CFruit", "Fruits", false}, Case{"CFruit2", "Fruits", true},
+                         Case{"CScrew", "Worms", false}, Case{"CMeenScrew2", "Worms", true},
+                         Case{"CFly", "Worms", false}, Case{"CFly2", "Worms", true},
+                         Case{"CBullet", "Bullets", false}, Case{"CBackGroundObj", "BGObj", false},
+                         Case{"CBackGroundObjSwitcher", "", false}, Case{"CNpc", "", false}}) {
+        const Kill k = Kill::Named(c.key, "");
+        EXPECT_EQ(k.kind ? std::string(k.kind->item) : "", c.item) << c.key;
+        EXPECT_EQ(k.copy, c.copy) << c.key;
+        EXPECT_EQ(k.scoreKey(), k.kind ? c.key : "") << c.key;
+    }
+    // An object reports its class; a split copy scores under the copy key.
+    EXPECT_EQ((Kill{KillKind::Of("CFly"), "aoFly", true}).scoreKey(), "CFly2");
+    EXPECT_EQ(KillKind::Of("CBackGroundObjCart"), nullptr);
 }
 
 TEST(LevelRecord, BestRecordRule) {

@@ -255,6 +255,39 @@ TEST_F(LevelFixture, TheFirstOutcomeOfALevelIsFinal) {
     EXPECT_TRUE(game->load(CurrentResultsFileName())[1].isNil());
 }
 
+// The level knows which level it is from the gameplay state's choice: the end screen's
+// number, whether a next level exists, and the key of the stored record all come from it.
+TEST_F(LevelFixture, ALevelEndsUnderItsOwnNumber) {
+    const int last = int(gameplay()->levels.length());
+    struct Case { int lvl; bool next; };
+    for (const Case c : {Case{2, true}, Case{last, false}}) {
+        SCOPED_TRACE(c.lvl);
+        enterAndStart(c.lvl);
+        EXPECT_EQ(level()->context().lvl, c.lvl);
+        EXPECT_EQ(level()->context().count, last);
+        level()->LevelComplete();
+        EXPECT_EQ(level()->endParams["lvl"].asInt(), c.lvl);
+        EXPECT_EQ(level()->endParams["enableNext"].isTrue(), c.next);
+        EXPECT_EQ(level()->endParams["enableNext"].isNil(), !c.next);
+        EXPECT_TRUE(game->load(CurrentResultsFileName())[c.lvl]["Passed"].asBool());
+        gsMgr->SetState("MainMenu");
+        game->step();
+    }
+}
+
+// Objects report kills on the level's channel; once the level is gone a report reaches nobody.
+TEST_F(LevelFixture, AKillReportedAfterTheLevelWentReachesNobody) {
+    enterAndStart();
+    const KillChannel kills = level()->kills;
+    reportKill(kills, {KillKind::Of("CFruit"), "aoApple", false});
+    EXPECT_EQ(level()->recordsTable["Fruits"]["scores"].asNumber(), 210);
+    gsMgr->SetState("MainMenu");
+    game->step();
+    ASSERT_EQ(level(), nullptr);
+    EXPECT_TRUE(kills.expired());
+    reportKill(kills, {KillKind::Of("CFruit"), "aoApple", false});
+}
+
 TEST_F(LevelFixture, GodModeKeepsTheHealthAndGivesItBack) {
     enterAndStart();
     level()->GodMode(true);

@@ -12,6 +12,7 @@
 
 #include "frame/SoundData.h"
 #include "gameplay/LevelData.h"
+#include "tests/support/game/GameHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +69,7 @@ std::vector<std::string> spriteSetsOf(const Value& e) {
 class LevelTable : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        GameHarness::LoadShippedLevels();
         MakeSoundData();
         pictures = manifestPictures();
     }
@@ -78,8 +80,11 @@ protected:
 TEST_F(LevelTable, ManifestIsInstalled) { ASSERT_FALSE(pictures.empty()) << "run the assets target"; }
 
 TEST_F(LevelTable, EveryLevelHasItsPicturesMusicAndNumbers) {
-    // The sound table holds a music for each of thirty levels.
-    ASSERT_EQ(levels.length(), 30u);
+    // One level for each file of the installed level folder.
+    size_t files = 0;
+    for (const auto& f : fs::directory_iterator(kRes / "levels")) files += f.path().extension() == ".toml";
+    ASSERT_GT(files, 0u);
+    ASSERT_EQ(levels.length(), files);
     for (size_t n = 1; n <= levels.length(); ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         const Value l = levels[int(n)];

@@ -1,7 +1,6 @@
 // The families of sprite sets. A new family (say the scenery of another backdrop, in
 // Scenery<Backdrop>.cpp) is an add function declared in SetDef.h, a line here and its file
-// in CMakeLists.txt; its objects are placed in the level by the backdrop's file in
-// gameplay/levels/.
+// in CMakeLists.txt; its objects are placed in a level by the level's file in data/levels/.
 #include "SetDef.h"
 
 namespace animgen {

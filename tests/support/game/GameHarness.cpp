@@ -21,6 +21,7 @@
 #include "frame/MainConfig.h"
 #include "frame/Serializer.h"
 #include "frame/Startup.h"
+#include "gameplay/LevelData.h"
 #include "src/Game.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +104,17 @@ GameHarness::~GameHarness() {
     }
 }
 
+std::string GameHarness::ShippedLevelFolder() { return std::string(POMVALE_TEST_RES_DIR) + "/levels"; }
+
+bool GameHarness::LoadShippedLevels() {
+    std::string error;
+    if (LevelsLoaded() || LoadLevels(ShippedLevelFolder(), error)) return true;
+    ADD_FAILURE() << error;
+    return false;
+}
+
 void GameHarness::boot() {
+    LoadShippedLevels();
     // The engine's own lines (refused files, missing pictures) too.
     eng::setLogSink([this](const std::string& line) {
         log_.push_back(line);

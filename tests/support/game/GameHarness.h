@@ -52,6 +52,12 @@ public:
     // A second run: shuts the game down and boots it again on the same documents folder.
     void restart();
 
+    // The build's own levels, for tests that read the level table without booting the game
+    // (a harness boots with them, unless levels were read before). A level file that does
+    // not read fails the test here.
+    static std::string ShippedLevelFolder();
+    static bool LoadShippedLevels();
+
     eng::Engine& engine();
     const std::string& documentsDir() const { return docs_; }
 
