@@ -6,16 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Limits.h"
+
 struct SDL_Surface;
 
 namespace eng {
-
-// Twice the largest picture the game ships (a 2048 by 2048 sprite sheet at scale 2) each
-// way, and twice its pixels.
-inline constexpr int kMaxPictureSide = 4096;
-inline constexpr long kMaxPicturePixels = 2L * 2048 * 2048;
-// A picture file larger than this is not one of the game's (they are at most about 1 MB).
-inline constexpr std::size_t kMaxPictureFileBytes = 32u << 20;
 
 struct PictureHeader {
     enum class Format { Png, Jpeg } format = Format::Png;

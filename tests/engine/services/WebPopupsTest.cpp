@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/FontCache.h"
 #include "engine/WebPopups.h"
 #include "engine/services/PagePanel.h"
 #include "engine/services/PanelWebPopups.h"
@@ -261,6 +262,33 @@ TEST_F(PagePanelTest, APageThatBringsNoLookGetsTheOneGiven) {
     for (auto* o : h_.findByKind(eng::DisplayObject::Kind::Image)) paths.push_back(static_cast<eng::Image*>(o)->path());
     // A picture from afar is not fetched: the look's stands in; the look's button lies under the link.
     EXPECT_EQ(paths, (std::vector<std::string>{"pics/cup.png", "pics/icon.png"}));
+}
+
+// A page's paragraph may be as long as a page may be: laying it out measures a few times
+// what is shown (the fitting start of each row), never the whole text over and over.
+TEST_F(PagePanelTest, AParagraphOfAnyLengthIsMeasuredOnlyAboutAsFarAsItIsShown) {
+    struct Case {
+        const char* what;
+        std::string unit;
+    } cases[] = {{"ampersands", "&"}, {"short words", "ab "}, {"one long word", "w"}};
+    for (const Case& c : cases)
+        for (const eng::Bounds box : {eng::Bounds{10, 275, 370, 320}, eng::Bounds{0, 29, 480, 360}})
+            for (size_t n : {2000, 8000}) {
+                SCOPED_TRACE(std::string(c.what) + " in a box of height " + std::to_string(box.height()) + ", " +
+                             std::to_string(n) + " characters");
+                std::string text;
+                while (text.size() < n) text += c.unit;
+                const size_t before = h_.engine().fonts().measuredBytes();
+                openPage("<title>Pomvale</title><p>" + text + "</p><a href='x'>" + text + "</a>", box);
+                EXPECT_LT(h_.engine().fonts().measuredBytes() - before, 16000u);
+                // What is shown is cut to the box, with an ellipsis.
+                bool cut = false;
+                for (eng::Text* t : h_.textsContaining(c.unit.substr(0, 1))) {
+                    EXPECT_TRUE(inside(t->contentBounds(), box)) << t->text().substr(0, 40);
+                    cut = cut || t->text().find("\xE2\x80\xA6") != std::string::npos;
+                }
+                EXPECT_TRUE(cut);
+            }
 }
 
 TEST_F(WebPopupsTest, AnAddressTheHookRefusesIsNotLoaded) {
