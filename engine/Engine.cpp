@@ -81,17 +81,15 @@ private:
 };
 
 bool safeToOpen(const std::string& url) {
-    // Only a URL with a scheme goes to the desktop's opener, never something it could take
-    // for one of its options.
-    if (url.empty() || url.front() == '-') return false;
+    // Only a web address goes to the desktop's opener: it would open a local file, a share or
+    // a program's own scheme as readily, and take a leading '-' for one of its options.
     const size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    for (size_t i = 0; i < colon; ++i) {
-        const char c = url[i];
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) return false;
-    }
+    if (colon == std::string::npos || url.compare(colon, 3, "://") != 0 || url.size() <= colon + 3) return false;
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
     for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     return true;
 }
 
@@ -391,21 +389,22 @@ void Engine::unregisterSprite(Sprite* s) {
     }
 }
 
-void Engine::openURL(const std::string& url) {
-    openedURLs_.push_back(url);
-    if (cfg_.headless) return;
+bool Engine::openURL(const std::string& url) {
     if (!safeToOpen(url)) {
-        logLine("not opening \"" + url + "\": not an address");
-        return;
+        logLine("not opening \"" + url + "\": not a web address");
+        return false;
     }
+    openedURLs_.push_back(url);
+    if (cfg_.headless) return true;
     // Started without a shell: the address is one argument and nothing else.
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     pid_t pid = 0;
     if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         logLine("cannot start xdg-open for " + url);
-        return;
+        return false;
     }
     impl_->children.push_back(pid);
+    return true;
 }
 
 void Engine::post(std::function<void()> fn) {

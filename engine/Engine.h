@@ -133,7 +133,9 @@ public:
     void seed(unsigned s) { rng_.seed(s); }
 
     // Device services.
-    void openURL(const std::string& url);       // outside the game; recorded in headless
+    // Outside the game (recorded in headless): only http and https addresses; answers
+    // whether it was handed on.
+    bool openURL(const std::string& url);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

@@ -229,7 +229,8 @@ void openPostingPage(const std::string& url, ScoreNetwork network, IScoreScreen&
     eng::WebPopupOptions opts;
     opts.look = GamePageLook();
     // The page signs in and posts by itself; it reports only by asking for a marker address.
-    opts.urlRequest = [visit = screen.scoreVisit(), target](const std::string& asked) {
+    opts.urlRequest = [visit = screen.scoreVisit(), target](const eng::WebPopupRequest& request) {
+        const std::string& asked = request.url;
         const bool ok = asked.find(kPageOk) != std::string::npos;
         if (!ok && asked.find(kPageError) == std::string::npos) return true;
         eng::Engine& engine = eng::engine();

@@ -1,6 +1,5 @@
 #include "screens/CGS_MoreGames.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/Engine.h"
@@ -18,19 +17,6 @@
 namespace {
 
 Value catalogue() { return MGU ? MGU->MoreGamesSettings : Value(); }
-
-// The address comes from the catalogue server and goes to the platform's opener: only web
-// and store pages, never a local file or a script.
-bool IsOpenableAddress(const std::string& url) {
-    std::string scheme;
-    for (char c : url) {
-        if (c == ':') break;
-        scheme += char(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const char* ok : {"http", "https", "market", "itms-apps", "itms"})
-        if (scheme == ok && url.size() > scheme.size()) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -142,8 +128,9 @@ void CGS_MoreGames::onEnded(const eng::TouchEvent& e) {
         if (!InBand(i, e.x, e.y)) continue;
         const Value url = list[i]["url"];
         if (!url.isString()) continue;
-        if (IsOpenableAddress(url.asString())) eng::engine().openURL(url.asString());
-        else print("Not opening the catalogue address " + url.asString(), PrintTypes::warning);
+        // The address comes from the catalogue server: the opener takes web pages only.
+        if (!eng::engine().openURL(url.asString()))
+            print("Not opening the catalogue address " + url.asString(), PrintTypes::warning);
     }
 }
 
