@@ -17,8 +17,9 @@ struct PictureHeader {
     int width = 0, height = 0;
 };
 
-// The header of a PNG or JPEG picture when its declared size is within the limits; otherwise
-// false, with `why` saying what is wrong (another format, a broken header, too large).
+// The header of a PNG or JPEG picture when its declared size is within the limits (and a
+// JPEG's scans too); otherwise false, with `why` saying what is wrong (another format, a
+// broken header, too large, too many scans to decode in a moment).
 bool checkPictureHeader(std::string_view bytes, PictureHeader& header, std::string& why);
 
 // Decodes a picture from its file's bytes once its header has passed the check, with the
