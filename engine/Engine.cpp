@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -336,6 +337,8 @@ void Engine::stepFrameAt(double runMs) {
     impl_->running.swap(impl_->posted);
     for (auto& fn : impl_->running) fn();
     impl_->running.clear();
+    // Last, so that a picture asked for by anything before is on its way (headless: here).
+    if (textures_) textures_->pump(cfg_.headless);
 
     // 7
     if (!cfg_.headless && renderer_) {
@@ -451,6 +454,18 @@ std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Base bas
     auto img = std::make_shared<Image>(std::move(tex), w, h);
     parentOr(parent).insert(img);
     return img;
+}
+
+std::shared_ptr<void> newOutsideImageRect(const std::string& path, float w, float h,
+                                          std::function<void(std::shared_ptr<Image>)> ready) {
+    Engine& e = Engine::current();
+    const int pw = static_cast<int>(std::ceil(w / e.contentScaleX())), ph = static_cast<int>(std::ceil(h / e.contentScaleY()));
+    return e.textures().requestOutside(path, pw, ph, [w, h, ready = std::move(ready)](std::shared_ptr<Texture> tex) {
+        if (!ready) return;
+        if (!tex) return ready(nullptr);
+        uploadNow(tex);
+        ready(std::make_shared<Image>(std::move(tex), w, h));
+    });
 }
 
 std::shared_ptr<Rect> newRect(Group* parent, float left, float top, float w, float h) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/Limits.h"
 #include "engine/Web.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
@@ -111,6 +112,17 @@ std::vector<Value> MoreGamesUploader::ParseAnswer(const std::string& body) {
 }
 
 void MoreGamesUploader::saveList() const { Save(kFileName, MoreGamesSettings); }
+
+void MoreGamesUploader::saveListSoon() {
+    // Downloads end in bursts: one save at the end of the frame takes them all, where a save
+    // each (a write to the disk and a wait for it) would hold the frame up.
+    if (saveDue_) return;
+    saveDue_ = true;
+    eng::engine().post(life_.guard([this] {
+        saveDue_ = false;
+        saveList();
+    }));
+}
 
 void MoreGamesUploader::Load() {
     Value stored = eng::engine().files().exists(eng::Base::Documents, kFileName) ? ::Load(kFileName) : Value();
@@ -248,6 +260,8 @@ void MoreGamesUploader::UploadPictures() {
         record.set("needToBeDownloaded", false);
         const int index = static_cast<int>(i);
         const Value from = record["pictureUrl"];
+        eng::WebOptions opts;
+        opts.maxBytes = eng::kMaxDownloadedPictureBytes;
         web.download(from.isNil() ? std::string() : from.toString(), name,
                      life_.guard([this, record, index](const eng::WebReply& reply) {
                          if (reply.isError) {
@@ -255,8 +269,9 @@ void MoreGamesUploader::UploadPictures() {
                              return;
                          }
                          record.set("needToBeDownloaded", false);
-                         saveList();
+                         saveListSoon();
                          if (auto onPicture = onPicture_) onPicture(index);
-                     }));
+                     }),
+                     opts);
     }
 }

@@ -82,11 +82,8 @@ inline std::string progressiveJpeg(unsigned w, unsigned h, int acScans) {
     return out + std::string("\xFF\xD9", 2);
 }
 
-// A real w by h picture, encoded as PNG (or JPEG), in one colour.
-inline std::string encoded(int w, int h, bool jpeg = false) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return {};
-    SDL_FillRect(s, nullptr, 0xFF3366AAu);
+// A surface encoded as PNG (or JPEG).
+inline std::string encodedSurface(SDL_Surface* s, bool jpeg = false) {
     std::string out;
     SDL_RWops* rw = SDL_AllocRW();
     struct Sink { std::string* out; };
@@ -102,8 +99,17 @@ inline std::string encoded(int w, int h, bool jpeg = false) {
         return 0;
     };
     const int rc = jpeg ? IMG_SaveJPG_RW(s, rw, 1, 90) : IMG_SavePNG_RW(s, rw, 1);
-    SDL_FreeSurface(s);
     return rc == 0 ? out : std::string();
+}
+
+// A real w by h picture, encoded as PNG (or JPEG), in one colour.
+inline std::string encoded(int w, int h, bool jpeg = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    SDL_FillRect(s, nullptr, 0xFF3366AAu);
+    std::string out = encodedSurface(s, jpeg);
+    SDL_FreeSurface(s);
+    return out;
 }
 
 }  // namespace picture_test
