@@ -164,8 +164,17 @@ void MoreGamesUploader::UploadData(ListCallback onList, PictureCallback onPictur
         life_.guard([this](const eng::WebReply& reply) {
             // An error page is no catalogue: read as one it would empty the list.
             const bool failed = reply.isError || reply.status < 200 || reply.status >= 300;
-            if (failed) print("more games: the catalogue request failed: " +
-                              (reply.isError ? reply.error : "HTTP status " + std::to_string(reply.status)));
+            // No server at the address is how a build without one runs: said once a run, and
+            // no warning; anything else is a fault of the server's.
+            if (failed && reply.unreachable && !toldNoServer_) {
+                toldNoServer_ = true;
+                print("more games: no catalogue server answers (" + reply.error + "); the stored list is shown",
+                      PrintTypes::info);
+            } else if (failed && !reply.unreachable) {
+                print("more games: the catalogue request failed: " +
+                          (reply.isError ? reply.error : "HTTP status " + std::to_string(reply.status)),
+                      PrintTypes::warning);
+            }
             onAnswer(failed ? nullptr : &reply.body);
         }),
         opts);

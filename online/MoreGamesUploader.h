@@ -64,6 +64,7 @@ private:
 
     bool underWay_ = false;
     bool saveDue_ = false;
+    bool toldNoServer_ = false;
     ListCallback onList_;
     PictureCallback onPicture_;
     eng::Lifetime life_;
