@@ -459,7 +459,8 @@ std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Base bas
 std::shared_ptr<void> newOutsideImageRect(const std::string& path, float w, float h,
                                           std::function<void(std::shared_ptr<Image>)> ready) {
     Engine& e = Engine::current();
-    const int pw = static_cast<int>(std::ceil(w / e.contentScaleX())), ph = static_cast<int>(std::ceil(h / e.contentScaleY()));
+    const int pw = static_cast<int>(std::ceil(w / e.contentScaleX()));
+    const int ph = static_cast<int>(std::ceil(h / e.contentScaleY()));
     return e.textures().requestOutside(path, pw, ph, [w, h, ready = std::move(ready)](std::shared_ptr<Texture> tex) {
         if (!ready) return;
         if (!tex) return ready(nullptr);

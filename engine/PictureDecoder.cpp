@@ -21,7 +21,8 @@ bool readRow(SDL_Surface* s, int y, std::vector<std::uint32_t>& out) {
         const SDL_Palette* p = s->format->palette;
         for (int x = 0; x < s->w; ++x) {
             const SDL_Color c = src[x] < p->ncolors ? p->colors[src[x]] : SDL_Color{0, 0, 0, 0};
-            out[static_cast<size_t>(x)] = std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+            out[static_cast<size_t>(x)] =
+                std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
         }
         return true;
     }

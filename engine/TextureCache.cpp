@@ -69,7 +69,8 @@ void TextureCache::startNextOutside() {
         std::erase_if(outside_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
         const std::size_t most = static_cast<std::size_t>(next->maxW) * static_cast<std::size_t>(next->maxH) * 4;
         if (outsideBytes() + most > kOutsidePicturesBudget) {
-            refuse("over the " + std::to_string(kOutsidePicturesBudget >> 20) + " MB that pictures from outside may take");
+            refuse("over the " + std::to_string(kOutsidePicturesBudget >> 20) +
+                   " MiB that pictures from outside may take");
             continue;
         }
         // Read here, one file at a time: only the file being decoded is ever held.

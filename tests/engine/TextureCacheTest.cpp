@@ -145,7 +145,7 @@ TEST_F(OutsidePictures, PastTheirBudgetAreRefusedUntilOthersGo) {
     h_.step();
     for (size_t i = 0; i < fit; ++i) EXPECT_NE(**kept[i].answer, nullptr) << i;
     EXPECT_EQ(**kept[fit].answer, nullptr);
-    EXPECT_TRUE(logged("big.png: over the 64 MB that pictures from outside may take"));
+    EXPECT_TRUE(logged("big.png: over the 64 MiB that pictures from outside may take"));
     EXPECT_LE(h_.engine().textures().outsideBytes(), kOutsidePicturesBudget);
 
     kept.front().answer->reset();
