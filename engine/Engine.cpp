@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -82,17 +83,15 @@ private:
 };
 
 bool safeToOpen(const std::string& url) {
-    // Only a URL with a scheme goes to the desktop's opener, never something it could take
-    // for one of its options.
-    if (url.empty() || url.front() == '-') return false;
+    // Only a web address goes to the desktop's opener: it would open a local file, a share or
+    // a program's own scheme as readily, and take a leading '-' for one of its options.
     const size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    for (size_t i = 0; i < colon; ++i) {
-        const char c = url[i];
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) return false;
-    }
+    if (colon == std::string::npos || url.compare(colon, 3, "://") != 0 || url.size() <= colon + 3) return false;
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") return false;
     for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     return true;
 }
 
@@ -339,6 +338,8 @@ void Engine::stepFrameAt(double runMs) {
     impl_->running.swap(impl_->posted);
     for (auto& fn : impl_->running) fn();
     impl_->running.clear();
+    // Last, so that a picture asked for by anything before is on its way (headless: here).
+    if (textures_) textures_->pump(cfg_.headless);
 
     // 7
     if (!cfg_.headless && renderer_) {
@@ -392,21 +393,22 @@ void Engine::unregisterSprite(Sprite* s) {
     }
 }
 
-void Engine::openURL(const std::string& url) {
-    openedURLs_.push_back(url);
-    if (cfg_.headless) return;
+bool Engine::openURL(const std::string& url) {
     if (!safeToOpen(url)) {
-        logLine("not opening \"" + url + "\": not an address");
-        return;
+        logLine("not opening \"" + url + "\": not a web address");
+        return false;
     }
+    openedURLs_.push_back(url);
+    if (cfg_.headless) return true;
     // Started without a shell: the address is one argument and nothing else.
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     pid_t pid = 0;
     if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         logLine("cannot start xdg-open for " + url);
-        return;
+        return false;
     }
     impl_->children.push_back(pid);
+    return true;
 }
 
 void Engine::post(std::function<void()> fn) {
@@ -453,6 +455,19 @@ std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Base bas
     auto img = std::make_shared<Image>(std::move(tex), w, h);
     parentOr(parent).insert(img);
     return img;
+}
+
+std::shared_ptr<void> newOutsideImageRect(const std::string& path, float w, float h,
+                                          std::function<void(std::shared_ptr<Image>)> ready) {
+    Engine& e = Engine::current();
+    const int pw = static_cast<int>(std::ceil(w / e.contentScaleX()));
+    const int ph = static_cast<int>(std::ceil(h / e.contentScaleY()));
+    return e.textures().requestOutside(path, pw, ph, [w, h, ready = std::move(ready)](std::shared_ptr<Texture> tex) {
+        if (!ready) return;
+        if (!tex) return ready(nullptr);
+        uploadNow(tex);
+        ready(std::make_shared<Image>(std::move(tex), w, h));
+    });
 }
 
 std::shared_ptr<Rect> newRect(Group* parent, float left, float top, float w, float h) {

@@ -10,7 +10,8 @@
 //   4. tweens
 //   5. sprites advance and send their events
 //   6. web replies and service callbacks that arrived meanwhile (headless: the frame first
-//      waits until every transfer in flight has ended, so their replies all land here)
+//      waits until every transfer in flight has ended, so their replies all land here); then
+//      the pictures from outside decoded meanwhile (headless: every one asked for so far)
 //   7. drawing (headless: only when a screenshot is asked for)
 #include <functional>
 #include <memory>
@@ -133,7 +134,9 @@ public:
     void seed(unsigned s) { rng_.seed(s); }
 
     // Device services.
-    void openURL(const std::string& url);       // outside the game; recorded in headless
+    // Outside the game (recorded in headless): only http and https addresses; answers
+    // whether it was handed on.
+    bool openURL(const std::string& url);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -185,6 +188,12 @@ std::shared_ptr<Image> newImageRect(Group* parent, const std::string& path, floa
                                     Base base = Base::Resource);
 // At its natural size: one point per pixel.
 std::shared_ptr<Image> newImage(Group* parent, const std::string& path, Base base = Base::Resource);
+// A picture from outside the game (a file of the documents folder that a server sent), to be
+// shown at w by h points: decoded away from the frame loop at the pixels those cover on the
+// screen (TextureCache::requestOutside). `ready` gets the image, in no group yet, or nothing
+// when the picture is missing or refused; dropping the answer drops the request.
+std::shared_ptr<void> newOutsideImageRect(const std::string& path, float w, float h,
+                                          std::function<void(std::shared_ptr<Image>)> ready);
 // Top-left corner at (left, top); reference point at the centre.
 std::shared_ptr<Rect> newRect(Group* parent, float left, float top, float w, float h);
 // Top-left corner of the text at (left, top); reference point at the centre.

@@ -107,6 +107,7 @@ TTF_Font* FontCache::get(const std::string& name, int pixelSize) {
 bool FontCache::measure(const std::string& name, int pixelSize, const std::string& text, int& w, int& h) {
     TTF_Font* f = get(name, pixelSize);
     if (!f) return false;
+    measuredBytes_ += text.size();
     const auto lines = splitLines(text);
     w = 0;
     for (const auto& l : lines) {

@@ -42,6 +42,32 @@ bool readPng(std::string_view b, PictureHeader& h, std::string& why) {
     return true;
 }
 
+// Scans from `at` on (segments by length, each scan's coded data up to the next marker),
+// counted only as far as one past `limit`: each costs the decoder a pass over the picture.
+int countScans(std::string_view b, size_t at, int limit) {
+    int scans = 0;
+    while (at + 4 <= b.size() && scans <= limit) {
+        if (std::uint8_t(b[at]) != 0xFF) return scans;
+        const std::uint8_t marker = std::uint8_t(b[at + 1]);
+        if (marker == 0xD9) return scans;
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        at += 2 + be16(b, at + 2);
+        if (marker != 0xDA) continue;
+        ++scans;
+        // Coded data: a 0xFF in it is followed by 0 (a stuffed byte) or a restart marker.
+        for (;; ++at) {
+            at = b.find('\xFF', at);
+            if (at == std::string_view::npos || at + 1 >= b.size()) return scans;
+            const std::uint8_t next = std::uint8_t(b[at + 1]);
+            if (next != 0 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7)) break;
+        }
+    }
+    return scans;
+}
+
 // The frame header (SOFn) gives the size; the segments before it are passed over by length.
 bool readJpeg(std::string_view b, PictureHeader& h, std::string& why) {
     size_t at = 2;
@@ -66,6 +92,10 @@ bool readJpeg(std::string_view b, PictureHeader& h, std::string& why) {
             if (width == 0 || height == 0) break;
             if (!withinLimits(width, height)) {
                 why = tooLarge(width, height);
+                return false;
+            }
+            if (countScans(b, at + 2 + len, kMaxJpegScans) > kMaxJpegScans) {
+                why = "has more than " + std::to_string(kMaxJpegScans) + " scans, more than a picture may have";
                 return false;
             }
             h = {PictureHeader::Format::Jpeg, int(width), int(height)};

@@ -6,24 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Limits.h"
+
 struct SDL_Surface;
 
 namespace eng {
-
-// Twice the largest picture the game ships (a 2048 by 2048 sprite sheet at scale 2) each
-// way, and twice its pixels.
-inline constexpr int kMaxPictureSide = 4096;
-inline constexpr long kMaxPicturePixels = 2L * 2048 * 2048;
-// A picture file larger than this is not one of the game's (they are at most about 1 MB).
-inline constexpr std::size_t kMaxPictureFileBytes = 32u << 20;
 
 struct PictureHeader {
     enum class Format { Png, Jpeg } format = Format::Png;
     int width = 0, height = 0;
 };
 
-// The header of a PNG or JPEG picture when its declared size is within the limits; otherwise
-// false, with `why` saying what is wrong (another format, a broken header, too large).
+// The header of a PNG or JPEG picture when its declared size is within the limits (and a
+// JPEG's scans too); otherwise false, with `why` saying what is wrong (another format, a
+// broken header, too large, too many scans to decode in a moment).
 bool checkPictureHeader(std::string_view bytes, PictureHeader& header, std::string& why);
 
 // Decodes a picture from its file's bytes once its header has passed the check, with the

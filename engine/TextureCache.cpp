@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Limits.h"
 #include "engine/Log.h"
 #include "engine/PictureCheck.h"
 #include "engine/Texture.h"
@@ -31,11 +32,77 @@ SDL_Surface* TextureCache::load(const std::string& key, const std::string& path,
     std::string why = "missing";
     auto bytes = files_.read(base, path, kMaxPictureFileBytes);
     SDL_Surface* loaded = bytes ? decodePicture(*bytes, why) : nullptr;
-    if (!loaded && !reported_[key]) {
-        reported_[key] = true;
-        logLine("picture " + path + ": " + why);
-    }
+    if (!loaded) reportOnce(key, "picture " + path + ": " + why);
     return loaded;
+}
+
+void TextureCache::reportOnce(const std::string& key, const std::string& line) {
+    if (reported_[key]) return;
+    reported_[key] = true;
+    logLine(line);
+}
+
+TextureCache::Request TextureCache::requestOutside(const std::string& path, int maxW, int maxH,
+                                                   std::function<void(std::shared_ptr<Texture>)> ready) {
+    auto request = std::make_shared<Outside>(Outside{path, std::max(maxW, 1), std::max(maxH, 1), std::move(ready)});
+    outsideQueue_.push_back(request);
+    return request;
+}
+
+std::size_t TextureCache::outsideBytes() const {
+    std::size_t n = 0;
+    for (const auto& w : outside_)
+        if (auto t = w.lock()) n += t->bytes();
+    return n;
+}
+
+void TextureCache::startNextOutside() {
+    while (!decoder_.busy() && !outsideQueue_.empty()) {
+        std::shared_ptr<Outside> next = outsideQueue_.front().lock();
+        outsideQueue_.pop_front();
+        if (!next) continue;  // nobody waits for it any more
+        const std::string key = "doc:" + next->path;
+        auto refuse = [&](const std::string& why) {
+            reportOnce(key, "picture " + next->path + ": " + why);
+            if (next->ready) next->ready(nullptr);
+        };
+        std::erase_if(outside_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+        const std::size_t most = static_cast<std::size_t>(next->maxW) * static_cast<std::size_t>(next->maxH) * 4;
+        if (outsideBytes() + most > kOutsidePicturesBudget) {
+            refuse("over the " + std::to_string(kOutsidePicturesBudget >> 20) +
+                   " MiB that pictures from outside may take");
+            continue;
+        }
+        // Read here, one file at a time: only the file being decoded is ever held.
+        auto bytes = files_.read(Base::Documents, next->path, kMaxDownloadedPictureBytes);
+        if (!bytes) {
+            refuse("missing");
+            continue;
+        }
+        decoding_ = std::move(next);
+        decoder_.start({std::move(*bytes), decoding_->maxW, decoding_->maxH});
+    }
+}
+
+void TextureCache::finishOutside(PictureDecoder::Result result) {
+    std::shared_ptr<Outside> done = std::move(decoding_);
+    std::shared_ptr<Texture> tex;
+    if (result.surface) {
+        tex = adopt("doc:" + done->path, result.surface);
+        if (tex) outside_.push_back(tex);
+    } else {
+        reportOnce("doc:" + done->path, "picture " + done->path + ": " + result.why);
+    }
+    // Dropped while it was decoded: the picture goes with the request.
+    if (done.use_count() > 1 && done->ready) done->ready(std::move(tex));
+}
+
+void TextureCache::pump(bool drain) {
+    while (true) {
+        if (auto result = decoder_.take(drain)) finishOutside(std::move(*result));
+        startNextOutside();
+        if (!drain || !decoder_.busy()) return;
+    }
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& path, Base base) {

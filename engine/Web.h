@@ -10,6 +10,9 @@ struct WebReply {
     long status = 0;
     std::string body;
     std::string error;   // why it failed, when isError
+    // No server answered at the address (nobody listens, no such host): how a build without
+    // a server runs, not a server's fault.
+    bool unreachable = false;
     std::string location;  // the Location header of a redirect that was not followed
 };
 

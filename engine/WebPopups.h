@@ -24,6 +24,14 @@ struct PageLook {
     Picture button;     // under the page's link, when the page does not style it
 };
 
+// An address a popup is about to load, as its hook sees it.
+struct WebPopupRequest {
+    std::string url;
+    // The player's tap on the page's link asked for it; false for the first address and for
+    // every redirect and refresh, which the page asks for by itself.
+    bool tapped = false;
+};
+
 struct WebPopupOptions {
     // Off: the page's own background or nothing; what the popup says itself (loading, an
     // error) always has the look's paper under it.
@@ -31,7 +39,7 @@ struct WebPopupOptions {
     bool fromResource = false;   // url names a local HTML file of the resource folder
     PageLook look;
     // Sees every address the page asks for; true loads it, false stops there.
-    std::function<bool(const std::string& url)> urlRequest;
+    std::function<bool(const WebPopupRequest& request)> urlRequest;
 };
 
 class WebPopups {

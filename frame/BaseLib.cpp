@@ -29,15 +29,19 @@ std::string TwinFileName(const std::string& file, int scale) {
     return out;
 }
 
+std::string TwinIfPresent(const std::string& file, eng::Base base) {
+    const int scale = g_scale > 0 ? g_scale : 1;
+    if (scale == 1) return file;
+    // Looking first keeps a missing twin, which is common, out of the log.
+    std::string twin = TwinFileName(file, scale);
+    return eng::engine().files().exists(base, twin) ? twin : file;
+}
+
 std::shared_ptr<eng::Image> newImageRectx2fullParam(eng::Group* parent, const std::string& file,
                                                     eng::Base base, float w, float h) {
-    int scale = g_scale > 0 ? g_scale : 1;
-    if (scale > 1) {
-        std::string twin = TwinFileName(file, scale);
-        // Looking first keeps a missing twin, which is common, out of the log.
-        if (eng::engine().files().exists(base, twin))
-            if (auto img = eng::display::newImageRect(parent, twin, w, h, base)) return img;
-    }
+    const std::string twin = TwinIfPresent(file, base);
+    if (twin != file)
+        if (auto img = eng::display::newImageRect(parent, twin, w, h, base)) return img;
     auto img = eng::display::newImageRect(parent, file, w, h, base);
     if (!img) print("No picture " + file, PrintTypes::error);
     return img;

@@ -20,6 +20,8 @@ std::shared_ptr<eng::Image> newImageRectx2fullParam(eng::Group* parent, const st
                                                     eng::Base base, float w, float h);
 // The twin's name at a scale: every ".png" (any character for the dot) becomes "-x<scale>.png".
 std::string TwinFileName(const std::string& file, int scale);
+// The twin of the picture scale when the folder has it, else the file itself.
+std::string TwinIfPresent(const std::string& file, eng::Base base);
 
 bool doesDeviceSupportHighRes();
 // The saved `scale`, or 2 on devices that support it, else 1.

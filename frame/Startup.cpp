@@ -250,7 +250,7 @@ void showLeadboltBanner() {
     opts.hasBackground = false;
     opts.fromResource = true;
     opts.look = GamePageLook();
-    opts.urlRequest = [](const std::string& url) { return showPage(url); };
+    opts.urlRequest = [](const eng::WebPopupRequest& event) { return showPage(event); };
     popups.show(kAdStripX, eng::kScreenH - kAdStripH, kAdStripW, kAdStripH, page, std::move(opts));
     run().adSpaceOpen = true;
 }
@@ -260,11 +260,11 @@ void hideLeadboltBanner() {
     run().adSpaceOpen = false;
 }
 
-bool showPage(const std::string& url) {
-    print(url);
+bool showPage(const eng::WebPopupRequest& event) {
+    print(event.url);
     // "leadbolt.html" with the dot standing for any character.
     static const std::regex banner("leadbolt.html");
-    if (!std::regex_search(url, banner)) eng::engine().openURL(url);
+    if (event.tapped && !std::regex_search(event.url, banner)) eng::engine().openURL(event.url);
     return true;
 }
 

@@ -7,6 +7,7 @@
 namespace eng {
 class Engine;
 struct Options;
+struct WebPopupRequest;
 }
 
 // Builds every service in the start-up order and registers the listeners. Screens must be
@@ -25,9 +26,10 @@ double ClampFrameStep(double dt);
 inline constexpr float kAdStripX = 10, kAdStripW = 360, kAdStripH = 45;
 void showLeadboltBanner();
 void hideLeadboltBanner();
-// The banner's address hook: logs the address; a page other than the banner's is opened
-// outside the game. Answers true.
-bool showPage(const std::string& url);
+// The banner's address hook: logs the address; a page other than the banner's that the
+// player's tap asked for is opened outside the game as well. Answers true: what the page asks
+// for by itself (a redirect, a refresh) stays in the banner.
+bool showPage(const eng::WebPopupRequest& event);
 
 void PauseApp();
 void ResumeApp();

@@ -46,7 +46,8 @@ std::optional<std::string> failureOf(const eng::WebReply& reply) {
 }
 
 // Asks the score server on behalf of a screen's visit. A reply after the visit has ended is
-// dropped; a failed request goes to `failed` with what went wrong, an answer to `answered`.
+// dropped; a failed request goes to `failed` with what went wrong and whether no server
+// answered at all, an answer to `answered`.
 template <class Failed, class Answered>
 void askServer(const std::string& url, IScoreScreen& screen, Failed failed, Answered answered) {
     IScoreScreen* target = &screen;
@@ -54,7 +55,7 @@ void askServer(const std::string& url, IScoreScreen& screen, Failed failed, Answ
         url,
         [visit = screen.scoreVisit(), target, failed, answered](const eng::WebReply& reply) {
             if (visit.expired()) return;
-            if (auto failure = failureOf(reply)) failed(*target, *failure);
+            if (auto failure = failureOf(reply)) failed(*target, *failure, reply.unreachable);
             else answered(*target, reply.body);
         },
         answerOptions());
@@ -191,8 +192,10 @@ void getPosition(double score, IScoreScreen& screen, bool anyWay) {
 
     askServer(
         url, screen,
-        [](IScoreScreen& target, const std::string& failure) {
-            print("Network error! while getting position " + failure, PrintTypes::error);
+        [](IScoreScreen& target, const std::string& failure, bool unreachable) {
+            // No server at the address is how a build without one runs: said, but no error.
+            print("Network error! while getting position " + failure,
+                  unreachable ? PrintTypes::info : PrintTypes::error);
             target.positionFound(false);
         },
         [](IScoreScreen& target, const std::string& body) {
@@ -210,7 +213,7 @@ namespace {
 void sendSilentPost(const std::string& url, IScoreScreen& screen) {
     askServer(
         url, screen,
-        [](IScoreScreen& target, const std::string& failure) {
+        [](IScoreScreen& target, const std::string& failure, bool) {
             print("ERROR: Network error!  " + failure);
             target.NextState(false);
         },
@@ -229,7 +232,8 @@ void openPostingPage(const std::string& url, ScoreNetwork network, IScoreScreen&
     eng::WebPopupOptions opts;
     opts.look = GamePageLook();
     // The page signs in and posts by itself; it reports only by asking for a marker address.
-    opts.urlRequest = [visit = screen.scoreVisit(), target](const std::string& asked) {
+    opts.urlRequest = [visit = screen.scoreVisit(), target](const eng::WebPopupRequest& request) {
+        const std::string& asked = request.url;
         const bool ok = asked.find(kPageOk) != std::string::npos;
         if (!ok && asked.find(kPageError) == std::string::npos) return true;
         eng::Engine& engine = eng::engine();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/Limits.h"
 #include "engine/Web.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
@@ -112,6 +113,17 @@ std::vector<Value> MoreGamesUploader::ParseAnswer(const std::string& body) {
 
 void MoreGamesUploader::saveList() const { Save(kFileName, MoreGamesSettings); }
 
+void MoreGamesUploader::saveListSoon() {
+    // Downloads end in bursts: one save at the end of the frame takes them all, where a save
+    // each (a write to the disk and a wait for it) would hold the frame up.
+    if (saveDue_) return;
+    saveDue_ = true;
+    eng::engine().post(life_.guard([this] {
+        saveDue_ = false;
+        saveList();
+    }));
+}
+
 void MoreGamesUploader::Load() {
     Value stored = eng::engine().files().exists(eng::Base::Documents, kFileName) ? ::Load(kFileName) : Value();
     MoreGamesSettings = Value::table();
@@ -152,8 +164,17 @@ void MoreGamesUploader::UploadData(ListCallback onList, PictureCallback onPictur
         life_.guard([this](const eng::WebReply& reply) {
             // An error page is no catalogue: read as one it would empty the list.
             const bool failed = reply.isError || reply.status < 200 || reply.status >= 300;
-            if (failed) print("more games: the catalogue request failed: " +
-                              (reply.isError ? reply.error : "HTTP status " + std::to_string(reply.status)));
+            // No server at the address is how a build without one runs: said once a run, and
+            // no warning; anything else is a fault of the server's.
+            if (failed && reply.unreachable && !toldNoServer_) {
+                toldNoServer_ = true;
+                print("more games: no catalogue server answers (" + reply.error + "); the stored list is shown",
+                      PrintTypes::info);
+            } else if (failed && !reply.unreachable) {
+                print("more games: the catalogue request failed: " +
+                          (reply.isError ? reply.error : "HTTP status " + std::to_string(reply.status)),
+                      PrintTypes::warning);
+            }
             onAnswer(failed ? nullptr : &reply.body);
         }),
         opts);
@@ -248,6 +269,8 @@ void MoreGamesUploader::UploadPictures() {
         record.set("needToBeDownloaded", false);
         const int index = static_cast<int>(i);
         const Value from = record["pictureUrl"];
+        eng::WebOptions opts;
+        opts.maxBytes = eng::kMaxDownloadedPictureBytes;
         web.download(from.isNil() ? std::string() : from.toString(), name,
                      life_.guard([this, record, index](const eng::WebReply& reply) {
                          if (reply.isError) {
@@ -255,8 +278,9 @@ void MoreGamesUploader::UploadPictures() {
                              return;
                          }
                          record.set("needToBeDownloaded", false);
-                         saveList();
+                         saveListSoon();
                          if (auto onPicture = onPicture_) onPicture(index);
-                     }));
+                     }),
+                     opts);
     }
 }

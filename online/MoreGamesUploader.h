@@ -60,8 +60,11 @@ public:
 private:
     void onAnswer(const std::string* body);
     void saveList() const;
+    void saveListSoon();
 
     bool underWay_ = false;
+    bool saveDue_ = false;
+    bool toldNoServer_ = false;
     ListCallback onList_;
     PictureCallback onPicture_;
     eng::Lifetime life_;

@@ -1,6 +1,5 @@
 #include "screens/CGS_MoreGames.h"
 
-#include <cctype>
 #include <string>
 
 #include "engine/Engine.h"
@@ -18,19 +17,6 @@
 namespace {
 
 Value catalogue() { return MGU ? MGU->MoreGamesSettings : Value(); }
-
-// The address comes from the catalogue server and goes to the platform's opener: only web
-// and store pages, never a local file or a script.
-bool IsOpenableAddress(const std::string& url) {
-    std::string scheme;
-    for (char c : url) {
-        if (c == ':') break;
-        scheme += char(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const char* ok : {"http", "https", "market", "itms-apps", "itms"})
-        if (scheme == ok && url.size() > scheme.size()) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -52,36 +38,76 @@ void CGS_MoreGames::dispose() {
     registeredCheats_ = false;
 }
 
-bool CGS_MoreGames::Place(int i, bool placeholder) {
-    if (!sg_listItem) return false;
-    const Value record = catalogue()[i];
-    if (!record.isTable()) return false;
-    const float top = kPitch * float(i) - kPictureH / 2;
-    std::shared_ptr<eng::Image> pic;
-    // The file name came from the server: only a plain picture name of the documents folder.
-    const std::string file = record["filename"].isString() ? record["filename"].asString() : "";
-    if (!file.empty() && MoreGamesUploader::IsSafePictureName(file) &&
-        eng::engine().files().exists(eng::Base::Documents, file)) {
-        pic = newImageRectx2fullParam(sg_listItem.get(), file, eng::Base::Documents, kPictureW, kPictureH);
-        if (pic) placeTopLeft(*pic, kPictureX, top);
-    }
-    if (!pic && !placeholder) return false;
-    if (!pic) pic = placeSprite(sg_listItem.get(), "GS_MoreGames/loading.png", kPictureW, kPictureH, kPictureX, top);
+void CGS_MoreGames::ShowPlaceholder(int i) {
     Entry& entry = guiLvlList[i];
     removeDisplay(entry.Pic);
+    entry.Pic = placeSprite(sg_listItem.get(), "GS_MoreGames/loading.png", kPictureW, kPictureH, kPictureX, Top(i));
+    entry.shown = false;
+}
+
+void CGS_MoreGames::AskPicture(int i) {
+    Entry& entry = guiLvlList[i];
+    entry.decoding.reset();
+    const Value record = catalogue()[i];
+    // The file name came from the server: only a plain picture name of the documents folder.
+    const std::string file = record["filename"].isString() ? record["filename"].asString() : "";
+    entry.settled = file.empty() || !MoreGamesUploader::IsSafePictureName(file) ||
+                    !eng::engine().files().exists(eng::Base::Documents, file);
+    if (entry.settled) return;
+    entry.decoding = eng::display::newOutsideImageRect(
+        TwinIfPresent(file, eng::Base::Documents), kPictureW, kPictureH,
+        life_.guard([this, i](std::shared_ptr<eng::Image> pic) { PictureReady(i, std::move(pic)); }));
+}
+
+void CGS_MoreGames::PictureReady(int i, std::shared_ptr<eng::Image> pic) {
+    auto it = guiLvlList.find(i);
+    if (it == guiLvlList.end()) return;
+    Entry& entry = it->second;
+    entry.decoding.reset();
+    if (!pic) {
+        entry.settled = true;
+        return;
+    }
+    sg_listItem->insert(pic);
+    placeTopLeft(*pic, kPictureX, Top(i));
+    removeDisplay(entry.Pic);
     entry.Pic = std::move(pic);
-    return true;
+    entry.shown = true;
+}
+
+void CGS_MoreGames::Place(int i, bool fresh) {
+    if (!sg_listItem || !catalogue()[i].isTable()) return;
+    Entry& entry = guiLvlList[i];
+    if (!entry.Pic) ShowPlaceholder(i);
+    if (fresh) entry.settled = false;
+    if (Near(i) && (fresh || (!entry.shown && !entry.decoding && !entry.settled))) AskPicture(i);
+}
+
+bool CGS_MoreGames::Near(int i) const {
+    const float centre = listOffset() + kPitch * float(i);
+    return centre + kPictureH / 2 >= kListArea.y1 - kNearMargin && centre - kPictureH / 2 <= kListArea.y2 + kNearMargin;
+}
+
+void CGS_MoreGames::Update(double) {
+    for (auto& [i, entry] : guiLvlList) {
+        if (Near(i)) {
+            if (!entry.shown && !entry.decoding && !entry.settled) AskPicture(i);
+        } else {
+            entry.decoding.reset();
+            if (entry.shown) ShowPlaceholder(i);
+        }
+    }
 }
 
 void CGS_MoreGames::NewPictureLoaded(int i) {
     if (!gsMgr || gsMgr->GetCurrentStateName() != "MoreGames") return;
-    Place(i, false);
+    Place(i, true);
 }
 
 void CGS_MoreGames::NewDataLoaded(bool) {
     if (!gsMgr || gsMgr->GetCurrentStateName() != "MoreGames") return;
     const int n = int(catalogue().length());
-    for (int i = 1; i <= n; ++i) Place(i, true);
+    for (int i = 1; i <= n; ++i) Place(i, false);
 }
 
 void CGS_MoreGames::Enter(const Value&) {
@@ -142,8 +168,9 @@ void CGS_MoreGames::onEnded(const eng::TouchEvent& e) {
         if (!InBand(i, e.x, e.y)) continue;
         const Value url = list[i]["url"];
         if (!url.isString()) continue;
-        if (IsOpenableAddress(url.asString())) eng::engine().openURL(url.asString());
-        else print("Not opening the catalogue address " + url.asString(), PrintTypes::warning);
+        // The address comes from the catalogue server: the opener takes web pages only.
+        if (!eng::engine().openURL(url.asString()))
+            print("Not opening the catalogue address " + url.asString(), PrintTypes::warning);
     }
 }
 

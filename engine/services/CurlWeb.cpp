@@ -160,6 +160,8 @@ WebReply CurlWeb::finish(Transfer& t, int code) {
     } else if (code != CURLE_OK) {
         r.isError = true;
         r.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(static_cast<CURLcode>(code));
+        r.unreachable = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
+                        code == CURLE_COULDNT_RESOLVE_PROXY;
     }
     if (t.file) {
         bool ok = !r.isError && r.status >= 200 && r.status < 300;

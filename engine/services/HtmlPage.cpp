@@ -34,6 +34,7 @@ void appendUtf8(std::string& out, unsigned long cp) {
 }
 
 // Character references: the common named ones and every numeric one.
+constexpr size_t kLongestReference = 9;  // the characters between '&' and ';'
 std::string decodeEntities(std::string_view s) {
     std::string out;
     out.reserve(s.size());
@@ -42,12 +43,13 @@ std::string decodeEntities(std::string_view s) {
             out += s[i++];
             continue;
         }
-        size_t semi = s.find(';', i);
-        if (semi == std::string_view::npos || semi - i > 10) {
+        // A reference is short: looking further for its ';' would make a page of '&' quadratic.
+        const size_t semi = s.substr(i, kLongestReference + 2).find(';');
+        if (semi == std::string_view::npos) {
             out += s[i++];
             continue;
         }
-        std::string name = lower(s.substr(i + 1, semi - i - 1));
+        std::string name = lower(s.substr(i + 1, semi - 1));
         bool done = true;
         if (name == "amp") out += '&';
         else if (name == "lt") out += '<';
@@ -66,7 +68,7 @@ std::string decodeEntities(std::string_view s) {
             done = false;
         }
         if (done) {
-            i = semi + 1;
+            i += semi + 1;
         } else {
             out += s[i++];
         }
@@ -163,6 +165,14 @@ bool isBlock(const std::string& t) {
     return false;
 }
 
+// Where "</name" starts from `from` on, in any case; npos when nowhere.
+size_t findClosing(const std::string& html, size_t from, const std::string& name) {
+    for (size_t at = html.find("</", from); at != std::string::npos; at = html.find("</", at + 2))
+        if (at + 2 + name.size() <= html.size() && lower(std::string_view(html).substr(at + 2, name.size())) == name)
+            return at;
+    return std::string::npos;
+}
+
 // "5; url=http://x" -> delay 5, url "http://x".
 std::optional<HtmlPage::Refresh> parseRefresh(const std::string& content) {
     HtmlPage::Refresh r;
@@ -250,15 +260,13 @@ HtmlPage HtmlPage::parse(const std::string& html) {
         if (tag.name == "script" || tag.name == "style") {
             if (!tag.closing) {
                 // Their content is not markup: jump straight to the closing tag.
-                std::string closeTag = "</" + tag.name;
-                std::string rest = lower(std::string_view(html).substr(i));
-                size_t close = rest.find(closeTag);
-                size_t contentEnd = close == std::string::npos ? html.size() : i + close;
+                const size_t close = findClosing(html, i, tag.name);
+                const size_t contentEnd = close == std::string::npos ? html.size() : close;
                 if (tag.name == "style") page.styleSheet += html.substr(i, contentEnd - i) + "\n";
                 if (close == std::string::npos) {
                     i = html.size();
                 } else {
-                    size_t gt = html.find('>', i + close);
+                    size_t gt = html.find('>', close);
                     i = gt == std::string::npos ? html.size() : gt + 1;
                 }
             }

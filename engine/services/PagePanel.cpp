@@ -71,32 +71,90 @@ void frame(Group* g, const Bounds& b, Color c, float width) {
     r->strokeWidth = width;
 }
 
-// Drops the last character (whole UTF-8 sequence) and any spaces before it.
-void dropLast(std::string& s) {
-    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-    if (!s.empty()) s.pop_back();
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+// The start of the next character after byte `at` (a whole UTF-8 sequence).
+size_t nextChar(const std::string& s, size_t at) {
+    if (at >= s.size()) return s.size();
+    ++at;
+    while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) ++at;
+    return at;
+}
+
+// `at` moved back to the start of the character it falls in.
+size_t charStart(const std::string& s, size_t at) {
+    if (at >= s.size()) return s.size();
+    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+// The longest start of `s` (cut between characters) whose text, as `shown` makes it from the
+// cut, measures at most maxW. Starts of growing length are tried and then halved, so what is
+// measured is a few times the part that fits, however long `s` is: a page's paragraph may
+// be a megabyte.
+template <typename Shown>
+size_t longestFitting(const std::string& s, Text& probe, float maxW, Shown shown) {
+    auto fits = [&](size_t cut) {
+        probe.setText(shown(cut));
+        return probe.measuredWidth() <= maxW;
+    };
+    size_t lo = 0, hi = s.size() + 1;  // a cut at lo fits; one at hi does not (s.size() + 1: none known)
+    for (size_t n = 64;; n *= 2) {
+        const size_t cut = charStart(s, std::min(n, s.size()));
+        if (!fits(cut)) {
+            hi = cut;
+            break;
+        }
+        lo = cut;
+        if (cut == s.size()) return cut;
+    }
+    while (true) {
+        size_t mid = charStart(s, lo + (hi - lo) / 2);
+        if (mid <= lo) mid = nextChar(s, lo);
+        if (mid >= hi) return lo;
+        if (fits(mid)) lo = mid;
+        else hi = mid;
+    }
+}
+
+size_t fittingStart(const std::string& s, Text& probe, float maxW) {
+    return longestFitting(s, probe, maxW, [&](size_t cut) { return s.substr(0, cut); });
+}
+
+// The text cut to fit maxW with an ellipsis, without the spaces before it.
+std::string cutWithEllipsis(const std::string& s, Text& probe, float maxW) {
+    auto shown = [&](size_t cut) {
+        while (cut > 0 && s[cut - 1] == ' ') --cut;
+        return s.substr(0, cut) + kEllipsis;
+    };
+    return shown(longestFitting(s, probe, maxW, shown));
+}
+
+// The width of `s`, or `limit` when it is wider: what is measured stays near the limit.
+float widthUpTo(const std::string& s, const std::string& font, float size, float limit) {
+    Text probe("", font, size);
+    if (fittingStart(s, probe, limit) < s.size()) return limit;
+    probe.setText(s);
+    return probe.measuredWidth();
 }
 
 // A text no wider than maxW: smaller down to 72 % of its size, then cut with an ellipsis.
 std::shared_ptr<Text> fitted(Group* g, const std::string& s, const std::string& font, float size, float maxW,
                              Color c) {
-    auto t = display::newText(g, s, 0, 0, font, size);
-    t->setTextColor(c);
     const float smallest = size * 0.72f;
-    for (float sz = size; t->measuredWidth() > maxW && sz > smallest;) {
+    float sz = size;
+    Text probe("", font, sz);
+    bool fits = fittingStart(s, probe, maxW) == s.size();
+    while (!fits && sz > smallest) {
         sz = std::max(smallest, sz * 0.92f);
-        t->setSize(sz);
+        probe.setSize(sz);
+        fits = fittingStart(s, probe, maxW) == s.size();
     }
-    std::string cut = s;
-    while (!cut.empty() && t->measuredWidth() > maxW) {
-        dropLast(cut);
-        t->setText(cut + kEllipsis);
-    }
+    auto t = display::newText(g, fits ? s : cutWithEllipsis(s, probe, maxW), 0, 0, font, sz);
+    t->setTextColor(c);
     return t;
 }
 
 // Greedy word wrap to `width` points, at most `rows` rows, the last one cut when more is left.
+// A row is measured as it grows, and never much past the width.
 std::vector<std::string> wrap(const std::string& text, const std::string& font, float size, float width,
                               size_t rows) {
     std::vector<std::string> out;
@@ -108,8 +166,7 @@ std::vector<std::string> wrap(const std::string& text, const std::string& font, 
         std::string word = text.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
         i = sp == std::string::npos ? text.size() : sp + 1;
         std::string candidate = line.empty() ? word : line + " " + word;
-        probe.setText(candidate);
-        if (!line.empty() && probe.measuredWidth() > width) {
+        if (!line.empty() && fittingStart(candidate, probe, width) < candidate.size()) {
             if (out.size() + 1 == rows) {
                 // The last row takes the rest; fitting it cuts it with an ellipsis.
                 out.push_back(candidate + (i < text.size() ? " " + text.substr(i) : ""));
@@ -118,7 +175,7 @@ std::vector<std::string> wrap(const std::string& text, const std::string& font, 
             out.push_back(line);
             line = word;
         } else {
-            line = candidate;
+            line = std::move(candidate);
         }
     }
     if (!line.empty()) out.push_back(line);
@@ -277,8 +334,8 @@ private:
 
     float buttonWidth(float height, float labelSize, float widest) const {
         if (style_.link.width > 0) return std::min(style_.link.width, widest);
-        Text probe(label_, buttonFont_, labelSize);
-        return std::min(std::max(probe.measuredWidth() + height * 1.1f, height * 2.6f), widest);
+        const float label = widthUpTo(label_, buttonFont_, labelSize, widest);
+        return std::min(std::max(label + height * 1.1f, height * 2.6f), widest);
     }
 
     // A row: picture, title over its line, button.

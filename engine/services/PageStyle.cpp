@@ -259,8 +259,11 @@ PageStyle PageStyle::parse(const HtmlPage& page) {
         const std::string block = css.substr(open + 1, close - open - 1);
         i = close + 1;
         if (selectors.empty() || selectors[0] == '@') continue;
-        for (const auto& sel : split(selectors, ','))
-            if (Box* box = boxFor(targetOf(sel))) apply(block, *box);
+        // Each box once, however many of the rule's selectors name it.
+        bool named[5] = {};
+        for (const auto& sel : split(selectors, ',')) named[static_cast<int>(targetOf(sel))] = true;
+        for (Target t : {Target::Page, Target::Heading, Target::Link, Target::Picture})
+            if (named[static_cast<int>(t)]) apply(block, *boxFor(t));
     }
     apply(page.bodyStyle, style.page);
     apply(page.linkStyle, style.link);

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Limits.h"
 #include "engine/Log.h"
 #include "engine/Web.h"
 #include "engine/services/HtmlPage.h"
@@ -90,11 +91,11 @@ bool PanelWebPopups::onTouch(float x, float y, bool ended) {
     }
     bool tap = pressed_ && inside;
     pressed_ = false;
-    if (tap && !link_.empty()) navigate(link_, 0);
+    if (tap && !link_.empty()) navigate(link_, 0, true);
     return inside;
 }
 
-void PanelWebPopups::navigate(const std::string& url, int hops) {
+void PanelWebPopups::navigate(const std::string& url, int hops, bool tapped) {
     if (!open_) return;
     if (hops > kMaxHops) {
         showMessage("Page not available", "Too many redirects.");
@@ -104,14 +105,14 @@ void PanelWebPopups::navigate(const std::string& url, int hops) {
     // It runs from a copy: closing drops the options, the hook among them, while it runs.
     std::weak_ptr<void> session = session_.weak();
     const auto hook = opts_.urlRequest;
-    bool load = hook ? hook(url) : true;
+    bool load = hook ? hook({url, tapped}) : true;
     if (session.expired() || !open_ || !load) return;
 
     const std::string scheme = schemeOf(url);
     if (scheme == "file") {
         // Local pages come only from the resource folder.
         auto rel = resourcePathOf(url);
-        auto html = rel ? engine_.files().read(Base::Resource, *rel) : std::nullopt;
+        auto html = rel ? engine_.files().read(Base::Resource, *rel, kMaxPageBytes) : std::nullopt;
         if (!html) {
             showMessage("Page not available", "");
             return;
@@ -124,6 +125,7 @@ void PanelWebPopups::navigate(const std::string& url, int hops) {
     url_ = url;
     WebOptions opts;
     opts.followRedirects = false;  // each redirect goes past the hook
+    opts.maxBytes = kMaxPageBytes;
     engine_.web().get(url, session_.guard([this, url, hops](const WebReply& r) { onReply(url, hops, r); }), opts);
 }
 

@@ -42,7 +42,7 @@ public:
     const std::vector<std::string>& shownLines() const { return page_.lines; }
 
 private:
-    void navigate(const std::string& url, int hops);
+    void navigate(const std::string& url, int hops, bool tapped = false);
     void onReply(const std::string& url, int hops, const WebReply& reply);
     void showPage(const std::string& url, int hops, const HtmlPage& page);
     void showMessage(const std::string& title, const std::string& line);

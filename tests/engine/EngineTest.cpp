@@ -116,10 +116,27 @@ TEST(EngineInput, FirstListenerThatTakesAKeyEndsItsRound) {
     EXPECT_EQ(seen, "back:down back:up ");
 }
 
-TEST(EngineServices, OpenUrlIsRecordedHeadless) {
+// Only web addresses go to the desktop's opener (recorded headless): it would open a local
+// file, a share or a program's own scheme as readily.
+TEST(EngineServices, OpenUrlTakesWebAddressesOnly) {
     EngineHarness h;
-    h.engine().openURL("http://example.invalid/page");
-    ASSERT_EQ(h.engine().openedURLs().size(), 1u);
-    EXPECT_EQ(h.engine().openedURLs()[0], "http://example.invalid/page");
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"http://example.invalid/page", true}, {"HTTPS://example.invalid/", true},
+        {"file:///etc/passwd", false},         {"smb://example.invalid/share", false},
+        {"javascript:alert(1)", false},        {"market://details?id=x", false},
+        {"-http://example.invalid/", false},   {"http://", false},
+        {"http:example.invalid", false},       {"http://example.invalid/\n--help", false},
+        {"", false},
+    };
+    std::vector<std::string> opened;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(h.engine().openURL(c.url), c.opens);
+        if (c.opens) opened.push_back(c.url);
+        EXPECT_EQ(h.engine().openedURLs(), opened);
+    }
     EXPECT_FLOAT_EQ(h.engine().contentScaleX(), 0.5f);
 }

@@ -88,6 +88,31 @@ TEST(PictureHeader, PassedBytesAreDecodedOnlyAsTheFormatChecked) {
     }
 }
 
+// Each scan of a progressive JPEG is another pass of the decoder over the whole picture, so a
+// few bytes of repeated scans would take seconds: past a handful more than encoders write, the
+// picture is refused before it is decoded; within that it decodes.
+TEST(PictureHeader, AProgressiveJpegOfTooManyScansIsRefusedUndecoded) {
+    const struct {
+        int acScans;
+        bool ok;
+    } cases[] = {{0, true}, {9, true}, {kMaxJpegScans - 1, true}, {kMaxJpegScans, false}, {5000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.acScans + 1) + " scans");
+        const std::string jpeg = picture_test::progressiveJpeg(512, 256, c.acScans);
+        PictureHeader h;
+        std::string why;
+        EXPECT_EQ(checkPictureHeader(jpeg, h, why), c.ok) << why;
+        SDL_Surface* s = decodePicture(jpeg, why);
+        EXPECT_EQ(s != nullptr, c.ok) << why;
+        if (s) {
+            EXPECT_EQ(s->w, 512);
+            SDL_FreeSurface(s);
+        } else {
+            EXPECT_NE(why.find("more than " + std::to_string(kMaxJpegScans) + " scans"), std::string::npos) << why;
+        }
+    }
+}
+
 // Through the texture cache, from the documents folder: a real picture past the limit is
 // refused although it would decode, and one within it shows.
 TEST(PictureLoading, RefusedPicturesAreLoggedAndReadAsMissing) {

@@ -304,16 +304,34 @@ TEST_F(StartupTest, AdvertTableFollowsTheSwitchesAndReachesTheManager) {
     EXPECT_EQ(seen["admob"].ids["iphone"], DefaultBuildSetting("admobIPhone"));
 }
 
-TEST_F(StartupTest, BannerHookKeepsItsOwnPageAndOpensOthersOutside) {
+// What the banner's page asks for by itself (a refresh, a redirect) stays in the banner: only
+// an address the player's tap asked for goes to the opener, and only a web address at all.
+TEST_F(StartupTest, BannerHookKeepsItsOwnPageAndOpensOnlyTappedAddressesOutside) {
     FrameEnv env;
     env.boot();
-    EXPECT_TRUE(showPage("file:///res/ileadbolt.html"));
-    EXPECT_TRUE(showPage("file:///res/leadboltXhtml"));
-    EXPECT_TRUE(env.engine().openedURLs().empty());
-    EXPECT_TRUE(showPage("http://127.0.0.1:9/offer"));
-    ASSERT_EQ(env.engine().openedURLs().size(), 1u);
-    EXPECT_EQ(env.engine().openedURLs()[0], "http://127.0.0.1:9/offer");
-    EXPECT_TRUE(env.logged("http://127.0.0.1:9/offer"));
+    const struct {
+        const char* url;
+        bool tapped;
+        bool opened;
+    } cases[] = {
+        {"file:///res/ileadbolt.html", false, false},
+        {"file:///res/leadboltXhtml", true, false},
+        {"http://127.0.0.1:9/refreshed", false, false},
+        {"file:///etc/passwd", false, false},
+        {"smb://127.0.0.1/share", false, false},
+        {"http://127.0.0.1:9/offer", true, true},
+        {"file:///etc/passwd", true, false},
+        {"smb://127.0.0.1/share", true, false},
+        {"HTTPS://127.0.0.1:9/offer", true, true},
+    };
+    std::vector<std::string> opened;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_TRUE(showPage({c.url, c.tapped}));
+        EXPECT_TRUE(env.logged(c.url));
+        if (c.opened) opened.push_back(c.url);
+        EXPECT_EQ(env.engine().openedURLs(), opened);
+    }
 }
 
 TEST_F(StartupTest, BannerOpensThePlatformsLocalPageAndCloses) {
@@ -335,6 +353,31 @@ TEST_F(StartupTest, BannerOpensThePlatformsLocalPageAndCloses) {
         hideLeadboltBanner();
         EXPECT_FALSE(env.engine().popups().isOpen());
     }
+}
+
+// A banner page that moves itself on (refreshes through pages that point at a local file and
+// a share) opens nothing; a tap on its link opens that one address.
+TEST_F(StartupTest, BannerOpensNothingByItselfAndOneAddressForATap) {
+    FrameEnv env;
+    auto refreshTo = [](const std::string& to) {
+        return "<title>Ad</title><meta http-equiv=refresh content='0; url=" + to +
+               "'><a href='http://127.0.0.1:9/offer'>More games</a>";
+    };
+    env.addResource("ileadbolt.html", refreshTo("hop1.html"));
+    env.addResource("hop1.html", refreshTo("hop2.html"));
+    env.addResource("hop2.html", refreshTo("smb://127.0.0.1/share"));
+    env.boot();
+    showLeadboltBanner();
+    env.step(30);
+    ASSERT_TRUE(env.engine().popups().isOpen());
+    EXPECT_NE(env.engine().popups().currentUrl().find("/hop2.html"), std::string::npos);
+    EXPECT_TRUE(env.engine().openedURLs().empty());
+
+    env.engine().queueTouchAt(eng::TouchEvent::Phase::Began, 330, 297);
+    env.engine().queueTouchAt(eng::TouchEvent::Phase::Ended, 330, 297);
+    env.step(30);
+    EXPECT_EQ(env.engine().openedURLs(), std::vector<std::string>{"http://127.0.0.1:9/offer"});
+    hideLeadboltBanner();
 }
 
 TEST_F(StartupTest, BuildSettingsComeFromTheResourceFolder) {

@@ -154,12 +154,23 @@ TEST_F(HighScoresTest, PositionRequestCarriesTotalIdentifierFlagAndDifficulty) {
     }
 }
 
+// A server's fault is an error line; no server at the address (a build without one) is an
+// information line.
 TEST_F(HighScoresTest, FailedPositionRequestIsLoggedAndReportsNoPosition) {
-    server_.stop();  // nobody listens on its port any more
+    respond([](const online_test::Asked&) { return online_test::Answer{500, "", ""}; });
     HSM::getPosition(100, screen_, false);
     ASSERT_TRUE(waitForCalls(1));
     EXPECT_EQ(screen_.calls, Calls{"positionFound(false)"});
-    EXPECT_TRUE(game_->logged("ERROR: Network error! while getting position "));
+    EXPECT_TRUE(game_->logged("ERROR: Network error! while getting position HTTP status 500"));
+
+    server_.stop();  // nobody listens on its port any more
+    const size_t before = game_->log().size();
+    HSM::getPosition(100, screen_, false);
+    ASSERT_TRUE(waitForCalls(2));
+    EXPECT_EQ(screen_.calls.back(), "positionFound(false)");
+    const std::vector<std::string> lines(game_->log().begin() + long(before), game_->log().end());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Info: Network error! while getting position "), std::string::npos) << lines[0];
 }
 
 TEST_F(HighScoresTest, AnswersForAnEndedVisitAreDropped) {

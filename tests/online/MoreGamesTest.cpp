@@ -256,6 +256,26 @@ TEST_F(MoreGamesTest, FailedRequestKeepsTheListAndTheNextOneGoesOut) {
     EXPECT_EQ(names(), (Names{"a.png", "b.png"}));
 }
 
+// The server's faults warn; no server at the address (a build without one: every run with the
+// default address) is one information line for the run.
+TEST_F(MoreGamesTest, NoServerAtTheAddressIsNoWarningAndSaidOnce) {
+    catalogueStatus_ = 500;
+    refresh();
+    EXPECT_TRUE(game_->logged("WARNING: more games: the catalogue request failed: HTTP status 500"));
+
+    server_.stop();
+    const size_t before = game_->log().size();
+    refresh();
+    refresh();
+    EXPECT_EQ(listAnswers_, std::vector<bool>{false});
+    std::vector<std::string> lines;
+    for (auto l = game_->log().begin() + long(before); l != game_->log().end(); ++l)
+        if (l->find("catalogue") != std::string::npos) lines.push_back(*l);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Info: more games: no catalogue server answers"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("WARNING"), std::string::npos) << lines[0];
+}
+
 // Only an answer with nothing in it says the catalogue is empty; one with text but no usable
 // record is garbage, and garbage must not empty the list (the menu would show the button
 // with a news badge that leads to an empty list).

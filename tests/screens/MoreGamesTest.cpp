@@ -10,6 +10,8 @@
 
 #include "engine/Ads.h"
 #include "engine/Engine.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/Web.h"
 #include "frame/BuildSettings.h"
 #include "frame/CGameStateManager.h"
@@ -153,6 +155,42 @@ TEST_F(MoreGamesTest, PictureDeclaringAHugeSizeShowsThePlaceholder) {
     EXPECT_TRUE(endsWith(shown(1), "GS_MoreGames/loading.png"));
     EXPECT_TRUE(endsWith(shown(2), "a.png"));
     EXPECT_TRUE(g.logged("bomb.png: declares 16384x16384"));
+}
+
+// A catalogue may list 200 records, each with a picture of any size: pictures are decoded at
+// the size they are shown, and only for the records near the view; moving the list lets the
+// others go back to the placeholder.
+TEST_F(MoreGamesTest, ALongListHoldsOnlyThePicturesNearTheViewAtTheSizeShown) {
+    const std::string big = picture_test::encoded(1024, 512);
+    Value list = Value::table();
+    for (int i = 1; i <= 200; ++i) {
+        const std::string file = "game" + std::to_string(i) + ".png";
+        list.set(i, record(file));
+        g.writeFile(file, big);
+    }
+    MGU->MoreGamesSettings = list;
+    go("MoreGames");
+    EXPECT_EQ(screen().entries().size(), 200u);
+    auto showing = [&] {
+        std::vector<int> out;
+        for (const auto& [i, e] : screen().entries()) {
+            if (!e.shown) continue;
+            out.push_back(i);
+            EXPECT_EQ(e.Pic->texture()->width(), 524);  // 262 by 100 points at two pixels a point
+            EXPECT_EQ(e.Pic->texture()->height(), 200);
+        }
+        return out;
+    };
+    // Within a screen of the list area, the list at its upper limit: 1 to 5.
+    EXPECT_EQ(showing(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(endsWith(shown(6), "GS_MoreGames/loading.png"));
+    EXPECT_EQ(g.engine().textures().outsideBytes(), 5u * 524 * 200 * 4);
+
+    screen().dragList().setOffset(-(200 - 2) * CGS_MoreGames::kPitch);
+    g.step();
+    EXPECT_EQ(showing(), (std::vector<int>{195, 196, 197, 198, 199, 200}));
+    EXPECT_TRUE(endsWith(shown(1), "GS_MoreGames/loading.png"));
+    EXPECT_EQ(g.engine().textures().outsideBytes(), 6u * 524 * 200 * 4);
 }
 
 TEST_F(MoreGamesTest, ReleaseOpensTheAddressOfThePictureUnderItOnly) {

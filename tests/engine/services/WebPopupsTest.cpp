@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/FontCache.h"
 #include "engine/WebPopups.h"
 #include "engine/services/PagePanel.h"
 #include "engine/services/PanelWebPopups.h"
@@ -40,6 +41,9 @@ protected:
                 <p>Tell your friends</p><a href="next">next</a>)", "text/html");
         });
         s.Get("/next", [](const httplib::Request&, httplib::Response& r) { r.set_content("<title>Next</title>", "text/html"); });
+        s.Get("/tap", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<title>Tap</title><a href='start'>Post</a>", "text/html");
+        });
         s.Get("/loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
         s.Get("/gone", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
         server_.start();
@@ -54,8 +58,9 @@ protected:
         eng::WebPopupOptions o;
         o.fromResource = fromResource;
         o.hasBackground = background;
-        o.urlRequest = [this](const std::string& u) {
-            seen_.push_back(u);
+        o.urlRequest = [this](const eng::WebPopupRequest& r) {
+            seen_.push_back(r.url);
+            tapped_.push_back(r.tapped);
             return true;
         };
         popups().show(0, 29, 480, 291, url, std::move(o));
@@ -70,15 +75,17 @@ protected:
     EngineHarness h_;
     svc_test::LoopbackServer server_;
     std::vector<std::string> seen_;
+    std::vector<bool> tapped_;  // beside seen_, when the hook records it
     std::atomic<int> pageHits_{0};
 };
 
 TEST_F(WebPopupsTest, TheHookSeesEveryRedirectAndRefreshAndCanCloseThePopup) {
     eng::WebPopupOptions o;
     bool succeeded = false;
-    o.urlRequest = [&](const std::string& u) {
-        seen_.push_back(u);
-        if (u.find("ostrel:ok") != std::string::npos) {
+    o.urlRequest = [&](const eng::WebPopupRequest& r) {
+        seen_.push_back(r.url);
+        EXPECT_FALSE(r.tapped) << r.url;  // the page asked for all of them by itself
+        if (r.url.find("ostrel:ok") != std::string::npos) {
             succeeded = true;
             popups().hide();  // as the score client does
             return false;
@@ -103,8 +110,8 @@ TEST_F(WebPopupsTest, AHookThatClosesThePopupKeepsWhatItHoldsUntilItReturns) {
     auto held = std::make_shared<int>(17);
     g_held = held;
     eng::WebPopupOptions o;
-    o.urlRequest = [this, held = std::move(held)](const std::string& u) {
-        if (u.find("ostrel:ok") == std::string::npos) return true;
+    o.urlRequest = [this, held = std::move(held)](const eng::WebPopupRequest& r) {
+        if (r.url.find("ostrel:ok") == std::string::npos) return true;
         popups().hide();
         g_heldAfterClosing = !g_held.expired();  // read from outside the hook, whatever became of it
         return false;
@@ -134,6 +141,20 @@ TEST_F(WebPopupsTest, ThePanelShowsTheTitleAndFirstLinesAndATapFollowsTheFirstLi
     EXPECT_EQ(gameTouches, 2);
     ASSERT_TRUE(stepUntil([&] { return panel().shownTitle() == "Next"; }));
     EXPECT_EQ(seen_.back(), server_.url("/next"));
+    // Only the link the tap followed comes from the player.
+    EXPECT_EQ(tapped_, (std::vector<bool>{false, true}));
+}
+
+// The hook hears which address the player's tap asked for: the tapped link alone, not the
+// redirects and refreshes its page goes through afterwards.
+TEST_F(WebPopupsTest, OnlyTheLinkATapFollowsCountsAsTapped) {
+    open(server_.url("/tap"));
+    ASSERT_TRUE(stepUntil([&] { return panel().shownTitle() == "Tap"; }));
+    h_.tap(240, 100);
+    ASSERT_TRUE(stepUntil([&] { return seen_.size() == 4; }));
+    EXPECT_EQ(seen_, (std::vector<std::string>{server_.url("/tap"), server_.url("/start"), server_.url("/middle"),
+                                                server_.url("/done?result=ostrel:ok")}));
+    EXPECT_EQ(tapped_, (std::vector<bool>{false, true, false, false}));
 }
 
 TEST_F(WebPopupsTest, ALocalPageComesFromTheResourceFolder) {
@@ -298,9 +319,36 @@ TEST_F(PagePanelTest, WithoutBackgroundThePopupsOwnMessageLiesOnTheLooksStrip) {
     EXPECT_FLOAT_EQ(group->mask()->yMax, strip.yMax);
 }
 
+// A page's paragraph may be as long as a page may be: laying it out measures a few times
+// what is shown (the fitting start of each row), never the whole text over and over.
+TEST_F(PagePanelTest, AParagraphOfAnyLengthIsMeasuredOnlyAboutAsFarAsItIsShown) {
+    struct Case {
+        const char* what;
+        std::string unit;
+    } cases[] = {{"ampersands", "&"}, {"short words", "ab "}, {"one long word", "w"}};
+    for (const Case& c : cases)
+        for (const eng::Bounds box : {eng::Bounds{10, 275, 370, 320}, eng::Bounds{0, 29, 480, 360}})
+            for (size_t n : {2000, 8000}) {
+                SCOPED_TRACE(std::string(c.what) + " in a box of height " + std::to_string(box.height()) + ", " +
+                             std::to_string(n) + " characters");
+                std::string text;
+                while (text.size() < n) text += c.unit;
+                const size_t before = h_.engine().fonts().measuredBytes();
+                openPage("<title>Pomvale</title><p>" + text + "</p><a href='x'>" + text + "</a>", box);
+                EXPECT_LT(h_.engine().fonts().measuredBytes() - before, 16000u);
+                // What is shown is cut to the box, with an ellipsis.
+                bool cut = false;
+                for (eng::Text* t : h_.textsContaining(c.unit.substr(0, 1))) {
+                    EXPECT_TRUE(inside(t->contentBounds(), box)) << t->text().substr(0, 40);
+                    cut = cut || t->text().find("\xE2\x80\xA6") != std::string::npos;
+                }
+                EXPECT_TRUE(cut);
+            }
+}
+
 TEST_F(WebPopupsTest, AnAddressTheHookRefusesIsNotLoaded) {
     eng::WebPopupOptions o;
-    o.urlRequest = [&](const std::string& u) { return seen_.push_back(u), false; };
+    o.urlRequest = [&](const eng::WebPopupRequest& r) { return seen_.push_back(r.url), false; };
     popups().show(0, 0, 480, 320, server_.url("/page"), std::move(o));
     h_.step(10);
     EXPECT_EQ(seen_.size(), 1u);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -40,11 +41,49 @@ inline std::string jpegDeclaring(unsigned w, unsigned h) {
            std::string("\xFF\xD9", 2);
 }
 
-// A real w by h picture, encoded as PNG (or JPEG), in one colour.
-inline std::string encoded(int w, int h, bool jpeg = false) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return {};
-    SDL_FillRect(s, nullptr, 0xFF3366AAu);
+// A grey w by h progressive JPEG (one component, a multiple of 8 each way): its DC scan, then
+// `acScans` copies of one scan of every AC coefficient, which is a few runs of empty blocks.
+// Repeated, such a scan is a few bytes that cost the decoder a pass over the whole picture.
+inline std::string progressiveJpeg(unsigned w, unsigned h, int acScans) {
+    auto be16 = [](unsigned v) { return std::string{char(v >> 8), char(v & 0xFF)}; };
+    auto segment = [&](unsigned char marker, const std::string& payload) {
+        return std::string{'\xFF', char(marker)} + be16(unsigned(payload.size()) + 2) + payload;
+    };
+    // Bits to bytes, padded with ones, each 0xFF followed by a stuffed 0.
+    auto coded = [](std::string bits) {
+        while (bits.size() % 8) bits += '1';
+        std::string out;
+        for (size_t i = 0; i < bits.size(); i += 8) {
+            const char byte = char(std::stoi(bits.substr(i, 8), nullptr, 2));
+            out += byte;
+            if (byte == '\xFF') out += '\0';
+        }
+        return out;
+    };
+    auto binary = [](unsigned v, int digits) {
+        std::string s;
+        for (int k = digits - 1; k >= 0; --k) s += char('0' + (v >> k & 1));
+        return s;
+    };
+    const unsigned blocks = (w / 8) * (h / 8);
+    std::string out("\xFF\xD8", 2);
+    out += segment(0xDB, std::string(1, '\0') + std::string(64, '\1'));
+    out += segment(0xC2, "\x08" + be16(h) + be16(w) + std::string("\x01\x01\x11\x00", 4));
+    // DC table: difference category 0 as "0". AC table: EOB14 as "0", EOB2 as "10".
+    out += segment(0xC4, std::string("\x00\x01", 2) + std::string(15, '\0') + std::string(1, '\0'));
+    out += segment(0xC4, std::string("\x10\x01\x01", 3) + std::string(14, '\0') + "\xE0\x20");
+    out += segment(0xDA, std::string("\x01\x01\x00\x00\x00\x00", 6)) + coded(std::string(blocks, '0'));
+    std::string runs;
+    unsigned left = blocks;
+    for (; left >= 16384; left -= std::min(left, 32767u)) runs += "0" + binary(std::min(left, 32767u) - 16384, 14);
+    for (; left >= 4; left -= std::min(left, 7u)) runs += "10" + binary(std::min(left, 7u) - 4, 2);
+    const std::string ac = segment(0xDA, std::string("\x01\x01\x00\x01\x3F\x00", 6)) + coded(runs);
+    for (int i = 0; i < acScans; ++i) out += ac;
+    return out + std::string("\xFF\xD9", 2);
+}
+
+// A surface encoded as PNG (or JPEG).
+inline std::string encodedSurface(SDL_Surface* s, bool jpeg = false) {
     std::string out;
     SDL_RWops* rw = SDL_AllocRW();
     struct Sink { std::string* out; };
@@ -60,8 +99,17 @@ inline std::string encoded(int w, int h, bool jpeg = false) {
         return 0;
     };
     const int rc = jpeg ? IMG_SaveJPG_RW(s, rw, 1, 90) : IMG_SavePNG_RW(s, rw, 1);
-    SDL_FreeSurface(s);
     return rc == 0 ? out : std::string();
+}
+
+// A real w by h picture, encoded as PNG (or JPEG), in one colour.
+inline std::string encoded(int w, int h, bool jpeg = false) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    SDL_FillRect(s, nullptr, 0xFF3366AAu);
+    std::string out = encodedSurface(s, jpeg);
+    SDL_FreeSurface(s);
+    return out;
 }
 
 }  // namespace picture_test
