@@ -223,6 +223,57 @@ int Files::removeLeftoverTemporaries() const {
     return removed;
 }
 
+namespace {
+
+// Opens a regular file for appending, made when missing, without waiting and without
+// following a link in its place; -1 otherwise, with `why` saying what stood there.
+int openRegularForAppend(const std::string& path, struct stat& st, std::string& why) {
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                          0644);
+    if (fd < 0) {
+        why = errno == ELOOP || errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool Files::appendBounded(const std::string& name, const std::string& data, std::size_t maxBytes,
+                          std::string* why) const {
+    std::string reason;
+    auto fail = [&] {
+        if (why) *why = reason;
+        return false;
+    };
+    auto p = pathFor(Base::Documents, name);
+    if (!p) {
+        reason = "outside the documents folder";
+        return fail();
+    }
+    struct stat st {};
+    int fd = openRegularForAppend(*p, st, reason);
+    if (fd >= 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) + data.size() > maxBytes) {
+        ::close(fd);
+        const std::string old = *p + ".old";
+        fd = ::rename(p->c_str(), old.c_str()) == 0 ? openRegularForAppend(*p, st, reason) : -1;
+        if (fd < 0 && reason.empty()) reason = std::strerror(errno);
+    }
+    if (fd < 0) return fail();
+    if (!writeAll(fd, data.data(), data.size())) reason = std::strerror(errno);
+    if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
+    return reason.empty() || fail();
+}
+
 bool Files::remove(const std::string& name) const {
     auto p = pathFor(Base::Documents, name);
     return p && ::unlink(p->c_str()) == 0;

@@ -28,6 +28,12 @@ public:
     // one, so a crash leaves the old content or the new, never a torn file. Documents only.
     bool writeAtomic(const std::string& name, const std::string& data) const;
     bool remove(const std::string& name) const;
+    // Appends to a documents file, made when missing. Like a read, it takes a regular file
+    // only and never waits (a pipe in its place is refused). Once the file would grow past
+    // maxBytes it becomes NAME.old, replacing an older one, and a new file is begun: the two
+    // together stay under twice that. Logs nothing: a failure's reason goes to `why`.
+    bool appendBounded(const std::string& name, const std::string& data, std::size_t maxBytes,
+                       std::string* why = nullptr) const;
 
     // A temporary file beside the documents file `name`, locked while its descriptor is open
     // so that a sweep never takes a file that is being written. Nothing when it cannot be made.

@@ -103,6 +103,29 @@ TEST_F(FilesTest, ReadsRefuseWhatIsNotARegularFileWithoutWaiting) {
     EXPECT_FALSE(trap.sprung());
 }
 
+// Appending writes a regular file only, never through a link, and never waits on a pipe.
+TEST_F(FilesTest, AppendsRefuseWhatIsNotARegularFileWithoutWaiting) {
+    namespace fs = std::filesystem;
+    const std::string docs = h.documentsDir();
+    PipeTrap trap;
+    ASSERT_TRUE(trap.addForWriters(docs + "/pipe.log"));
+    h.writeDocument("target.txt", "kept");
+    fs::create_symlink(docs + "/target.txt", docs + "/link.log");
+    fs::create_directory(docs + "/folder.log");
+    for (const char* name : {"pipe.log", "link.log", "folder.log", "../out.log"}) {
+        std::string why;
+        EXPECT_FALSE(files().appendBounded(name, "x\n", 100, &why)) << name;
+        EXPECT_FALSE(why.empty()) << name;
+    }
+    EXPECT_FALSE(trap.sprung());
+    EXPECT_EQ(h.readDocument("target.txt").value_or(""), "kept");
+    EXPECT_TRUE(files().appendBounded("new.log", "a\n", 4));
+    EXPECT_TRUE(files().appendBounded("new.log", "b\n", 4));
+    EXPECT_TRUE(files().appendBounded("new.log", "c\n", 4));  // past 4 bytes: the first two move aside
+    EXPECT_EQ(h.readDocument("new.log").value_or(""), "c\n");
+    EXPECT_EQ(h.readDocument("new.log.old").value_or(""), "a\nb\n");
+}
+
 TEST_F(FilesTest, ReadsRefuseAFileLargerThanTheirLimit) {
     h.writeDocument("ten.cfg", "0123456789");
     EXPECT_EQ(files().read(Base::Documents, "ten.cfg", 10).value_or(""), "0123456789");
