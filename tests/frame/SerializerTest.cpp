@@ -102,20 +102,22 @@ TEST(SavedFileFormat, LineBreaksInTextsDoNotShiftLaterEntries) {
 }
 
 // A number that is not finite cannot be read back as a number: it is never written, and a
-// line that reads as one counts as missing, so its key takes its default.
+// line that overflows counts as missing, so its key takes its default. The words for such
+// numbers are texts like any other.
 TEST(SavedFileFormat, NumbersThatAreNotFiniteAreNeverWrittenAndReadAsMissing) {
     const double inf = std::numeric_limits<double>::infinity();
     const Value t = Value::table({{"a", inf}, {"b", -inf}, {"c", std::nan("")}, {"d", 1}, {inf, "x"}});
     EXPECT_EQ(SerializeToText(t), "\n%table%\nd\n1\n%endtable%\n");
 
+    const std::string hugeHex = "\n%table%\na\n0x" + std::string(300, 'F') + "\nd\n1\n%endtable%\n";
     const ReadCase cases[] = {
         {"too large for a number", "\n%table%\na\n1e999\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
-        {"as written before", "\n%table%\na\ninf\nb\n-inf\nc\nnan\nc\n-nan\nd\n1\n%endtable%\n",
-         Value::table({{"d", 1}})},
-        {"any case", "\n%table%\na\nINF\nb\n Infinity \nc\nNaN\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
+        {"an overflowing hexadecimal number", hugeHex.c_str(), Value::table({{"d", 1}})},
+        {"the words are texts", "\n%table%\na\ninf\nb\n-inf\nc\nNaN\nd\n Infinity \ninf\n1\n%endtable%\n",
+         Value::table({{"a", "inf"}, {"b", "-inf"}, {"c", "NaN"}, {"d", " Infinity "}, {"inf", 1}})},
         {"an earlier value stays", "\n%table%\nd\n1\nd\n1e999\n%endtable%\n", Value::table({{"d", 1}})},
         {"a key that is not finite", "\n%table%\n1e999\nx\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
-        {"a lone value", "\ninf\n", Value()},
+        {"a lone value", "\n1e999\n", Value()},
         {"words that only start like one", "\n%table%\na\ninfo\nb\nnano\n%endtable%\n",
          Value::table({{"a", "info"}, {"b", "nano"}})},
     };
@@ -123,6 +125,12 @@ TEST(SavedFileFormat, NumbersThatAreNotFiniteAreNeverWrittenAndReadAsMissing) {
         Value got = DeserializeFromText(c.text);
         EXPECT_TRUE(got.deepEquals(c.expected)) << c.what << ": got " << SerializeToText(got);
     }
+}
+
+// A name or a title that reads like such a word comes back as it went.
+TEST(SavedFileFormat, WordsForNumbersThatAreNotFiniteRoundTripAsTexts) {
+    const Value t = Value::table({{"name", "Nan"}, {"title", "Infinity"}, {"short", "inf"}, {"nan", "-INF"}});
+    EXPECT_TRUE(DeserializeFromText(SerializeToText(t)).deepEquals(t)) << SerializeToText(t);
 }
 
 TEST(SaveAndLoad, ACounterTooLargeForANumberRestartsFromItsDefault) {
