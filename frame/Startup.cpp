@@ -22,6 +22,7 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "frame/SoundData.h"
 
@@ -145,6 +146,7 @@ void GameFrameStep(double nowMs) {
 void StartGame(eng::Engine& engine, const eng::Options& options) {
     // 1-2. Build switches, then the logger that reads them.
     SetupLogger();
+    ForgetSavedFileNews();
     // 3.
     engine.setIdleTimer(false);
     // 4-5.

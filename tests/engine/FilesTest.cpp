@@ -126,6 +126,34 @@ TEST_F(FilesTest, AppendsRefuseWhatIsNotARegularFileWithoutWaiting) {
     EXPECT_EQ(h.readDocument("new.log.old").value_or(""), "a\nb\n");
 }
 
+// For the rest of the run a documents file that cannot be read is kept as it is (not read
+// again, never written over), and one too large to read goes aside before it is replaced.
+TEST_F(FilesTest, AnUnreadableFileIsKeptAndATooLargeOneGoesAside) {
+    h.writeDocument("theirs.cfg", "theirs");
+    files().failReadsOf("theirs.cfg", EACCES);
+    Files::ReadFault fault{};
+    EXPECT_FALSE(files().read(Base::Documents, "theirs.cfg", Files::kMaxReadBytes, &fault));
+    EXPECT_EQ(fault, Files::ReadFault::Unreadable);
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_FALSE(files().read(Base::Documents, "theirs.cfg", Files::kMaxReadBytes, &fault));
+    EXPECT_EQ(fault, Files::ReadFault::Kept);
+    EXPECT_FALSE(files().writeAtomic("theirs.cfg", "ours"));
+    setLogSink(nullptr);
+    EXPECT_TRUE(lines.empty());
+    std::string kept;
+    std::getline(std::ifstream(h.documentsDir() + "/theirs.cfg"), kept);
+    EXPECT_EQ(kept, "theirs");
+
+    h.writeDocument("big.cfg", "0123456789");
+    EXPECT_FALSE(files().read(Base::Documents, "big.cfg", 5, &fault));
+    EXPECT_EQ(fault, Files::ReadFault::TooLarge);
+    EXPECT_FALSE(files().markDamaged("big.cfg"));  // marked by the read already
+    ASSERT_TRUE(files().writeAtomic("big.cfg", "new"));
+    EXPECT_EQ(h.readDocument("big.cfg.damaged").value_or(""), "0123456789");
+    EXPECT_EQ(h.readDocument("big.cfg").value_or(""), "new");
+}
+
 TEST_F(FilesTest, ReadsRefuseAFileLargerThanTheirLimit) {
     h.writeDocument("ten.cfg", "0123456789");
     EXPECT_EQ(files().read(Base::Documents, "ten.cfg", 10).value_or(""), "0123456789");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "frame/CRateMgr.h"
@@ -154,12 +155,46 @@ TEST(SaveAndLoad, RoundTripThroughTheDocumentsFolder) {
     EXPECT_TRUE(Load("MainSettings.cfg").deepEquals(t));
 }
 
-TEST(SaveAndLoad, MissingFileIsNothingWithAWarning) {
+// A missing file is the rule on a first run: news once a run; what is there but not a file
+// is a fault.
+TEST(SaveAndLoad, MissingFileIsNothingAndNewsOnceARun) {
     FrameEnv env;
+    ForgetSavedFileNews();
     EXPECT_TRUE(Load("rate.txt").isNil());
-    ASSERT_FALSE(env.log.empty());
-    const std::string& line = env.log.back();
-    EXPECT_NE(line.find(" | WARNING: Can't find file rate.txt to serialize"), std::string::npos) << line;
+    EXPECT_TRUE(Load("uid.cfg").isNil());
+    ASSERT_EQ(env.log.size(), 1u);
+    EXPECT_NE(env.log[0].find(" | Info: Can't find file rate.txt to serialize"), std::string::npos) << env.log[0];
+    std::filesystem::create_directory(env.docs + "/folder.cfg");
+    EXPECT_TRUE(Load("folder.cfg").isNil());
+    ASSERT_EQ(env.log.size(), 2u);
+    EXPECT_NE(env.log[1].find(" | WARNING: Can't find file folder.cfg to serialize"), std::string::npos) << env.log[1];
+}
+
+// What the game never writes (a level past the entry limit, nesting past the depth limit)
+// counts as missing, and the next save keeps the file beside the new one.
+TEST(SaveAndLoad, ADamagedFileReadsAsMissingAndIsKeptAsideByTheNextSave) {
+    std::string wide = "\n%table%\n", deep = "\n%table%\n";
+    for (int i = 0; i <= kMaxEntriesPerLevel; ++i) wide += std::to_string(i) + "\n1\n";
+    wide += "%endtable%\n";
+    for (int i = 0; i < 200; ++i) deep += "k\n%table%\n";
+    for (const std::string& text : {wide, deep}) {
+        FrameEnv env;
+        env.writeDoc("x.cfg", text);
+        EXPECT_TRUE(Load("x.cfg").isNil());
+        EXPECT_TRUE(env.logged("x.cfg is damaged"));
+        EXPECT_FALSE(env.docExists("x.cfg.damaged"));  // only a save moves it
+        ASSERT_TRUE(Save("x.cfg", Value::table({{"a", 1}})));
+        EXPECT_EQ(env.readDoc("x.cfg.damaged"), text);
+        EXPECT_EQ(Load("x.cfg")["a"].asNumber(), 1);
+        ASSERT_TRUE(Save("x.cfg", Value::table({{"a", 2}})));  // once aside, a plain save again
+        EXPECT_EQ(env.readDoc("x.cfg.damaged"), text);
+    }
+    // Exactly at the limit is a file like any other.
+    std::string full = "\n%table%\n";
+    for (int i = 1; i <= kMaxEntriesPerLevel; ++i) full += std::to_string(i) + "\n1\n";
+    FrameEnv env;
+    env.writeDoc("x.cfg", full + "%endtable%\n");
+    EXPECT_EQ(Load("x.cfg").size(), size_t(kMaxEntriesPerLevel));
 }
 
 TEST(SaveAndLoad, FailedWriteKeepsTheOldFile) {
