@@ -50,6 +50,8 @@ public:
     CGameState* GetCurrentState() const;
     CGameState* GetStateByName(const std::string& name) const;
     void ReturnToPrevState();
+    // The run ends: the current screen leaves as it does at a switch, and none follows.
+    void Quit();
     void Pause(const Value&) {}
 
     // The hardware keys "back" and "menu"; answers true for both, false for others.

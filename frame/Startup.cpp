@@ -56,7 +56,11 @@ void runHooks(StartupHook point) {
         if (fn) fn();
 }
 
-void onSystemEvent(const eng::SystemEvent&) {}
+// Quitting (the window closed, a termination signal) leaves the current screen as a switch
+// would, so what leaving it saves is saved.
+void onSystemEvent(const eng::SystemEvent& e) {
+    if (e.type == "applicationExit" && gsMgr) gsMgr->Quit();
+}
 
 bool onTouchEvent(const eng::TouchEvent& e) {
     if (GameIsPaused) return true;
