@@ -47,9 +47,7 @@ bool Files::exists(Base base, const std::string& name) const {
 
 namespace {
 
-// Opens a regular file for reading without waiting: an ordinary open of a named pipe blocks
-// until something writes to it. -1 otherwise, with the fault and, unless the file is just
-// missing, why.
+// -1, with the fault an open's error means and, unless the file is just missing, why.
 int failedOpen(int err, Files::ReadFault& fault, std::string& why) {
     const bool missing = err == ENOENT || err == ENOTDIR;
     using Fault = Files::ReadFault;
@@ -58,6 +56,9 @@ int failedOpen(int err, Files::ReadFault& fault, std::string& why) {
     return -1;
 }
 
+// Opens a regular file for reading without waiting: an ordinary open of a named pipe blocks
+// until something writes to it. -1 otherwise, with the fault and, unless the file is just
+// missing, why.
 int openRegular(const std::string& path, struct stat& st, Files::ReadFault& fault, std::string& why) {
     auto failed = [&](int err) { return failedOpen(err, fault, why); };
     auto notAFile = [&] {
@@ -299,7 +300,8 @@ bool Files::appendBounded(const std::string& name, const std::string& data, std:
     if (fd < 0) return fail();
     if (!writeAll(fd, data.data(), data.size())) reason = std::strerror(errno);
     if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
-    return reason.empty() || fail();
+    if (!reason.empty()) return fail();
+    return true;
 }
 
 bool Files::remove(const std::string& name) const {

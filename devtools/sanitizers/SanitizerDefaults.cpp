@@ -2,8 +2,6 @@
 // the reports by the suppression files beside this one, which every program of the build
 // reads without their being named on its command line (an LSAN_OPTIONS or TSAN_OPTIONS of
 // the environment is read after them).
-#include <dlfcn.h>
-
 extern "C" {
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -23,10 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
-    const fs::path dir = fs::temp_directory_path() / ("pomvale-road-" + std::to_string(::getpid()));
+// A new folder of the test's own, with an empty documents folder in it.
+fs::path freshFolder(const std::string& what) {
+    const fs::path dir = fs::temp_directory_path() / ("pomvale-" + what + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
+    return dir;
+}
+
+TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
+    const fs::path dir = freshFolder("road");
     // The menu's interstitial tapped away once it may be, play, the first row, the help
     // pictures closed, the clock left to run out; then the result screen's main-menu button
     // and a picture of the menu.
@@ -58,9 +64,7 @@ TEST(ProgramRoad, LoseLevelOneAndReturnToTheMenuByTaps) {
 // A termination signal (as a desktop sends when it logs out) on the options screen keeps the
 // changes made there, as leaving the screen would, and the program ends as after a closed window.
 TEST(ProgramRoad, ATerminationSignalOnTheOptionsScreenKeepsItsChanges) {
-    const fs::path dir = fs::temp_directory_path() / ("pomvale-term-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "docs");
+    const fs::path dir = freshFolder("term");
     // The interstitial tapped away, the options button, sound off; then a picture that says so.
     std::ofstream script(dir / "options.txt");
     script << "at 2100 tap 240 160\n"
