@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -137,6 +138,22 @@ std::optional<std::string> readScript(const std::string& path, std::string& erro
     }
 }
 
+// A termination signal ends the run as a closed window does, so the game hears that it
+// exits; a second one ends the program at once.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int) { g_stopSignal = 1; }
+
+void catchStopSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sa.sa_flags = SA_RESETHAND;
+    sigemptyset(&sa.sa_mask);
+    // Before SDL starts, which then leaves them to us.
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+}
+
 struct SdlVideo {
     std::unique_ptr<GameWindow> window;
     ~SdlVideo() {
@@ -210,6 +227,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
     cfg.windowW = opts.windowW;
     cfg.windowH = opts.windowH;
 
+    catchStopSignals();
     SdlVideo video;
     if (!opts.headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -243,7 +261,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
         const double frameMs = 1000.0 / 60.0;
         double last = 0;
         while (opts.frames < 0 || engine.frameCount() < opts.frames) {
-            if (engine.quitRequested()) break;
+            if (engine.quitRequested() || g_stopSignal) break;
             if (video.window && !pumpWindowEvents(engine, *video.window)) break;
             double at;
             if (opts.headless) {
@@ -266,6 +284,7 @@ int runApp(int argc, char** argv, const std::function<void(Engine&, const Option
             std::fprintf(stderr, "pomvale: cannot write the screenshot %s\n", opts.screenshotFile.c_str());
             status = 1;
         }
+        engine.notifyExit();
     }
     return status;
 }

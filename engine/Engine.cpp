@@ -253,6 +253,8 @@ void Engine::queueSystem(SystemEvent e) {
     impl_->input.push_back(std::move(q));
 }
 
+void Engine::notifyExit() { impl_->system.dispatch(SystemEvent{"applicationExit"}, false); }
+
 void Engine::queueTouchAt(TouchEvent::Phase phase, float x, float y) {
     Impl& im = *impl_;
     if (phase == TouchEvent::Phase::Began) {

@@ -104,6 +104,9 @@ public:
     void queueTouch(TouchEvent e);
     void queueKey(KeyEvent e);
     void queueSystem(SystemEvent e);
+    // The run is ending (the window closed, a termination signal, the last frame): the
+    // system listeners hear "applicationExit" at once, while everything still exists.
+    void notifyExit();
     // Convenience for scripts and tests: a touch at a logical point with the engine's own ids.
     void queueTouchAt(TouchEvent::Phase phase, float x, float y);
 

@@ -47,50 +47,67 @@ bool Files::exists(Base base, const std::string& name) const {
 
 namespace {
 
+// -1, with the fault an open's error means and, unless the file is just missing, why.
+int failedOpen(int err, Files::ReadFault& fault, std::string& why) {
+    const bool missing = err == ENOENT || err == ENOTDIR;
+    using Fault = Files::ReadFault;
+    fault = missing ? Fault::Missing : err == ELOOP ? Fault::NotAFile : Fault::Unreadable;
+    if (!missing) why = std::strerror(err);
+    return -1;
+}
+
 // Opens a regular file for reading without waiting: an ordinary open of a named pipe blocks
-// until something writes to it. -1 otherwise, with `why` empty when the file is just missing.
-int openRegular(const std::string& path, struct stat& st, std::string& why) {
+// until something writes to it. -1 otherwise, with the fault and, unless the file is just
+// missing, why.
+int openRegular(const std::string& path, struct stat& st, Files::ReadFault& fault, std::string& why) {
+    auto failed = [&](int err) { return failedOpen(err, fault, why); };
+    auto notAFile = [&] {
+        fault = Files::ReadFault::NotAFile;
+        why = "not a regular file";
+        return -1;
+    };
     // Checked before the open too, so that no device is ever opened.
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        why = "not a regular file";
-        return -1;
-    }
+    if (::stat(path.c_str(), &st) != 0) return failed(errno);
+    if (!S_ISREG(st.st_mode)) return notAFile();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) why = std::strerror(errno);
-        return -1;
-    }
+    if (fd < 0) return failed(errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a regular file";
         ::close(fd);
-        return -1;
+        return notAFile();
     }
     return fd;
 }
 
 }  // namespace
 
-std::optional<std::string> Files::read(Base base, const std::string& name, std::size_t maxBytes) const {
+std::optional<std::string> Files::read(Base base, const std::string& name, std::size_t maxBytes,
+                                       ReadFault* fault) const {
+    ReadFault f = ReadFault::None;
+    auto fail = [&](ReadFault why) -> std::optional<std::string> {
+        if (base == Base::Documents && why == ReadFault::Unreadable) kept_.insert(name);
+        if (base == Base::Documents && why == ReadFault::TooLarge) damaged_.insert(name);
+        if (fault) *fault = why;
+        return std::nullopt;
+    };
     auto p = pathFor(base, name);
     if (!p) {
         logLine("refused to read \"" + name + "\": outside its folder");
-        return std::nullopt;
+        return fail(ReadFault::Refused);
     }
+    if (base == Base::Documents && kept_.count(name)) return fail(ReadFault::Kept);
     struct stat st {};
     std::string why;
-    const int fd = openRegular(*p, st, why);
+    const auto hook = base == Base::Documents ? failReads_.find(name) : failReads_.end();
+    const int fd = hook != failReads_.end() && exists(base, name) ? failedOpen(hook->second, f, why)
+                                                                 : openRegular(*p, st, f, why);
     if (fd < 0) {
         if (!why.empty()) logLine("refused to read \"" + name + "\": " + why);
-        return std::nullopt;
+        return fail(f);
     }
     auto tooLarge = [&] {
         logLine("refused to read \"" + name + "\": larger than " + std::to_string(maxBytes) + " bytes");
         ::close(fd);
-        return std::nullopt;
+        return fail(ReadFault::TooLarge);
     };
     if (static_cast<std::size_t>(st.st_size) > maxBytes) return tooLarge();
     std::string out;
@@ -102,22 +119,26 @@ std::optional<std::string> Files::read(Base base, const std::string& name, std::
         if (n < 0) {
             logLine("cannot read \"" + name + "\": " + std::strerror(errno));
             ::close(fd);
-            return std::nullopt;
+            return fail(ReadFault::Unreadable);
         }
         if (n == 0) break;
         if (out.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();  // it grew meanwhile
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (fault) *fault = ReadFault::None;
     return out;
 }
+
+bool Files::markDamaged(const std::string& name) const { return damaged_.insert(name).second; }
 
 bool Files::readable(Base base, const std::string& name) const {
     auto p = pathFor(base, name);
     if (!p) return false;
     struct stat st {};
+    ReadFault fault;
     std::string why;
-    const int fd = openRegular(*p, st, why);
+    const int fd = openRegular(*p, st, fault, why);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -169,6 +190,7 @@ std::optional<Files::Temporary> Files::makeTemporary(const std::string& name) co
 }
 
 bool Files::writeAtomic(const std::string& name, const std::string& data) const {
+    if (kept_.count(name)) return false;  // said when it was read
     auto tmp = makeTemporary(name);
     if (!tmp) return false;
     const std::string path = *pathFor(Base::Documents, name);
@@ -181,6 +203,13 @@ bool Files::writeAtomic(const std::string& name, const std::string& data) const 
         ok = writeAll(fd, data.data(), data.size());
     }
     ok = ok && ::fsync(fd) == 0;
+    // A damaged file goes aside first; one that cannot is not written over.
+    if (ok && damaged_.count(name)) {
+        const std::string aside = path + ".damaged";
+        ok = ::rename(path.c_str(), aside.c_str()) == 0 || errno == ENOENT;
+        if (ok) damaged_.erase(name);
+        else logLine("cannot keep " + path + " as " + aside + ": " + std::strerror(errno));
+    }
     // Renamed while still open, so the lock covers the file until it has its final name.
     if (ok) ok = ::rename(tmp->path.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(tmp->path.c_str());
@@ -221,6 +250,58 @@ int Files::removeLeftoverTemporaries() const {
     }
     ::closedir(dir);
     return removed;
+}
+
+namespace {
+
+// Opens a regular file for appending, made when missing, without waiting and without
+// following a link in its place; -1 otherwise, with `why` saying what stood there.
+int openRegularForAppend(const std::string& path, struct stat& st, std::string& why) {
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC,
+                          0644);
+    if (fd < 0) {
+        why = errno == ELOOP || errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool Files::appendBounded(const std::string& name, const std::string& data, std::size_t maxBytes,
+                          std::string* why) const {
+    std::string reason;
+    auto fail = [&] {
+        if (why) *why = reason;
+        return false;
+    };
+    auto p = pathFor(Base::Documents, name);
+    if (!p) {
+        reason = "outside the documents folder";
+        return fail();
+    }
+    struct stat st {};
+    int fd = openRegularForAppend(*p, st, reason);
+    if (fd >= 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) + data.size() > maxBytes) {
+        ::close(fd);
+        const std::string old = *p + ".old";
+        fd = ::rename(p->c_str(), old.c_str()) == 0 ? openRegularForAppend(*p, st, reason) : -1;
+        if (fd < 0 && reason.empty()) reason = std::strerror(errno);
+    }
+    if (fd < 0) return fail();
+    if (!writeAll(fd, data.data(), data.size())) reason = std::strerror(errno);
+    if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
+    if (!reason.empty()) return fail();
+    return true;
 }
 
 bool Files::remove(const std::string& name) const {

@@ -174,7 +174,9 @@ bool resolveDefaultFolders(Options& o, const char* argv0, std::string& error) {
         } else if (home && *home) {
             o.documentsDir = std::string(home) + "/.local/share/pomvale";
         } else {
-            o.documentsDir = "pomvale-documents";
+            // Not the working folder: saved files must not land wherever the game was started.
+            error = "no documents folder: neither HOME nor XDG_DATA_HOME is set; give one with --documents DIR";
+            return false;
         }
     }
     if (o.dataDir.empty()) {

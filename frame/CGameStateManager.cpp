@@ -77,6 +77,13 @@ void CGameStateManager::Update(double dt) {
     if (CGameState* cur = GetCurrentState()) cur->Update(dt);
 }
 
+void CGameStateManager::Quit() {
+    CGameState* cur = GetCurrentState();
+    currentState_.clear();
+    if (cur) cur->Leave();
+    nextState_.clear();
+}
+
 void CGameStateManager::onTouch(const eng::TouchEvent& e) {
     if (CCheatMode::onTouch(e) || CCheatMode::isVisible()) return;
     if (CGameState* cur = GetCurrentState()) cur->onTouch(e);

@@ -57,6 +57,8 @@ public:
     // The states made, in the order they were made.
     std::vector<std::string> StateNames() const;
     void ReturnToPrevState();
+    // The run ends: the current screen leaves as it does at a switch, and none follows.
+    void Quit();
     void Pause(const Value&) {}
 
     // The hardware keys "back" and "menu"; answers true for both, false for others.

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -52,20 +51,6 @@ std::optional<double> readUnsignedDecimal(std::string_view s) {
     return std::strtod(std::string(s).c_str(), nullptr);
 }
 
-bool sameLetters(std::string_view s, std::string_view lower) {
-    if (s.size() != lower.size()) return false;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != lower[i]) return false;
-    return true;
-}
-
-// The words the C library writes and reads for numbers that are not finite.
-std::optional<double> readNotFinite(std::string_view s) {
-    if (sameLetters(s, "inf") || sameLetters(s, "infinity")) return std::numeric_limits<double>::infinity();
-    if (sameLetters(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
-    return std::nullopt;
-}
-
 std::optional<double> readSigned(std::string_view s, bool hexAllowed) {
     s = trimmed(s);
     bool negative = false;
@@ -76,7 +61,6 @@ std::optional<double> readSigned(std::string_view s, bool hexAllowed) {
     std::optional<double> v;
     if (hexAllowed && s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) v = readHex(s.substr(2));
     else v = readUnsignedDecimal(s);
-    if (!v) v = readNotFinite(s);
     if (v && negative) *v = -*v;
     return v;
 }

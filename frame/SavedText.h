@@ -11,9 +11,9 @@
 std::string numberToString(double n);
 
 // A line that is entirely a number: decimal with optional sign, fraction and exponent, or
-// hexadecimal after 0x; blanks around it allowed. Nothing for any other text. A number too
-// large for a double, and the words inf, infinity and nan (any case, signed), give a number
-// that is not finite.
+// hexadecimal after 0x; blanks around it allowed. Nothing for any other text: the words inf,
+// infinity and nan are texts (a name may be "Nan"). Only a number too large for a double
+// gives one that is not finite.
 std::optional<double> readNumber(std::string_view line);
 // The same without the hexadecimal form, for numbers in servers' answers.
 std::optional<double> readDecimal(std::string_view text);

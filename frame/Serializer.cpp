@@ -15,7 +15,15 @@ constexpr const char* kTableClose = "%endtable%";
 // Deeper nesting than any file of the game; stops a hostile file from exhausting the stack.
 constexpr int kMaxDepth = 100;
 
-Value readLevel(LineReader& in, int depth) {
+// Reading notes what no file of the game holds: a level past the entry limit, or nesting
+// past the depth limit.
+struct Reading {
+    LineReader in;
+    bool damaged = false;
+};
+
+Value readLevel(Reading& r, int depth) {
+    LineReader& in = r.in;
     Value result = Value::table();
     auto keyLine = in.next();
     for (int n = 0; n < kMaxEntriesPerLevel; ++n) {
@@ -26,8 +34,9 @@ Value readLevel(LineReader& in, int depth) {
         // A number that is not finite was never written: the entry counts as missing.
         bool missing = keyNum && !std::isfinite(*keyNum);
         if (valueLine) {
+            if (*valueLine == kTableOpen && depth >= kMaxDepth) r.damaged = true;
             if (*valueLine == kTableOpen && depth < kMaxDepth) {
-                value = readLevel(in, depth + 1);
+                value = readLevel(r, depth + 1);
             } else if (*valueLine == "false") {
                 value = false;
             } else if (*valueLine == "true") {
@@ -52,9 +61,10 @@ Value readLevel(LineReader& in, int depth) {
     }
     // Past the limit the rest of this level is passed over, nested tables included, so the
     // lines that are left do not spill into the level above.
+    if (keyLine && *keyLine != kTableClose) r.damaged = true;
     while (keyLine && *keyLine != kTableClose) {
         auto valueLine = in.next();
-        if (valueLine && *valueLine == kTableOpen && depth < kMaxDepth) readLevel(in, depth + 1);
+        if (valueLine && *valueLine == kTableOpen && depth < kMaxDepth) readLevel(r, depth + 1);
         keyLine = in.next();
     }
     return result;
@@ -132,9 +142,11 @@ std::string SerializeToText(const Value& value) {
     return out;
 }
 
-Value DeserializeFromText(const std::string& text) {
-    LineReader in(text);
-    return readLevel(in, 0);
+Value DeserializeFromText(const std::string& text, bool* damaged) {
+    Reading r{LineReader(text)};
+    Value v = readLevel(r, 0);
+    if (damaged) *damaged = r.damaged;
+    return v;
 }
 
 bool Save(const std::string& name, const Value& value) {
@@ -147,15 +159,48 @@ bool Save(const std::string& name, const Value& value) {
     return eng::engine().files().writeAtomic(name, SerializeToText(value));
 }
 
+namespace {
+
+// A first run has no saved files yet: that is said once, as news, not as a fault.
+bool g_toldMissing = false;
+
+void tellDamaged(const std::string& name, const std::string& what) {
+    print(name + " is damaged (" + what + "): it is kept as " + name + ".damaged and a new one is begun",
+          PrintTypes::warning, 1);
+}
+
+}  // namespace
+
 Value Load(const std::string& name) {
+    using Fault = eng::Files::ReadFault;
     std::optional<std::string> text;
-    if (eng::Engine::exists()) text = eng::engine().files().read(eng::Base::Documents, name);
+    Fault fault = Fault::Missing;
+    if (eng::Engine::exists())
+        text = eng::engine().files().read(eng::Base::Documents, name, eng::Files::kMaxReadBytes, &fault);
     if (!text) {
-        print("Can't find file " + name + " to serialize", PrintTypes::warning, 1);
+        if (fault == Fault::Unreadable) {
+            print(name + " cannot be read: the game goes on with its defaults and leaves the file as it is",
+                  PrintTypes::warning, 1);
+        } else if (fault == Fault::TooLarge) {
+            tellDamaged(name, "too large");
+        } else if (fault == Fault::Missing && !g_toldMissing) {
+            g_toldMissing = true;
+            print("Can't find file " + name + " to serialize", PrintTypes::info, 1);
+        } else if (fault != Fault::Missing && fault != Fault::Kept) {
+            print("Can't find file " + name + " to serialize", PrintTypes::warning, 1);
+        }
         return {};
     }
-    return DeserializeFromText(*text);
+    bool damaged = false;
+    Value v = DeserializeFromText(*text, &damaged);
+    if (!damaged) return v;
+    // What the game never writes is not trusted in part: the file counts as missing.
+    if (eng::engine().files().markDamaged(name))
+        tellDamaged(name, "a table of more than " + std::to_string(kMaxEntriesPerLevel) + " entries, or nested too deep");
+    return {};
 }
+
+void ForgetSavedFileNews() { g_toldMissing = false; }
 
 void Print(const Value& value) {
     print("name = nil");

@@ -21,6 +21,7 @@
 #include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/MainConfig.h"
+#include "frame/Serializer.h"
 #include "frame/Settings.h"
 #include "frame/SoundData.h"
 
@@ -54,7 +55,11 @@ void runHooks(StartupHook point) {
         if (fn) fn();
 }
 
-void onSystemEvent(const eng::SystemEvent&) {}
+// Quitting (the window closed, a termination signal) leaves the current screen as a switch
+// would, so what leaving it saves is saved.
+void onSystemEvent(const eng::SystemEvent& e) {
+    if (e.type == "applicationExit" && gsMgr) gsMgr->Quit();
+}
 
 bool onTouchEvent(const eng::TouchEvent& e) {
     if (GameIsPaused) return true;
@@ -144,6 +149,7 @@ void GameFrameStep(double nowMs) {
 void StartGame(eng::Engine& engine, const eng::Options& options) {
     // 1-2. Build switches, then the logger that reads them.
     SetupLogger();
+    ForgetSavedFileNews();
     // 3.
     engine.setIdleTimer(false);
     // 4-5.

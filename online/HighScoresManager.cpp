@@ -23,8 +23,6 @@ constexpr const char* kPositionMarker = "!position!=";
 constexpr const char* kOkMarker = "!ok!";
 constexpr const char* kPageOk = "ostrel:ok";
 constexpr const char* kPageError = "ostrel:error";
-// A "uid.dat" longer than this was not written by the game; a new identifier replaces it.
-constexpr size_t kMaxDeviceIdLength = 256;
 constexpr double kPageOkReportMs = 100;
 
 // The server's answers are a marker and a number: anything large is not one of them, and
@@ -85,12 +83,19 @@ std::string PlainNumber(double n) {
 
 std::string MakeDeviceId(const std::string& model, long randomNumber, const eng::LocalTime& t) {
     static const std::string removed = " :\\/;,.-+*";
+    std::string tail = std::to_string(randomNumber);
+    for (int part : {t.year, t.month, t.day, t.hour, t.min, t.sec}) tail += std::to_string(part);
     std::string id;
     for (char c : model)
         if (removed.find(c) == std::string::npos) id += c;
-    id += std::to_string(randomNumber);
-    for (int part : {t.year, t.month, t.day, t.hour, t.min, t.sec}) id += std::to_string(part);
-    return id;
+    // However long the model's name, the identifier fits the file the game reads back; it is
+    // cut between two characters, not inside one.
+    if (id.size() + tail.size() > kMaxDeviceIdLength) {
+        size_t keep = kMaxDeviceIdLength > tail.size() ? kMaxDeviceIdLength - tail.size() : 0;
+        while (keep > 0 && (static_cast<unsigned char>(id[keep]) & 0xC0) == 0x80) --keep;
+        id.resize(keep);
+    }
+    return id + tail;
 }
 
 std::string DeviceId() {

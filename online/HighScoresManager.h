@@ -3,6 +3,7 @@
 // social networks (silent, or through the server's posting page in a web popup), and the
 // device identifier kept in "uid.dat". Requests return at once; outcomes come back on the
 // frame loop as calls of the asking screen, and are dropped once its visit has ended.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,8 +32,11 @@ std::string DeviceId();
 
 // The parts below are the client's own steps, open for tests.
 
+// A "uid.dat" longer than this was not written by the game; a new identifier replaces it.
+inline constexpr size_t kMaxDeviceIdLength = 256;
+
 // The device model without the characters a server would choke on, a random number and the
-// local date and time, all run together.
+// local date and time, all run together, within kMaxDeviceIdLength.
 std::string MakeDeviceId(const std::string& model, long randomNumber, const eng::LocalTime& made);
 // The position in a position answer: the body, once every "!position!=" is removed, must be
 // a number and nothing else (blanks around it allowed). Nothing when it holds no marker.

@@ -18,21 +18,19 @@ void FileAnalytics::init(const std::string& key) {
 
 void FileAnalytics::logEvent(const std::string& name) {
     if (!started_) return;  // as the service does before it is started
-    auto path = files_.pathFor(Base::Documents, "analytics.log");
-    if (!path) return;
     std::string clean;
-    for (char c : name) clean += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;  // one event, one line
+    for (char c : name.substr(0, kMaxNameBytes))
+        clean += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;  // one event, one line
     LocalTime t = clock_ ? clock_() : LocalTime{};
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.min, t.sec);
-    // Appending keeps every earlier line whatever happens to this one.
-    std::FILE* f = std::fopen(path->c_str(), "a");
-    if (!f) {
-        logLine("analytics: cannot write analytics.log");
-        return;
+    // Appending keeps every earlier line whatever happens to this one; a log that cannot be
+    // written is said once, not at every event.
+    std::string why;
+    if (!files_.appendBounded(kFile, std::string(stamp) + "\t" + clean + "\n", kMaxFileBytes, &why) && !toldFailure_) {
+        toldFailure_ = true;
+        logLine("analytics: cannot write " + std::string(kFile) + " (" + why + "); its events are not kept");
     }
-    std::fprintf(f, "%s\t%s\n", stamp, clean.c_str());
-    std::fclose(f);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // Analytics kept on the machine: each event is one line "date time<TAB>name" appended to
-// "analytics.log" in the documents folder. The key only marks the session as started.
+// "analytics.log" in the documents folder, which is held to a bounded size (the older part
+// moves to "analytics.log.old"). The key only marks the session as started.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,10 +21,15 @@ public:
 
     bool started() const { return started_; }
 
+    static constexpr const char* kFile = "analytics.log";
+    static constexpr std::size_t kMaxFileBytes = 256 * 1024;  // some nine thousand level starts
+    static constexpr std::size_t kMaxNameBytes = 256;
+
 private:
     const Files& files_;
     std::function<LocalTime()> clock_;
     bool started_ = false;
+    bool toldFailure_ = false;
 };
 
 }  // namespace eng

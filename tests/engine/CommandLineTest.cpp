@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -79,6 +80,28 @@ TEST(Options, DefaultFoldersFollowXdg) {
     EXPECT_TRUE(resolveDefaultFolders(p, "pomvale", err)) << err;
     EXPECT_EQ(p.documentsDir, "/home/someone/.local/share/pomvale");
     EXPECT_NE(helpText().find("--documents"), std::string::npos);
+}
+
+// With no home folder to go by, the saved files have no place unless --documents gives one.
+TEST(Options, NoHomeAndNoXdgWantsTheDocumentsFolderGiven) {
+    const char* was = std::getenv("HOME");
+    const std::string home = was ? was : "";
+    ::unsetenv("XDG_DATA_HOME");
+    for (bool unset : {true, false}) {
+        if (unset) ::unsetenv("HOME");
+        else ::setenv("HOME", "", 1);
+        Options o;
+        o.dataDir = "given";
+        std::string err;
+        EXPECT_FALSE(resolveDefaultFolders(o, "pomvale", err)) << o.documentsDir;
+        EXPECT_NE(err.find("--documents"), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+        Options given;
+        given.dataDir = "given";
+        given.documentsDir = "/tmp/given";
+        EXPECT_TRUE(resolveDefaultFolders(given, "pomvale", err)) << err;
+    }
+    if (was) ::setenv("HOME", home.c_str(), 1);
 }
 
 // The build's "res" beside the program wins over an installed tree; with neither, the answer

@@ -103,6 +103,57 @@ TEST_F(FilesTest, ReadsRefuseWhatIsNotARegularFileWithoutWaiting) {
     EXPECT_FALSE(trap.sprung());
 }
 
+// Appending writes a regular file only, never through a link, and never waits on a pipe.
+TEST_F(FilesTest, AppendsRefuseWhatIsNotARegularFileWithoutWaiting) {
+    namespace fs = std::filesystem;
+    const std::string docs = h.documentsDir();
+    PipeTrap trap;
+    ASSERT_TRUE(trap.addForWriters(docs + "/pipe.log"));
+    h.writeDocument("target.txt", "kept");
+    fs::create_symlink(docs + "/target.txt", docs + "/link.log");
+    fs::create_directory(docs + "/folder.log");
+    for (const char* name : {"pipe.log", "link.log", "folder.log", "../out.log"}) {
+        std::string why;
+        EXPECT_FALSE(files().appendBounded(name, "x\n", 100, &why)) << name;
+        EXPECT_FALSE(why.empty()) << name;
+    }
+    EXPECT_FALSE(trap.sprung());
+    EXPECT_EQ(h.readDocument("target.txt").value_or(""), "kept");
+    EXPECT_TRUE(files().appendBounded("new.log", "a\n", 4));
+    EXPECT_TRUE(files().appendBounded("new.log", "b\n", 4));
+    EXPECT_TRUE(files().appendBounded("new.log", "c\n", 4));  // past 4 bytes: the first two move aside
+    EXPECT_EQ(h.readDocument("new.log").value_or(""), "c\n");
+    EXPECT_EQ(h.readDocument("new.log.old").value_or(""), "a\nb\n");
+}
+
+// For the rest of the run a documents file that cannot be read is kept as it is (not read
+// again, never written over), and one too large to read goes aside before it is replaced.
+TEST_F(FilesTest, AnUnreadableFileIsKeptAndATooLargeOneGoesAside) {
+    h.writeDocument("theirs.cfg", "theirs");
+    files().failReadsOf("theirs.cfg", EACCES);
+    Files::ReadFault fault{};
+    EXPECT_FALSE(files().read(Base::Documents, "theirs.cfg", Files::kMaxReadBytes, &fault));
+    EXPECT_EQ(fault, Files::ReadFault::Unreadable);
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& l) { lines.push_back(l); });
+    EXPECT_FALSE(files().read(Base::Documents, "theirs.cfg", Files::kMaxReadBytes, &fault));
+    EXPECT_EQ(fault, Files::ReadFault::Kept);
+    EXPECT_FALSE(files().writeAtomic("theirs.cfg", "ours"));
+    setLogSink(nullptr);
+    EXPECT_TRUE(lines.empty());
+    std::string kept;
+    std::getline(std::ifstream(h.documentsDir() + "/theirs.cfg"), kept);
+    EXPECT_EQ(kept, "theirs");
+
+    h.writeDocument("big.cfg", "0123456789");
+    EXPECT_FALSE(files().read(Base::Documents, "big.cfg", 5, &fault));
+    EXPECT_EQ(fault, Files::ReadFault::TooLarge);
+    EXPECT_FALSE(files().markDamaged("big.cfg"));  // marked by the read already
+    ASSERT_TRUE(files().writeAtomic("big.cfg", "new"));
+    EXPECT_EQ(h.readDocument("big.cfg.damaged").value_or(""), "0123456789");
+    EXPECT_EQ(h.readDocument("big.cfg").value_or(""), "new");
+}
+
 TEST_F(FilesTest, ReadsRefuseAFileLargerThanTheirLimit) {
     h.writeDocument("ten.cfg", "0123456789");
     EXPECT_EQ(files().read(Base::Documents, "ten.cfg", 10).value_or(""), "0123456789");

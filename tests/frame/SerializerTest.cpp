@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "frame/CRateMgr.h"
@@ -102,20 +103,22 @@ TEST(SavedFileFormat, LineBreaksInTextsDoNotShiftLaterEntries) {
 }
 
 // A number that is not finite cannot be read back as a number: it is never written, and a
-// line that reads as one counts as missing, so its key takes its default.
+// line that overflows counts as missing, so its key takes its default. The words for such
+// numbers are texts like any other.
 TEST(SavedFileFormat, NumbersThatAreNotFiniteAreNeverWrittenAndReadAsMissing) {
     const double inf = std::numeric_limits<double>::infinity();
     const Value t = Value::table({{"a", inf}, {"b", -inf}, {"c", std::nan("")}, {"d", 1}, {inf, "x"}});
     EXPECT_EQ(SerializeToText(t), "\n%table%\nd\n1\n%endtable%\n");
 
+    const std::string hugeHex = "\n%table%\na\n0x" + std::string(300, 'F') + "\nd\n1\n%endtable%\n";
     const ReadCase cases[] = {
         {"too large for a number", "\n%table%\na\n1e999\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
-        {"as written before", "\n%table%\na\ninf\nb\n-inf\nc\nnan\nc\n-nan\nd\n1\n%endtable%\n",
-         Value::table({{"d", 1}})},
-        {"any case", "\n%table%\na\nINF\nb\n Infinity \nc\nNaN\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
+        {"an overflowing hexadecimal number", hugeHex.c_str(), Value::table({{"d", 1}})},
+        {"the words are texts", "\n%table%\na\ninf\nb\n-inf\nc\nNaN\nd\n Infinity \ninf\n1\n%endtable%\n",
+         Value::table({{"a", "inf"}, {"b", "-inf"}, {"c", "NaN"}, {"d", " Infinity "}, {"inf", 1}})},
         {"an earlier value stays", "\n%table%\nd\n1\nd\n1e999\n%endtable%\n", Value::table({{"d", 1}})},
         {"a key that is not finite", "\n%table%\n1e999\nx\nd\n1\n%endtable%\n", Value::table({{"d", 1}})},
-        {"a lone value", "\ninf\n", Value()},
+        {"a lone value", "\n1e999\n", Value()},
         {"words that only start like one", "\n%table%\na\ninfo\nb\nnano\n%endtable%\n",
          Value::table({{"a", "info"}, {"b", "nano"}})},
     };
@@ -123,6 +126,12 @@ TEST(SavedFileFormat, NumbersThatAreNotFiniteAreNeverWrittenAndReadAsMissing) {
         Value got = DeserializeFromText(c.text);
         EXPECT_TRUE(got.deepEquals(c.expected)) << c.what << ": got " << SerializeToText(got);
     }
+}
+
+// A name or a title that reads like such a word comes back as it went.
+TEST(SavedFileFormat, WordsForNumbersThatAreNotFiniteRoundTripAsTexts) {
+    const Value t = Value::table({{"name", "Nan"}, {"title", "Infinity"}, {"short", "inf"}, {"nan", "-INF"}});
+    EXPECT_TRUE(DeserializeFromText(SerializeToText(t)).deepEquals(t)) << SerializeToText(t);
 }
 
 TEST(SaveAndLoad, ACounterTooLargeForANumberRestartsFromItsDefault) {
@@ -146,12 +155,46 @@ TEST(SaveAndLoad, RoundTripThroughTheDocumentsFolder) {
     EXPECT_TRUE(Load("MainSettings.cfg").deepEquals(t));
 }
 
-TEST(SaveAndLoad, MissingFileIsNothingWithAWarning) {
+// A missing file is the rule on a first run: news once a run; what is there but not a file
+// is a fault.
+TEST(SaveAndLoad, MissingFileIsNothingAndNewsOnceARun) {
     FrameEnv env;
+    ForgetSavedFileNews();
     EXPECT_TRUE(Load("rate.txt").isNil());
-    ASSERT_FALSE(env.log.empty());
-    const std::string& line = env.log.back();
-    EXPECT_NE(line.find(" | WARNING: Can't find file rate.txt to serialize"), std::string::npos) << line;
+    EXPECT_TRUE(Load("uid.cfg").isNil());
+    ASSERT_EQ(env.log.size(), 1u);
+    EXPECT_NE(env.log[0].find(" | Info: Can't find file rate.txt to serialize"), std::string::npos) << env.log[0];
+    std::filesystem::create_directory(env.docs + "/folder.cfg");
+    EXPECT_TRUE(Load("folder.cfg").isNil());
+    ASSERT_EQ(env.log.size(), 2u);
+    EXPECT_NE(env.log[1].find(" | WARNING: Can't find file folder.cfg to serialize"), std::string::npos) << env.log[1];
+}
+
+// What the game never writes (a level past the entry limit, nesting past the depth limit)
+// counts as missing, and the next save keeps the file beside the new one.
+TEST(SaveAndLoad, ADamagedFileReadsAsMissingAndIsKeptAsideByTheNextSave) {
+    std::string wide = "\n%table%\n", deep = "\n%table%\n";
+    for (int i = 0; i <= kMaxEntriesPerLevel; ++i) wide += std::to_string(i) + "\n1\n";
+    wide += "%endtable%\n";
+    for (int i = 0; i < 200; ++i) deep += "k\n%table%\n";
+    for (const std::string& text : {wide, deep}) {
+        FrameEnv env;
+        env.writeDoc("x.cfg", text);
+        EXPECT_TRUE(Load("x.cfg").isNil());
+        EXPECT_TRUE(env.logged("x.cfg is damaged"));
+        EXPECT_FALSE(env.docExists("x.cfg.damaged"));  // only a save moves it
+        ASSERT_TRUE(Save("x.cfg", Value::table({{"a", 1}})));
+        EXPECT_EQ(env.readDoc("x.cfg.damaged"), text);
+        EXPECT_EQ(Load("x.cfg")["a"].asNumber(), 1);
+        ASSERT_TRUE(Save("x.cfg", Value::table({{"a", 2}})));  // once aside, a plain save again
+        EXPECT_EQ(env.readDoc("x.cfg.damaged"), text);
+    }
+    // Exactly at the limit is a file like any other.
+    std::string full = "\n%table%\n";
+    for (int i = 1; i <= kMaxEntriesPerLevel; ++i) full += std::to_string(i) + "\n1\n";
+    FrameEnv env;
+    env.writeDoc("x.cfg", full + "%endtable%\n");
+    EXPECT_EQ(Load("x.cfg").size(), size_t(kMaxEntriesPerLevel));
 }
 
 TEST(SaveAndLoad, FailedWriteKeepsTheOldFile) {

@@ -99,6 +99,73 @@ TEST_F(StartupTest, DamagedSettingsFilesGiveTheDefaults) {
     }
 }
 
+// A file the player cannot read (another user's, after a run under sudo) is left as it is
+// for the whole run: the game plays on the defaults and says so once.
+TEST_F(StartupTest, AnUnreadableSavedFileIsNeverReplaced) {
+    FrameEnv env;
+    const std::string settings = "\n%table%\nSound\nfalse\nruns_count\n50\n%endtable%\n";
+    const std::string results = "\n%table%\n1\n%table%\nTotal\n1500\nPassed\ntrue\n%endtable%\n%endtable%\n";
+    env.writeDoc("MainSettings.cfg", settings);
+    env.writeDoc("levelsDetailedEasy.cfg", results);
+    for (const char* f : {"MainSettings.cfg", "levelsDetailedEasy.cfg"}) env.engine().files().failReadsOf(f, EACCES);
+    env.boot();
+    EXPECT_TRUE(MainSettings["Sound"].asBool(false));
+    EXPECT_EQ(MainSettings["runs_count"].asNumber(), 1);
+    EXPECT_EQ(levelsDetailed.size(), 0u);
+    // Whatever the run saves afterwards.
+    MainSettings.set("Music", false);
+    EXPECT_FALSE(Save("MainSettings.cfg", MainSettings));
+    ResetAllLevels();
+    EXPECT_EQ(env.readDoc("MainSettings.cfg"), settings);
+    EXPECT_EQ(env.readDoc("levelsDetailedEasy.cfg"), results);
+    EXPECT_FALSE(env.docExists("MainSettings.cfg.damaged"));
+    int told = 0;
+    for (const std::string& line : env.log) told += line.find("MainSettings.cfg cannot be read") != std::string::npos;
+    EXPECT_EQ(told, 1);
+}
+
+// A file past the limits no writer of the game goes beyond is kept beside the fresh one, and
+// the settings and counters persist again from then on.
+TEST_F(StartupTest, ADamagedSavedFileIsKeptAsideAndTheFreshOnePersists) {
+    std::string junk;
+    for (int i = 0; i < 1001; ++i) junk += "junk" + std::to_string(i) + "\n1\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"1001 entries before the settings", "\n%table%\n" + junk + "Sound\nfalse\nruns_count\n50\n%endtable%\n"},
+        {"larger than a saved file may be", "\n%table%\nnote\n" + std::string(2 << 20, 'x') + "\n%endtable%\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameEnv env;
+        env.writeDoc("MainSettings.cfg", c.text);
+        env.boot();
+        EXPECT_EQ(env.readDoc("MainSettings.cfg.damaged"), c.text);
+        EXPECT_EQ(Load("MainSettings.cfg")["runs_count"].asNumber(), 1);
+        MainSettings.set("Sound", false);
+        ASSERT_TRUE(Save("MainSettings.cfg", MainSettings));
+        env.restart();
+        EXPECT_EQ(Load("MainSettings.cfg")["runs_count"].asNumber(), 2);
+        EXPECT_FALSE(MainSettings["Sound"].asBool(true));
+        EXPECT_EQ(env.readDoc("MainSettings.cfg.damaged"), c.text);
+    }
+}
+
+// A first run has no saved files: news once, and no warning.
+TEST_F(StartupTest, AFirstRunIsQuietAboutItsMissingFiles) {
+    FrameEnv env;
+    env.boot();
+    EXPECT_TRUE(Load("WeaponSettings.cfg").isNil());
+    int news = 0;
+    for (const std::string& line : env.log) {
+        if (line.find("Can't find file") == std::string::npos) continue;
+        EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
+        ++news;
+    }
+    EXPECT_EQ(news, 1);
+}
+
 TEST_F(StartupTest, WrongTypesDoNotStopTheStart) {
     FrameEnv env;
     env.writeDoc("MainSettings.cfg", "\n%table%\nruns_count\nmany\nEasyMode\nyes\nscale\nbig\n%endtable%\n");

@@ -388,6 +388,29 @@ TEST(HighScoresText, DeviceIdentifierDropsPunctuationThenAddsNumberAndTime) {
         {" :\\/;,.-+*", "42202637950"},  // nothing of the model left: digits only
     };
     for (const Case& c : cases) EXPECT_EQ(HSM::MakeDeviceId(c.model, 42, made), c.id) << c.model;
+
+    // A model's name of any length: the identifier fits the file, cut between characters.
+    const std::string tail = "42202637950";
+    std::string accents;
+    for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";  // two bytes each
+    for (const std::string& model : {std::string(240, 'M'), std::string(300, 'M'), accents}) {
+        const std::string id = HSM::MakeDeviceId(model, 42, made);
+        EXPECT_LE(id.size(), HSM::kMaxDeviceIdLength) << model.size();
+        EXPECT_EQ(id.substr(id.size() - tail.size()), tail);
+        const std::string kept = id.substr(0, id.size() - tail.size());
+        EXPECT_EQ(kept, model.substr(0, kept.size()));
+        if (model == accents) {
+            EXPECT_EQ(kept.size() % 2, 0u);  // whole characters
+        }
+    }
+}
+
+// With a model's name as long as --model allows, one identifier still serves every request.
+TEST_F(HighScoresTest, ALongModelNameStillGivesOneIdentifier) {
+    game_->engine().mutableDevice().model = std::string(240, 'M');
+    const std::string first = HSM::DeviceId();
+    EXPECT_EQ(HSM::DeviceId(), first);
+    EXPECT_EQ(game_->readFile("uid.dat"), first);
 }
 
 TEST_F(HighScoresTest, DeviceIdentifierIsMadeOnceAndReused) {

@@ -366,6 +366,25 @@ TEST_F(OptionsTest, LeavingByAHardwareKeySavesTheChangesAndClosesAQuestion) {
     EXPECT_EQ(MainSettings["scale"].asNumber(), 2);
 }
 
+// Quitting on the screen (the window closed, a termination signal) keeps the changes as
+// leaving it does; quitting without changes writes nothing.
+TEST_F(OptionsTest, QuittingOnTheScreenSavesTheChangesAsLeavingWould) {
+    Save("MainSettings.cfg", Value::table({{"Sound", true}, {"Music", true}}));
+    enter();
+    tapAt(kOffX, kSoundY);
+    g.engine().notifyExit();
+    EXPECT_FALSE(saved()["Sound"].asBool(true));
+    EXPECT_EQ(g.findImage("GS_Options2/options.png"), nullptr);  // the screen has left
+
+    g.restart();
+    ASSERT_TRUE(g.stepUntilState("MainMenu"));
+    EXPECT_FALSE(MainSettings["Sound"].asBool(true));
+    Save("MainSettings.cfg", Value::table({{"Sound", true}}));
+    enter();
+    g.engine().notifyExit();
+    EXPECT_EQ(saved().size(), 1u);
+}
+
 // A visit that changes nothing writes nothing.
 TEST_F(OptionsTest, AVisitWithoutChangesLeavesTheFileAlone) {
     Save("MainSettings.cfg", Value::table({{"Sound", true}}));

@@ -123,11 +123,15 @@ TEST(ToolkitSerializer, NumbersThatAreNotFiniteAreLeftOut) {
     stack->push(2);
     const Value t = Value::table({{"a", -inf}, {"s", stack}, {inf, "x"}, {"k", 1}});
     EXPECT_EQ(Serializer::toText(t), "\n%table%\ns\n%Stack%\nnoindex\n2\n%endStack%\nk\n1\n%endtable%\n");
-    const Value back = Serializer::fromText("\n%table%\na\n1e999\nb\nnan\ninf\nx\nk\n1\nk\n-inf\n%endtable%\n");
+    const Value back = Serializer::fromText("\n%table%\na\n1e999\n-1e999\nx\nk\n1\nk\n1e999\n%endtable%\n");
     std::vector<std::string> keys;
     for (const auto& [k, v] : back.items()) keys.push_back(k.toString());
     EXPECT_EQ(keys, std::vector<std::string>{"k"});
     EXPECT_TRUE(back["k"].same(1));
+    // The words for such numbers are texts.
+    const Value words = Serializer::fromText("\n%table%\nname\nNan\ninf\n-Infinity\n%endtable%\n");
+    EXPECT_TRUE(words["name"].same("Nan"));
+    EXPECT_TRUE(words["inf"].same("-Infinity"));
 }
 
 TEST(ToolkitSerializer, BadInputReadsAsFarAsItMakesSense) {
