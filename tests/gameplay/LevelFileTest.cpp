@@ -95,6 +95,12 @@ TEST_F(LevelFiles, EachFaultNamesTheFileTheLineAndTheKey) {
          "6: key \"bounds.top\" wants a whole number, not a number"},
         {"a choice that does not exist", changed("kind = \"worm\"", "kind = \"snail\""),
          "9: key \"enemies[2].kind\" wants one of \"fruit\", \"worm\", \"fly\", \"biter\", not \"snail\""},
+        // The looks are the kind's record's.
+        {"a look of another kind", changed("look = \"aoApple\"", "look = \"ao_Wasp\""),
+         "8: key \"enemies[1].look\" wants one of \"aoApple\", \"aoBanana\", \"aoOrange\", \"aoPear\", not "
+         "\"ao_Wasp\""},
+        {"a look for a kind of one look", changed("kind = \"worm\",", "kind = \"worm\", look = \"aoScrew\","),
+         "9: unknown key \"enemies[2].look\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

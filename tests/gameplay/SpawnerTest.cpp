@@ -1,7 +1,7 @@
 // The spawner with level 1's entries, a fruit's cycle and the split of a second-mode fruit.
 #include "tests/gameplay/LevelFixture.h"
 
-#include "gameplay/CFruit.h"
+#include "gameplay/creatures/CFruit.h"
 
 #include <set>
 
