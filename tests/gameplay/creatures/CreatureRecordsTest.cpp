@@ -38,11 +38,17 @@ TEST(CreatureRecords, KeysNamesAndLooksFindTheirKinds) {
     EXPECT_EQ(creatures::keyOf(*fly, "aoFly"), "CFly");
 }
 
+// Kinds added later come after these.
 TEST(CreatureRecords, WormsTryTheFlyThenEachBiterLook) {
-    EXPECT_EQ(creatures::wormTargets(), (std::vector<std::string>{"CFly", "CMeenScrewaoMeenScrew", "CMeenScrewao_Draco",
-                                                                   "CMeenScrewao_Scorp", "CMeenScrewao_Wasp"}));
+    const std::vector<std::string> first = {"CFly", "CMeenScrewaoMeenScrew", "CMeenScrewao_Draco", "CMeenScrewao_Scorp",
+                                            "CMeenScrewao_Wasp"};
+    const std::vector<std::string>& targets = creatures::wormTargets();
+    ASSERT_GE(targets.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(targets.begin(), targets.begin() + long(first.size())), first);
 }
 
+// The shipped kinds' points and strikes, and what is no creature's (a kind added later adds
+// its own).
 TEST(CreatureRecords, TheSharedTablesCarryTheirPointsAndStrikes) {
     const levels::SharedTables t = levels::SharedTables::make();
     const std::pair<const char*, int> scores[] = {
@@ -51,7 +57,6 @@ TEST(CreatureRecords, TheSharedTablesCarryTheirPointsAndStrikes) {
         {"CScrew2", 500},     {"ao_Wasp", 1500},    {"ao_Draco", 2500},    {"ao_Scorp", 2000}, {"aoMeenScrew", 750},
         {"CFly", 1100},       {"CFly2", 1100},      {"CBullet", 1950},     {"CBackGroundObj", 4123},
     };
-    EXPECT_EQ(t.scores.items().size(), std::size(scores));
     for (const auto& [key, points] : scores) EXPECT_EQ(t.scores[key].asNumber(-1), points) << key;
 
     const std::pair<const char*, Strike> withCreatures[] = {
@@ -59,7 +64,6 @@ TEST(CreatureRecords, TheSharedTablesCarryTheirPointsAndStrikes) {
         {"CMeenScrewao_Wasp", {70, 71}}, {"CMeenScrewao_Draco", {200, 210}}, {"CMeenScrewao_Scorp", {50, 60}},
         {"CMeenScrewaoMeenScrew", {20, 30}}, {"CFly", {100, 101}},
     };
-    EXPECT_EQ(t.damagesWithCreatures.items().size(), std::size(withCreatures));
     for (const auto& [key, range] : withCreatures) {
         EXPECT_EQ(t.damagesWithCreatures[key]["min"].asNumber(-1), range.min) << key;
         EXPECT_EQ(t.damagesWithCreatures[key]["max"].asNumber(-1), range.max) << key;
@@ -123,12 +127,12 @@ TEST(CreatureRecordCheck, NamesTheKindAndWhatIsWrong) {
     static constexpr Look kHarmless[] = {
         {.set = "aoFly", .points = std::nullopt, .strike = std::nullopt, .timings = creatures::kDefaultTimings}};
     static constexpr Look kUndrawn[] = {
-        {.set = "aoMoth", .points = 900, .strike = Strike{10, 20}, .timings = creatures::kDefaultTimings}};
+        {.set = "aoPaperMoth", .points = 900, .strike = Strike{10, 20}, .timings = creatures::kDefaultTimings}};
     static constexpr Look kTwo[] = {kUndrawn[0], kUndrawn[0]};
-    auto moth = [&] {
+    auto paperMoth = [&] {
         CreatureKind k = fly;
-        k.name = "moth";
-        k.key = "CMoth";
+        k.name = "paper moth";
+        k.key = "CPaperMoth";
         k.looks = std::span<const Look>(kUndrawn);
         return k;
     };
@@ -144,47 +148,47 @@ TEST(CreatureRecordCheck, NamesTheKindAndWhatIsWrong) {
         k.looks = std::span<const Look>(kHarmless);
         cases.push_back({"a striker that costs nothing", k, "creature \"fly\": its look \"aoFly\" strikes without a damage"});
     }
-    cases.push_back({"a look without its art", moth(),
-                     "creature \"moth\": its sprite set \"aoMoth\" is not in " + kAnims +
-                         " (aoMoth.txt, .png, -x2.txt, -x2.png)",
+    cases.push_back({"a look without its art", paperMoth(),
+                     "creature \"paper moth\": its sprite set \"aoPaperMoth\" is not in " + kAnims +
+                         " (aoPaperMoth.txt, .png, -x2.txt, -x2.png)",
                      true});
     {
-        CreatureKind k = moth();
+        CreatureKind k = paperMoth();
         k.looks = std::span<const Look>(kTwo);
-        cases.push_back({"a kind keyed alone with two looks", k, "creature \"moth\": a kind keyed alone has one look"});
+        cases.push_back({"a kind keyed alone with two looks", k, "creature \"paper moth\": a kind keyed alone has one look"});
     }
     {
-        CreatureKind k = moth();
+        CreatureKind k = paperMoth();
         k.looks = std::span<const Look>{};
-        cases.push_back({"no look", k, "creature \"moth\": it has no look"});
+        cases.push_back({"no look", k, "creature \"paper moth\": it has no look"});
     }
     {
-        CreatureKind k = moth();
+        CreatureKind k = paperMoth();
         k.item = "Moths";
         cases.push_back({"an item the record has not", k,
-                         "creature \"moth\": its kills book \"Moths\", which is no item of the level record"});
+                         "creature \"paper moth\": its kills book \"Moths\", which is no item of the level record"});
     }
     {
-        CreatureKind k = moth();
-        k.key = "CFruitMoth";
+        CreatureKind k = paperMoth();
+        k.key = "CFruitPaperMoth";
         cases.push_back({"a key another kind's key holds", k,
-                         "creature \"moth\": its key \"CFruitMoth\" and \"fruit\"'s \"CFruit\" hold one another"});
+                         "creature \"paper moth\": its key \"CFruitPaperMoth\" and \"fruit\"'s \"CFruit\" hold one another"});
     }
     {
-        CreatureKind k = moth();
+        CreatureKind k = paperMoth();
         k.looks = fly.looks;
-        cases.push_back({"another kind's look", k, "creature \"moth\": its look \"aoFly\" is \"fly\"'s"});
+        cases.push_back({"another kind's look", k, "creature \"paper moth\": its look \"aoFly\" is \"fly\"'s"});
     }
     {
-        CreatureKind k = moth();
+        CreatureKind k = paperMoth();
         k.name = "fly";
         cases.push_back({"a name taken", k, "creature \"fly\": a second kind of that name"});
     }
     {
-        CreatureKind k = moth();
-        k.dies = creatures::Sound{"FlyDie", "sounds/moth_die.wav"};
+        CreatureKind k = paperMoth();
+        k.dies = creatures::Sound{"FlyDie", "sounds/paper_moth_die.wav"};
         cases.push_back({"a sound entry taken with another file", k,
-                         "creature \"moth\": its sound \"FlyDie\" is \"fly\"'s with another file"});
+                         "creature \"paper moth\": its sound \"FlyDie\" is \"fly\"'s with another file"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +199,7 @@ TEST(CreatureRecordCheck, NamesTheKindAndWhatIsWrong) {
         EXPECT_EQ(creatures::check(kinds, c.art ? kAnims : ""), c.message);
     }
     // Without the folder only the fields are checked.
-    const CreatureKind undrawn = moth();
+    const CreatureKind undrawn = paperMoth();
     std::vector<const CreatureKind*> kinds(creatures::all().begin(), creatures::all().end());
     kinds.push_back(&undrawn);
     EXPECT_EQ(creatures::check(kinds, ""), "");
