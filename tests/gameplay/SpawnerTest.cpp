@@ -199,7 +199,7 @@ TEST_F(LevelFixture, SurvivalWavesReplaceTheSpawnSettingsOnTime) {
 
 namespace {
 
-// Stands in for the worm until the creatures land: it only has to exist.
+// Stands in for the worm: it only has to exist.
 class CStandInScrew : public CEnemy {
 public:
     using CEnemy::CEnemy;
