@@ -1,5 +1,6 @@
 #include "gameplay/creatures/Creatures.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "anim/cfgAnimation.h"
@@ -102,15 +103,17 @@ std::string fieldsOf(const CreatureKind& c, const std::string& animsDir) {
         const std::string set = given(*l.set) ? *l.set : "";
         if (set.empty()) return "a look without a sprite set";
         if (l.strike->has_value() != strikes)
-            return "its look \"" + set + (strikes ? "\" strikes without a damage" : "\" has a damage but does not strike");
+            return "its look \"" + set +
+                   (strikes ? "\" strikes without a damage" : "\" has a damage but does not strike");
         if (!animsDir.empty() && !shipped(animsDir, set))
-            return "its sprite set \"" + set + "\" is not in " + animsDir + " (" + set + ".txt, .png, -x2.txt, -x2.png)";
+            return "its sprite set \"" + set + "\" is not in " + animsDir + " (" + set +
+                   ".txt, .png, -x2.txt, -x2.png)";
     }
     if (c.row->form == Row::Form::Creature && (!given(c.row->timer) || !given(c.row->timerBlock)))
         return "a creature's row needs its timer's key and block";
-    bool item = false;
-    for (const char* i : LevelRecord::kItems) item = item || std::string_view(i) == (given(*c.item) ? *c.item : "");
-    if (!item) return "its kills book \"" + std::string(given(*c.item) ? *c.item : "") + "\", which is no item of the level record";
+    const std::string item = given(*c.item) ? *c.item : "";
+    if (std::ranges::find(LevelRecord::kItems, item) == std::end(LevelRecord::kItems))
+        return "its kills book \"" + item + "\", which is no item of the level record";
     for (const Sound& s : {*c.appears, *c.dies})
         if (!given(s.entry) || !given(s.file)) return "a sound without its entry or file";
     return "";

@@ -146,7 +146,8 @@ TEST(CreatureRecordCheck, NamesTheKindAndWhatIsWrong) {
     {
         CreatureKind k = fly;
         k.looks = std::span<const Look>(kHarmless);
-        cases.push_back({"a striker that costs nothing", k, "creature \"fly\": its look \"aoFly\" strikes without a damage"});
+        cases.push_back(
+            {"a striker that costs nothing", k, "creature \"fly\": its look \"aoFly\" strikes without a damage"});
     }
     cases.push_back({"a look without its art", paperMoth(),
                      "creature \"paper moth\": its sprite set \"aoPaperMoth\" is not in " + kAnims +
@@ -155,7 +156,8 @@ TEST(CreatureRecordCheck, NamesTheKindAndWhatIsWrong) {
     {
         CreatureKind k = paperMoth();
         k.looks = std::span<const Look>(kTwo);
-        cases.push_back({"a kind keyed alone with two looks", k, "creature \"paper moth\": a kind keyed alone has one look"});
+        cases.push_back(
+            {"a kind keyed alone with two looks", k, "creature \"paper moth\": a kind keyed alone has one look"});
     }
     {
         CreatureKind k = paperMoth();
