@@ -23,12 +23,6 @@ AnimationTable makeTable() {
     s["fly_killer"] = {{"def", {250, 0}}};
     s["aoBomb"] = {{"bomb", {300, 0}}, {"boom", {500, 1}}};
     s["aoDeath"] = {{"idle", {500, 1}}};
-    s["aoFly"] = {{"Turn", {300, 0}}, {"Spawn", {300, 0}}};
-    s["aoScrew"] = {{"Turn", {300, 0}}, {"Death", {30, 0}}, {"Move", {500, 0}}, {"Spawn", {600, 0}}};
-    s["aoMeenScrew"] = {{"Turn", {300, 0}}, {"Death", {300, 0}}};
-    s["ao_Draco"] = turnOnly(300);
-    s["ao_Scorp"] = turnOnly(300);
-    s["ao_Wasp"] = turnOnly(150);
     s["aoBat"] = turnOnly(300);
     s["aoGhost"] = {{"Turn", {300, 0}}, {"Move", {500, 0}}};
     s["aoWitch"] = turnOnly(300);
@@ -47,9 +41,16 @@ AnimationTable makeTable() {
     return t;
 }
 
+AnimationTable& table() {
+    static AnimationTable t = makeTable();
+    return t;
+}
+
 }  // namespace
 
-const AnimationTable animations = makeTable();
+const AnimationTable& animations = table();
+
+void addSetTimings(std::string set, SetTimings timings) { table().sets[std::move(set)] = std::move(timings); }
 
 const SetTimings* AnimationTable::entry(std::string_view set) const {
     auto it = sets.find(set);

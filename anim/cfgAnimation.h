@@ -1,6 +1,8 @@
 #pragma once
 // The sequence timing table: per sprite set and sequence, how long one pass lasts (before the
-// factory's factor of 1.5) and how many passes it plays. Compiled in, read only.
+// factory's factor of 1.5) and how many passes it plays. Compiled in, read only; the sets of
+// the game's parts above the animation (the creatures' looks, whose records keep their
+// timings) are added once at start-up, before any sprite of them is made.
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +31,9 @@ struct AnimationTable {
     const SequenceTiming* find(std::string_view set, std::string_view sequence) const;
 };
 
-extern const AnimationTable animations;
+extern const AnimationTable& animations;
+
+// The entry of a set that a part above keeps; a set given again takes the later entry.
+void addSetTimings(std::string set, SetTimings timings);
 
 }  // namespace cfgAnimation

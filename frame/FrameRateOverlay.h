@@ -1,9 +1,9 @@
 #pragma once
-// What both frame-rate overlays are (the game's, frame/PerformanceOutput, and the toolkit's,
-// tools/PerformanceOutput): a group with three texts, the memory figures above the rates,
-// fed by the frame tick from its making to its end through one FrameRateMeter. Where the
-// group stands and how it looks, and when the texts follow the figures, are each
-// overlay's own.
+// What both frame-rate overlays are (the game's, frame/PerformanceOutput, and the
+// toolkit's, toolkit/tools/PerformanceOutput): a group with three texts, the memory figures
+// above the rates, fed by the frame tick from its making to its end through one
+// FrameRateMeter. Where the group stands and how it looks, and when the texts follow the
+// figures, are each overlay's own.
 #include <memory>
 
 #include "engine/Display.h"

@@ -1,6 +1,8 @@
 #include "frame/SoundData.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 Value SoundData;
 
@@ -10,6 +12,14 @@ std::vector<double>& levelSpeeds() {
     static std::vector<double> speeds;
     return speeds;
 }
+
+// Entry -> file, in the order they were added.
+std::vector<std::pair<std::string, std::string>>& addedEffects() {
+    static std::vector<std::pair<std::string, std::string>> effects;
+    return effects;
+}
+
+Value effect(const std::string& file) { return Value::table({{"name", file}}); }
 
 Value music(double volume, double speed) {
     return Value::table({{"name", "sounds/mus.mp3"}, {"volume", volume}, {"musicSpeed", speed}, {"music", true}});
@@ -29,16 +39,17 @@ void SetLevelMusic(const std::vector<double>& speeds) {
     if (SoundData.isTable()) setLevelEntries(before);
 }
 
+void addSoundEffect(const std::string& entry, const std::string& file) {
+    auto& added = addedEffects();
+    auto it = std::find_if(added.begin(), added.end(), [&](const auto& e) { return e.first == entry; });
+    if (it != added.end()) it->second = file;
+    else added.emplace_back(entry, file);
+    if (SoundData.isTable()) SoundData.set(entry, effect(file));
+}
+
 void MakeSoundData() {
     SoundData = Value::table();
     const std::pair<const char*, const char*> effects[] = {
-        {"WormSpawn", "sounds/worm_spawn.wav"},
-        {"WormDie", "sounds/worm_die.wav"},
-        {"MeenWormSpawn", "sounds/meenworm_spawn.wav"},
-        {"FruitSpawn", "sounds/fruit_spawn.wav"},
-        {"FruitDie", "sounds/fruit_die.wav"},
-        {"FlySpawn", "sounds/fly_spawn.wav"},
-        {"FlyDie", "sounds/fly_die.wav"},
         {"Win", "sounds/win.wav"},
         {"Lose", "sounds/lose.wav"},
         {"Crack", "sounds/crack.wav"},
@@ -47,7 +58,8 @@ void MakeSoundData() {
         {"MalletDie", "sounds/mallet_die.wav"},
         {"animBottle", "sounds/bottle.wav"},
     };
-    for (const auto& [entry, file] : effects) SoundData.set(entry, Value::table({{"name", file}}));
+    for (const auto& [entry, file] : effects) SoundData.set(entry, effect(file));
+    for (const auto& [entry, file] : addedEffects()) SoundData.set(entry, effect(file));
 
     setLevelEntries(0);
     const double hallSpeeds[6] = {1, 1.1, 1.15, 1.2, 1.3, 1.4};

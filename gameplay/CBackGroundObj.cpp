@@ -113,7 +113,7 @@ void CBackGroundObj::doAction() {
     ObjectWasClicked = true;
     // Keep this object through the report: the level may end at once.
     auto self = shared_from_this();
-    reportKill(kills, {KillKind::Of(className()), "", false});
+    if (worm_fact) worm_fact->preRemoveEnemy(KillKind::named(className()), "");
 }
 
 void CBackGroundObj::afterAction() {

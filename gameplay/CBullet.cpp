@@ -62,7 +62,7 @@ void CBullet::onTouch(TapEvent& e) {
     removeSpriteListeners();
     ObjectWasClicked = true;
     isDead = true;
-    reportKill(kills, {KillKind::Of(className()), "", false});
+    reportKill(kills, {KillKind::named(className()), ""});
 }
 
 void CBullet::dispose() {

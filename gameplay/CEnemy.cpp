@@ -8,6 +8,7 @@
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
 #include "frame/Log.h"
+#include "frame/SoundData.h"
 #include "gameplay/CDeathAnimObj.h"
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/CGameLevel.h"
@@ -17,7 +18,7 @@ CEnemy::CEnemy(const EnemyArgs& a)
       name(a.name),
       worm_fact(a.worm_fact),
       bullet_fact(a.bullet_fact),
-      kills(a.kills),
+      kind(a.kind),
       gameLevel(a.gameLevel),
       lvl(a.gameLevel),
       speed(a.speed),
@@ -37,8 +38,9 @@ CEnemy::~CEnemy() = default;
 void CEnemy::init() {
     static const std::string kProfileLabel = "CEnemy.methods:init(...)";
     StartTimer(kProfileLabel);
-    kindKey_ = className();
+    kindKey_ = kind ? *kind->key : className();
     lookKey_ = kindKey_ + animName;
+    if (kind) soundDeath = SoundData[kind->dies->entry];
     if (speed != 0) {
         moveCtrl = std::make_unique<CCurve>(this, worm_fact ? worm_fact->bounds : Value(), speed, objType);
         moveCtrl->buildCurve();
@@ -207,7 +209,8 @@ void CEnemy::onSDeath() {
     }
     // Keep this object alive through the report: the level may react to it at once.
     auto self = shared_from_this();
-    reportKill(kills, {KillKind::Of(className()), animName, objType == 2});
+    if (worm_fact)
+        worm_fact->preRemoveEnemy(kind ? kind->kill(objType == 2) : KillKind::named(className()), animName);
     if (disposed_) return;
     if (death_add_anim && gameLevel) {
         auto overlay = CDeathAnimObj::create(std::static_pointer_cast<CEnemy>(self));

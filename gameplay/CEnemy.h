@@ -12,8 +12,8 @@
 #include "engine/Display.h"
 #include "frame/Value.h"
 #include "gameplay/CCurve.h"
-#include "gameplay/Kill.h"
 #include "gameplay/TapEvent.h"
+#include "gameplay/creatures/CreatureKind.h"
 
 class CEnemyFactory;
 class CGameLevel;
@@ -34,7 +34,7 @@ struct EnemyArgs {
     std::string defaultAnimation = "Move";
     Value params;                  // the object's own copy of its spawn parameters
     Value entry;                   // scenery only: its entry of the level table
-    KillChannel kills;             // where it reports being squashed or scoring
+    const CreatureKind* kind = nullptr;  // a creature's record (creatures/); none for scenery
 };
 
 class CEnemy : public CAnimObject, public CCurve::Owner {
@@ -84,7 +84,7 @@ public:
 
     bool isDisposed() const { return disposed_; }
     // The kind alone ("CFruit") and with its look ("CFruitaoApple"), as the live counts
-    // compare them; set by init.
+    // compare them: its record's key, or its class name without one; set by init.
     const std::string& kindKey() const { return kindKey_; }
     const std::string& lookKey() const { return lookKey_; }
 
@@ -113,7 +113,7 @@ public:
     std::string name;
     CEnemyFactory* worm_fact;
     IBulletMng* bullet_fact;
-    KillChannel kills;
+    const CreatureKind* kind;
     CGameLevel* gameLevel;
     CGameLevel* lvl;
     double speed;

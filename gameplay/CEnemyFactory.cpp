@@ -11,32 +11,25 @@
 #include "gameplay/CBackGroundObjCart.h"
 #include "gameplay/CBackGroundObjSwitcher.h"
 #include "gameplay/CBackGroundObjectSet.h"
-#include "gameplay/CFly.h"
-#include "gameplay/CFruit.h"
 #include "gameplay/CGameLevel.h"
-#include "gameplay/CMeenScrew.h"
-#include "gameplay/CScrew.h"
 #include "gameplay/MathRandom.h"
+#include "gameplay/creatures/Creatures.h"
 
 namespace {
 
+// The creatures' classes, from their records, and the scenery's.
 std::map<std::string, CEnemyFactory::Maker>& registry() {
-    static std::map<std::string, CEnemyFactory::Maker> r = {
-        {"CFruit", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CFruit>(a); }},
-        {"CScrew", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CScrew>(a); }},
-        {"CFly", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CFly>(a); }},
-        {"CMeenScrew", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CMeenScrew>(a); }},
-        {"CBackGroundObj", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObj>(a); }},
-        {"CBackGroundObjectSet",
-         [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjectSet>(a); }},
-        {"CBackGroundObjCart", [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjCart>(a); }},
-        {"CBackGroundObjSwitcher",
-         [](const EnemyArgs& a) -> CEnemyPtr { return std::make_shared<CBackGroundObjSwitcher>(a); }},
-    };
+    static std::map<std::string, CEnemyFactory::Maker> r = [] {
+        std::map<std::string, CEnemyFactory::Maker> m;
+        for (const CreatureKind* c : creatures::all()) m.emplace(*c->className, *c->make);
+        m.emplace("CBackGroundObj", creatures::made<CBackGroundObj>);
+        m.emplace("CBackGroundObjectSet", creatures::made<CBackGroundObjectSet>);
+        m.emplace("CBackGroundObjCart", creatures::made<CBackGroundObjCart>);
+        m.emplace("CBackGroundObjSwitcher", creatures::made<CBackGroundObjSwitcher>);
+        return m;
+    }();
     return r;
 }
-
-bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 bool easyMode() { return MainSettings["EasyMode"].truthy(); }
 
@@ -83,6 +76,7 @@ CEnemyFactory::CEnemyFactory(double speed_, const Value& entries, const Value& b
       bulletFactory(bulletFactory_),
       helpPopups(entries["helpPopups"]),
       backObj(backgroundObjects) {
+    if (level) kills = level->kills;
     (void)group;  // objects go to the enemy layer in any case
     if (additionalData["BGswitcher"].asBool(false)) makeLightOverlays();
     takeEntries(entries);
@@ -166,34 +160,27 @@ CEnemyFactory::SpawnTimer spawnTimerOf(const Value& block) {
     return t;
 }
 
-// The key's text chooses the class; the entry's animName, or its sprites, or the class's
-// defaults, its looks.
+// The key's kind chooses the class; the entry's animName, or its sprites, or the kind's
+// looks, the looks.
 void chooseClassAndLooks(CEnemyFactory::SpawnSetting& s, const std::string& key, const Value& entry) {
-    auto listOr = [&](std::initializer_list<const char*> defaults) {
-        std::vector<std::string> out;
-        const Value sp = entry["sprites"];
-        if (sp.isString()) out.push_back(sp.asString());
-        else if (sp.isTable())
-            for (size_t i = 1; i <= sp.length(); ++i) out.push_back(sp[int(i)].asString());
-        if (out.empty())
-            for (const char* d : defaults) out.push_back(d);
-        return out;
-    };
-    if (key == "CFly") {
-        s.className = "CFly";
-        s.animName = entry["sprites"].isString() ? entry["sprites"].asString() : "aoFly";
-    } else if (contains(key, "CFruit")) {
-        s.className = "CFruit";
-        if (entry["animName"].isString()) s.animName = entry["animName"].asString();
-        else s.animNames = listOr({"aoApple", "aoBanana", "aoOrange", "aoPear"});
-    } else if (contains(key, "CMeenScrew")) {
-        s.className = "CMeenScrew";
-        if (entry["animName"].isString()) s.animName = entry["animName"].asString();
-        else s.animNames = listOr({"aoMeenScrew", "ao_Draco", "ao_Scorp", "ao_Wasp"});
-    } else if (key == "CScrew") {
-        s.className = "CScrew";
-        s.animName = entry["sprites"].isString() ? entry["sprites"].asString() : "aoScrew";
+    const CreatureKind* kind = creatures::ofKey(key);
+    if (!kind) return;
+    s.kind = kind;
+    s.className = *kind->className;
+    const Value sp = entry["sprites"];
+    if (*kind->keys == creatures::Keys::Alone) {
+        s.animName = sp.isString() ? sp.asString() : std::string(*kind->looks->front().set);
+        return;
     }
+    if (entry["animName"].isString()) {
+        s.animName = entry["animName"].asString();
+        return;
+    }
+    if (sp.isString()) s.animNames.push_back(sp.asString());
+    else if (sp.isTable())
+        for (size_t i = 1; i <= sp.length(); ++i) s.animNames.push_back(sp[int(i)].asString());
+    if (s.animNames.empty())
+        for (const creatures::Look& l : *kind->looks) s.animNames.emplace_back(*l.set);
 }
 
 }  // namespace
@@ -348,7 +335,7 @@ CEnemyPtr CEnemyFactory::addEnemy(const std::string& key, float x, float y, cons
     a.worm_fact = this;
     a.bullet_fact = bulletFactory;
     a.gameLevel = gameLevel;
-    if (gameLevel) a.kills = gameLevel->kills;
+    a.kind = s->kind;
     a.speed = pickNumber(s->speed, look, speed);
     a.defaultAnimation = sequence.empty() ? "Move" : sequence;
     a.params = paramsFor(*s, key, look, params);
@@ -483,6 +470,10 @@ void CEnemyFactory::compact() {
     std::erase_if(enemies, [](const CEnemyPtr& e) { return e->isDisposed(); });
 }
 
+void CEnemyFactory::preRemoveEnemy(const KillKind& kind, const std::string& spriteSet) {
+    reportKill(kills, {kind, spriteSet});
+}
+
 void CEnemyFactory::giveBackCreation(const std::string& key) {
     if (SpawnSetting* s = setting(key)) {
         s->quCurrent = std::max(0, s->quCurrent - 1);
@@ -509,7 +500,6 @@ CEnemyPtr CEnemyFactory::addBackGroundObject(const Value& entry, const std::stri
     a.worm_fact = this;
     a.bullet_fact = bulletFactory;
     a.gameLevel = gameLevel;
-    if (gameLevel) a.kills = gameLevel->kills;
     a.speed = 0;
     a.defaultAnimation = "Start";
     a.params = entry["idleTime"].isNil() ? Value(0) : entry["idleTime"];

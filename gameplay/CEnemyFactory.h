@@ -17,6 +17,7 @@
 #include "frame/CCheatMode.h"
 #include "frame/Value.h"
 #include "gameplay/CEnemy.h"
+#include "gameplay/Kill.h"
 #include "gameplay/TapEvent.h"
 
 class CGameLevel;
@@ -43,13 +44,14 @@ public:
         Value animSpeed;
         Value Params;      // the factory's own deep copy of the entry's
         SpawnTimer SpawnTime;
-        std::string className;  // the class made for the key; empty: quotas only
+        const CreatureKind* kind = nullptr;  // the key's kind (creatures/); none: quotas only
+        std::string className;  // the class made for the key (its kind's); empty: quotas only
         std::string animName;   // its one look, or
         std::vector<std::string> animNames;  // the looks one is picked from at each creation
     };
 
-    // The classes known by name, made by the spawner's keys and the scenery entries; the
-    // fruit, the creatures and the scenery classes are built in. A registered maker replaces
+    // The classes known by name, made by the spawner's keys and the scenery entries: the
+    // creature kinds' (from their records) and the scenery's. A registered maker replaces
     // the class of that name (tests put stand-ins in); an empty maker takes it out.
     static void RegisterClass(const std::string& className, Maker make);
     static bool HasClass(const std::string& className);
@@ -83,6 +85,8 @@ public:
     void uncountOnScreen(CEnemy& e);
     void mutateEnemy(const std::string& name, const std::string& key);
     void removeEnemy(const std::string& name);
+    // An object's kill report, published on the level's kill channel.
+    void preRemoveEnemy(const KillKind& kind, const std::string& spriteSet);
     CEnemyPtr addBackGroundObject(const Value& entry, const std::string& className = "");
     void finishedBGObjAnimation(const std::string& message);
     void ChangeMaxQuEnemies(const std::string& key, int delta) override;
@@ -105,6 +109,7 @@ public:
     CGameLevel* gameLevel;
     IBulletMng* bulletFactory;
     Value helpPopups;
+    KillChannel kills;  // the level's
     Value backObj;
     std::map<std::string, SpawnSetting> enemiesSettings;
     int screenX = 480, screenY = 360;

@@ -425,18 +425,18 @@ void CGameLevel::onEnded(const eng::TouchEvent& e) {
 void CGameLevel::CalcTotalScore() { recordsTable.set("Total", LevelRecord::CalcTotal(recordsTable)); }
 
 void CGameLevel::EnemyKilled(const std::string& className, const std::string& spriteSet) {
-    book(Kill::Named(className, spriteSet));
+    book({KillKind::named(className), spriteSet});
 }
 
 // Points by the look first, else by the kind; a kill that has neither books nothing.
 void CGameLevel::book(const Kill& k) {
     // The first outcome is final: nothing is booked after it.
-    if (finished_ || !lvlData.isTable() || !k.kind) return;
+    if (finished_ || !lvlData.isTable() || !k.kind.books()) return;
     const Value scores = lvlData["scores"];
     Value points = k.look.empty() ? Value() : scores[k.look];
-    if (points.isNil()) points = scores[k.scoreKey()];
+    if (points.isNil()) points = scores[k.kind.scoreKey()];
     if (!points.isNumber()) return;
-    const std::string item = k.kind->item;
+    const std::string item = k.kind.item;
     LevelRecord::Book(recordsTable, item, points.asNumber());
     if (GuiTargetsLeft) {
         if (item == "Fruits") GuiTargetsLeft->KillFruits(1);

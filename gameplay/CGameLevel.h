@@ -73,7 +73,7 @@ public:
     void onEnded(const eng::TouchEvent& e);
     void CalcTotalScore();
     // Books a kill named by its score-table key ("CFly", "CFly2", "CBullet"...); the level's
-    // objects report theirs on `kills` instead.
+    // objects report theirs on `kills` instead (through the spawner or the crack manager).
     void EnemyKilled(const std::string& className, const std::string& spriteSet = "");
     void DamagePlayer(double points);
     void DamageFromObject(const std::string& key);
@@ -101,7 +101,8 @@ public:
     std::optional<int> survivalStep;
     Value recordsTable;
     Value endParams;  // what the level handed to the end screen, once it ended
-    // The level's kill channel: its objects report on it, the level books what they report.
+    // The level's kill channel: the spawner and the crack manager publish their objects'
+    // kills on it, the level books what they publish.
     std::shared_ptr<KillEvents> kills = std::make_shared<KillEvents>();
     std::map<std::string, std::shared_ptr<CDeathAnimObj>> dao_pool;
 

@@ -1,33 +1,26 @@
 #include "gameplay/Kill.h"
 
+#include "gameplay/creatures/Creatures.h"
+
 namespace {
 
-constexpr KillKind kKinds[] = {
-    {"CFruit", "Fruits", "CFruit2"},
-    {"CScrew", "Worms", "CScrew2"},
-    {"CMeenScrew", "Worms", "CMeenScrew2"},
-    {"CFly", "Worms", "CFly2"},
-    {"CBullet", "Bullets", nullptr},
-    {"CBackGroundObj", "BGObj", nullptr},
-};
+// What scores that is not a creature: a thrown object tapped away, a scenery object's action.
+constexpr KillKind kThrownObject{"CBullet", "Bullets"};
+constexpr KillKind kScenery{"CBackGroundObj", "BGObj"};
 
 }  // namespace
 
-const KillKind* KillKind::Of(const std::string& className) {
-    for (const KillKind& k : kKinds)
-        if (className == k.className) return &k;
-    return nullptr;
+std::string KillKind::scoreKey() const {
+    if (!name) return "";
+    return copy ? std::string(name) + "2" : name;
 }
 
-Kill Kill::Named(const std::string& key, std::string look) {
-    for (const KillKind& k : kKinds) {
-        if (key == k.className) return {&k, std::move(look), false};
-        if (k.copyScoreKey && key == k.copyScoreKey) return {&k, std::move(look), true};
+KillKind KillKind::named(const std::string& key) {
+    for (const CreatureKind* c : creatures::all()) {
+        if (key == *c->key) return c->kill(false);
+        if (key == std::string(*c->key) + "2") return c->kill(true);
     }
-    return {nullptr, std::move(look), false};
-}
-
-std::string Kill::scoreKey() const {
-    if (!kind) return "";
-    return copy && kind->copyScoreKey ? kind->copyScoreKey : kind->className;
+    for (const KillKind& k : {kThrownObject, kScenery})
+        if (key == k.name) return k;
+    return {};
 }

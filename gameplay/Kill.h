@@ -1,33 +1,30 @@
 #pragma once
 // A kill: what a fruit, creature, thrown object or scenery object reports when a tap
-// squashes it or makes it score, and what the level books for it. The objects report on the
-// level's kill channel, which their maker hands them (EnemyArgs::kills; the crack manager's
-// for thrown objects); the level listens to it, and a report after the level went reaches
-// nobody.
+// squashes it or makes it score, and what the level books for it. The spawner's objects
+// report through the spawner (CEnemyFactory::preRemoveEnemy), thrown objects through their
+// manager's channel; both publish on the level's kill channel, which the level listens to,
+// and a report after the level went reaches nobody.
 #include <functional>
 #include <memory>
 #include <string>
 
-// What a kill of one kind books: the record item, and the score-table keys of the kind and
-// of its split copies. The kinds are the objects' class names.
+// The kind of a kill as the score table names it ("CFly", a split copy "CFly2", "CBullet"),
+// and the level record's item it books.
 struct KillKind {
-    const char* className;
-    const char* item;          // "Fruits", "Worms" (flies too), "Bullets" or "BGObj"
-    const char* copyScoreKey;  // a split copy's key ("CFly2"); nullptr: the kind does not split
+    const char* name = nullptr;
+    const char* item = nullptr;  // nullptr: it books nothing
+    bool copy = false;           // a split copy's: its points are under name + "2"
 
-    // The kind of a class; nullptr for a class whose kills book nothing.
-    static const KillKind* Of(const std::string& className);
+    bool books() const { return item != nullptr; }
+    std::string scoreKey() const;
+    // The kind a score-table key names: a creature's (creatures/), a thrown object's or a
+    // plain scenery object's; one that books nothing for any other key.
+    static KillKind named(const std::string& key);
 };
 
 struct Kill {
-    const KillKind* kind = nullptr;  // nullptr: books nothing
-    std::string look;                // its sprite set, which scores before the kind; empty: none
-    bool copy = false;               // a split copy (object type 2)
-
-    // The kill a score-table key names: a kind's class name, or its copy key.
-    static Kill Named(const std::string& key, std::string look);
-    // The score-table key of its kind (nothing without a kind).
-    std::string scoreKey() const;
+    KillKind kind;
+    std::string look;  // its sprite set, which scores before the kind; empty: none
 };
 
 class KillEvents {
@@ -42,7 +39,7 @@ private:
     Listener listener_;
 };
 
-// Objects hold the channel weakly: it goes with the level.
+// Reporters hold the channel weakly: it goes with the level.
 using KillChannel = std::weak_ptr<KillEvents>;
 inline void reportKill(const KillChannel& channel, const Kill& k) {
     if (auto c = channel.lock()) c->report(k);

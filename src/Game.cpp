@@ -2,9 +2,11 @@
 
 #include "anim/CAnimFactory.h"
 #include "frame/CGS_Loading.h"
+#include "frame/Globals.h"
 #include "frame/Log.h"
 #include "frame/Startup.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/creatures/Creatures.h"
 #include "online/OnlineStartup.h"
 #include "online/admanager.h"
 #include "src/RegisterScreens.h"
@@ -12,6 +14,8 @@
 
 bool PrepareGame(const eng::Options& options, std::string& error) {
     if (!LevelsLoaded() && !LoadLevels(options.dataDir + "/levels", error)) return false;
+    error = creatures::check(creatures::all(), options.dataDir + "/" + animsPath);
+    if (!error.empty()) return false;
     if (const long levels = LevelCount(); options.level > levels) {
         error = "--level wants a level from 1 to " + std::to_string(levels) + ", not " + std::to_string(options.level);
         return false;

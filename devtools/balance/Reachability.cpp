@@ -5,6 +5,7 @@
 #include <map>
 
 #include "gameplay/CGameLevel.h"
+#include "gameplay/creatures/Creatures.h"
 
 namespace balance {
 
@@ -22,9 +23,11 @@ struct Key {
     bool fromFruitsOnly = false, fromWormsOnly = false;
     double kills = 1;      // kills per creation, counting the copies a split leaves
     double lives = 1;      // taps to squash one
-    bool fruit() const { return name.find("CFruit") != std::string::npos; }
-    bool worm() const { return name == "CScrew"; }
-    bool striker() const { return name == "CFly" || name.find("CMeenScrew") != std::string::npos; }
+    const CreatureKind* kind = nullptr;  // the key's record
+    bool is(creatures::Role r) const { return kind && *kind->role == r; }
+    bool fruit() const { return is(creatures::Role::Fruit); }
+    bool worm() const { return is(creatures::Role::Worm); }
+    bool striker() const { return is(creatures::Role::Fly) || is(creatures::Role::Biter); }
     bool creature() const { return worm() || striker(); }
     bool onItsOwn() const { return spawnMean > 0 && !fromFruitsOnly && !fromWormsOnly; }
     double rate() const { return onItsOwn() ? 1 / spawnMean : 0; }  // per ms
@@ -40,6 +43,7 @@ std::vector<Key> keysOf(const Value& entries, bool easy, bool filter) {
         if (filter && ((mode == "easy" && !easy) || (mode == "hard" && easy))) continue;
         Key k;
         k.name = e["nameOfClass"].asString();
+        k.kind = creatures::ofKey(k.name);
         k.quMax = e["quMax"].asInt(0);
         const Value spawn = e["Params"]["Spawn"];
         const double mn = spawn["minTime"].asNumber(0), mx = spawn["maxTime"].asNumber(mn);

@@ -4,6 +4,7 @@
 
 #include "devtools/balance/Glass.h"
 #include "engine/Sprite.h"
+#include "gameplay/creatures/Creatures.h"
 
 namespace balance {
 
@@ -41,11 +42,14 @@ void readWeapon(const std::string& path, const eng::Bounds& b, std::vector<Weapo
 }  // namespace
 
 Kind KindOfLook(const std::string& look) {
-    if (look == "aoApple" || look == "aoBanana" || look == "aoOrange" || look == "aoPear" || look == "aoPumpkin")
-        return Kind::Fruit;
-    if (look == "aoScrew") return Kind::Worm;
-    if (look == "aoFly") return Kind::Fly;
-    if (look == "aoMeenScrew" || look == "ao_Draco" || look == "ao_Scorp" || look == "ao_Wasp") return Kind::Biter;
+    const CreatureKind* c = creatures::ofLook(look);
+    if (!c) return Kind::Scenery;
+    switch (*c->role) {
+        case creatures::Role::Fruit: return Kind::Fruit;
+        case creatures::Role::Worm: return Kind::Worm;
+        case creatures::Role::Fly: return Kind::Fly;
+        case creatures::Role::Biter: return Kind::Biter;
+    }
     return Kind::Scenery;
 }
 

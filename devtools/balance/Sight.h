@@ -56,8 +56,8 @@ class Glass;
 // Reads the display tree under `stage`; `glass` takes in the cracks as they come.
 Sight See(eng::Group& stage, Glass& glass);
 
-// The kind a look belongs to, by its sprite set; Scenery for any set that is not a fruit or
-// a creature.
+// The kind a look belongs to, by the role of the creature record that draws with its sprite
+// set; Scenery for any set that no record has.
 Kind KindOfLook(const std::string& look);
 
 }  // namespace balance

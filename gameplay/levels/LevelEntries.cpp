@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "gameplay/creatures/Creatures.h"
+
 namespace levels {
 
 namespace {
@@ -16,30 +18,26 @@ Value moveTo(double time, double x, double y, double rotation) {
 
 SharedTables SharedTables::make() {
     SharedTables t;
-    t.scores = Value::table({
-        {"aoApple", 210},      {"aoBanana", 350},     {"aoPumpkin", 1000},
-        {"aoOrange", 280},     {"aoPear", 250},       {"CFruit", 250},
-        {"CFruit2", 300},      {"CMeenScrew", 750},   {"CMeenScrew2", 750},
-        {"CScrew", 500},       {"CScrew2", 500},      {"ao_Wasp", 1500},
-        {"ao_Draco", 2500},    {"ao_Scorp", 2000},    {"aoMeenScrew", 750},
-        {"CFly", 1100},        {"CFly2", 1100},       {"CBullet", 1950},
-        {"CBackGroundObj", 4123},
-    });
-    t.damagesWithCreatures = Value::table({
-        {"Mallet", dmg(80, 120)},
-        {"Knife", dmg(75, 100)},
-        {"def", dmg(20, 60)},
-        {"CMeenScrewao_Wasp", dmg(70, 71)},
-        {"CMeenScrewao_Draco", dmg(200, 210)},
-        {"CMeenScrewao_Scorp", dmg(50, 60)},
-        {"CMeenScrewaoMeenScrew", dmg(20, 30)},
-        {"CFly", dmg(100, 101)},
-    });
+    t.scores = Value::table();
     t.damagesWithoutCreatures = Value::table({
-        {"Mallet", dmg(80, 120)},
+        {"Mallet", dmg(80, 120)},  // a thrown object that lands
         {"Knife", dmg(75, 100)},
-        {"def", dmg(20, 60)},
+        {"def", dmg(20, 60)},      // a strike without a key
     });
+    t.damagesWithCreatures = t.damagesWithoutCreatures.copy(true);
+    // A kill scores by its look first, then by its kind; a strike costs by its key.
+    for (const CreatureKind* c : creatures::all()) {
+        for (const creatures::Look& l : *c->looks) {
+            if (l.points->has_value()) t.scores.set(*l.set, **l.points);
+            if (l.strike->has_value())
+                t.damagesWithCreatures.set(creatures::keyOf(*c, *l.set), dmg((*l.strike)->min, (*l.strike)->max));
+        }
+        t.scores.set(*c->key, c->points->itself);
+        t.scores.set(std::string(*c->key) + "2", c->points->copy);
+    }
+    t.scores.set("aoPumpkin", 1000);  // a fruit that no level shows
+    t.scores.set("CBullet", 1950);
+    t.scores.set("CBackGroundObj", 4123);
     return t;
 }
 

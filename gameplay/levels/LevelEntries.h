@@ -9,7 +9,8 @@
 
 namespace levels {
 
-// The score table and the two damage tables of one list of levels.
+// The score table and the two damage tables of one list of levels: the creatures' points and
+// strikes from their records, and what scores or strikes that is not a creature.
 struct SharedTables {
     Value scores;
     Value damagesWithCreatures;     // creatures' strikes hurt

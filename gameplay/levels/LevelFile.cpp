@@ -5,8 +5,11 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <toml++/toml.h>
+
+#include "gameplay/creatures/Creatures.h"
 
 namespace levels {
 
@@ -45,7 +48,8 @@ public:
     }
 
     // Every key must be one of these; the first one that is not (in file order) stops the reading.
-    void only(std::initializer_list<std::string_view> known) const {
+    void only(std::initializer_list<std::string_view> known) const { only(std::vector<std::string_view>(known)); }
+    void only(const std::vector<std::string_view>& known) const {
         const toml::key* first = nullptr;
         for (const auto& [k, v] : table_) {
             if (std::find(known.begin(), known.end(), k.str()) != known.end()) continue;
@@ -89,6 +93,9 @@ public:
     }
     // Text that must be one of `choices`.
     std::string choice(std::string_view key, std::initializer_list<std::string_view> choices) const {
+        return choice(key, std::vector<std::string_view>(choices));
+    }
+    std::string choice(std::string_view key, const std::vector<std::string_view>& choices) const {
         const std::string v = text(key);
         if (std::find(choices.begin(), choices.end(), v) != choices.end()) return v;
         std::string list;
@@ -150,35 +157,42 @@ Spawn spawnOf(const Fields& f, bool creature) {
     return {Spawn::From::Timer, f.range("spawn")};
 }
 
+// The names of the kinds, or of one kind's looks, as a level file gives them.
+std::vector<std::string_view> kindNames() {
+    std::vector<std::string_view> out;
+    for (const CreatureKind* c : creatures::all()) out.emplace_back(*c->name);
+    return out;
+}
+
+std::vector<std::string_view> lookNames(const CreatureKind& kind) {
+    std::vector<std::string_view> out;
+    for (const creatures::Look& l : *kind.looks) out.emplace_back(*l.set);
+    return out;
+}
+
+// The keys a row of the kind may have: its form's, and a look for a kind keyed by look.
+std::vector<std::string_view> rowKeys(const CreatureKind& kind) {
+    std::vector<std::string_view> keys = {"kind", "quMax", "quOnScreen", "spawn", "lives", "puff", "splits", "only"};
+    if (*kind.keys == creatures::Keys::ByLook) keys.push_back("look");
+    if (kind.row->form == creatures::Row::Form::Fruit) {
+        for (std::string_view k : {"pace", "animSpeed", "hide", "hidden", "worm"}) keys.push_back(k);
+    } else {
+        for (std::string_view k : {"speed", "copies"}) keys.push_back(k);
+        keys.push_back(kind.row->timer);
+    }
+    return keys;
+}
+
 SpawnRow spawnRow(const Fields& f) {
     SpawnRow r;
-    const std::string kind = f.choice("kind", {"fruit", "worm", "fly", "biter"});
-    r.kind = kind == "fruit" ? SpawnRow::Kind::Fruit
-             : kind == "worm" ? SpawnRow::Kind::Worm
-             : kind == "fly"  ? SpawnRow::Kind::Fly
-                              : SpawnRow::Kind::Biter;
-    switch (r.kind) {
-        case SpawnRow::Kind::Fruit:
-            f.only({"kind", "look", "quMax", "quOnScreen", "pace", "animSpeed", "spawn", "hide", "hidden", "worm",
-                    "lives", "puff", "splits", "only"});
-            break;
-        case SpawnRow::Kind::Worm:
-            f.only({"kind", "quMax", "quOnScreen", "speed", "spawn", "transform", "lives", "puff", "splits", "copies",
-                    "only"});
-            break;
-        case SpawnRow::Kind::Fly:
-            f.only({"kind", "quMax", "quOnScreen", "speed", "spawn", "attack", "lives", "puff", "splits", "copies",
-                    "only"});
-            break;
-        case SpawnRow::Kind::Biter:
-            f.only({"kind", "look", "quMax", "quOnScreen", "speed", "spawn", "attack", "lives", "puff", "splits",
-                    "copies", "only"});
-            break;
-    }
-    if (r.kind == SpawnRow::Kind::Fruit || r.kind == SpawnRow::Kind::Biter) r.look = f.text("look");
+    r.kind = creatures::named(f.choice("kind", kindNames()));
+    f.only(rowKeys(*r.kind));
+    const bool fruit = r.kind->row->form == creatures::Row::Form::Fruit;
+    r.look = *r.kind->keys == creatures::Keys::ByLook ? f.choice("look", lookNames(*r.kind))
+                                                      : std::string(*r.kind->looks->front().set);
     r.quMax = f.whole("quMax");
     r.quOnScreen = f.whole("quOnScreen", 1);
-    if (r.kind == SpawnRow::Kind::Fruit) {
+    if (fruit) {
         if (f.has("pace")) {
             const auto usual = pacedFruit(r.look, f.number("pace"));
             if (!usual)
@@ -202,7 +216,7 @@ SpawnRow spawnRow(const Fields& f) {
     } else {
         r.speed = f.number("speed");
         r.spawn = spawnOf(f, true);
-        r.timer = f.range(r.kind == SpawnRow::Kind::Worm ? "transform" : "attack");
+        r.timer = f.range(r.kind->row->timer);
         r.copies = f.whole("copies", 2);
     }
     r.lives = f.whole("lives", 1);

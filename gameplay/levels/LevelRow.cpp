@@ -2,6 +2,7 @@
 
 #include "frame/Globals.h"
 #include "frame/SoundData.h"
+#include "gameplay/creatures/Creatures.h"
 
 namespace levels {
 
@@ -17,22 +18,12 @@ Value spawnBlock(const Spawn& s) {
     return range(s.every);
 }
 
-// The sprite set a spawn entry draws with: a fruit's or biter's look, else the worm's or
-// the fly's own.
-std::string spriteSetOf(const Value& e) {
-    if (e["animName"].isString()) return e["animName"].asString();
-    const std::string key = e["nameOfClass"].asString();
-    if (key == "CScrew") return "aoScrew";
-    if (key == "CFly") return "aoFly";
-    return "";
-}
-
 void addSet(const Value& sets, const std::string& name) {
     if (!name.empty()) sets.set(name, animsPath + name + ".png");
 }
 
-void addSetsOf(const Value& sets, const Value& list) {
-    for (size_t i = 1; i <= list.length(); ++i) addSet(sets, spriteSetOf(list[int(i)]));
+void addSetsOf(const Value& sets, const std::vector<SpawnRow>& rows) {
+    for (const SpawnRow& r : rows) addSet(sets, r.look);
 }
 
 // A scenery entry and, for a composite, its parts, depth first.
@@ -53,13 +44,15 @@ Value entries(const std::vector<SpawnRow>& rows) {
 
 }  // namespace
 
+std::string SpawnRow::key() const { return creatures::keyOf(*kind, look); }
+
 Value SpawnRow::entry() const {
     Value e, params;
-    if (kind == Kind::Fruit) {
+    if (kind->row->form == creatures::Row::Form::Fruit) {
         params = Value::table(
             {{"Spawn", spawnBlock(spawn)}, {"Hide", range(hide)}, {"Hided", range(hided)}, {"Worm", range(worm)}});
         e = Value::table({
-            {"nameOfClass", "CFruit" + look},
+            {"nameOfClass", key()},
             {"animName", look},
             {"quMax", quMax},
             {"quOnScreen", quOnScreen},
@@ -68,18 +61,16 @@ Value SpawnRow::entry() const {
             {"Params", params},
         });
     } else {
-        const char* key = kind == Kind::Worm ? "CScrew" : kind == Kind::Fly ? "CFly" : "CMeenScrew";
-        const char* timerName = kind == Kind::Worm ? "Transform" : "Attack";
-        params = Value::table({{"Spawn", spawnBlock(spawn)}, {timerName, range(timer)}});
+        params = Value::table({{"Spawn", spawnBlock(spawn)}, {kind->row->timerBlock, range(timer)}});
         e = Value::table({
             // A biter's key names its look: it is also its damage key and a worm's target.
-            {"nameOfClass", kind == Kind::Biter ? key + look : std::string(key)},
+            {"nameOfClass", key()},
             {"quMax", quMax},
             {"quOnScreen", quOnScreen},
             {"speed", speed},
             {"Params", params},
         });
-        if (kind == Kind::Biter) e.set("animName", look);
+        if (*kind->keys == creatures::Keys::ByLook) e.set("animName", look);
     }
     if (lives > 1) params.set("lifebar", Value::table({{"life", lives}}));
     if (puff) params.set("deathAnim", Value::table({{"add_anim", 1}}));
@@ -118,8 +109,8 @@ Value LevelRow::entry(const SharedTables& shared, const Value& music) const {
 
     // The sprite sets the level uses: it decodes them under its loading cover.
     Value sets = Value::table();
-    addSetsOf(sets, enemyList);
-    for (size_t i = 1; i <= waveList.length(); ++i) addSetsOf(sets, waveList[int(i)]);
+    addSetsOf(sets, enemies);
+    for (const std::vector<SpawnRow>& wave : waves) addSetsOf(sets, wave);
     bool lightSwitch = false;
     forEachSceneryPart(sceneryList, [&](const Value& part) {
         addSet(sets, part["spriteName"].asString());

@@ -7,6 +7,7 @@
 
 #include "frame/Value.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/creatures/CreatureKind.h"
 #include "gameplay/levels/LevelEntries.h"
 
 namespace levels {
@@ -33,9 +34,8 @@ struct Spawn {
 
 // What may appear, how many and when.
 struct SpawnRow {
-    enum class Kind { Fruit, Worm, Fly, Biter };
-    Kind kind = Kind::Fruit;
-    std::string look;    // a fruit's or a biter's sprite set
+    const CreatureKind* kind = nullptr;  // its record (gameplay/creatures/)
+    std::string look;    // its sprite set: the one of its kind's looks it draws with
     int quMax = 0;       // made in all
     int quOnScreen = 1;  // alive at once
     double speed = 0;    // a creature's path speed (fruits do not move)
@@ -52,6 +52,8 @@ struct SpawnRow {
     std::string only;    // "easy" or "hard": that difficulty only
 
     Value entry() const;
+    // Its spawn entries' key: its kind's, and its look for a kind keyed by look.
+    std::string key() const;
 };
 
 // A scenery object, or a cart (a composite of a body and two wheels, see LevelEntries.h).

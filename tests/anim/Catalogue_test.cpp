@@ -75,7 +75,7 @@ TEST_F(Catalogue, WorkedSequencesOfTheShippedData) {
     };
     const Case cases[] = {
         {"aoBanana", "Spawn", 47, 19, 1500, 0}, {"aoPear", "Idle1", 35, 10, 1500, 0},
-        {"aoBomb", "boom", 14, 30, 750, 1},     {"aoFly", "Turn", 32, 10, 450, 0},
+        {"aoBomb", "boom", 14, 30, 750, 1},     {"aoFly", "Move", 15, 9, 1500, 0},
         {"fly_killer", "def", 1, 4, 375, 0},    {"aoSSendConnecting", "Idle", 1, 3, 150, 0},
         {"ao_Wasp", "Attack1", 1, 16, 1500, 0}, {"aoDeath", "idle", 1, 19, 750, 1},
     };

@@ -73,8 +73,6 @@ const std::vector<Expected> kBananaSeqs = {{"Death", 1, 15, 1500, 0}, {"Hided", 
                                            {"Move", 46, 1, 1500, 0},   {"Spawn", 47, 19, 1500, 0}};
 const std::vector<Folder> kBomb = {{"bomb", 1, 13}, {"boom", 14, 30}};
 const std::vector<Expected> kBombSeqs = {{"bomb", 1, 13, 450, 0}, {"boom", 14, 30, 750, 1}};
-const std::vector<Folder> kFly = {
-    {"AttacksMallet", 1, 13}, {"Death", 14, 1}, {"Move", 15, 9}, {"Spawn", 24, 8}, {"Turn", 32, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, SequenceRecords,
@@ -86,13 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"aoBomb", kBomb, kBombSeqs},
         Case{"aoBomb-x2", kBomb, kBombSeqs},
         // Sequences the entry leaves out take the defaults.
-        Case{"aoFly", kFly,
-             {{"AttacksMallet", 1, 13, 1500, 0}, {"Death", 14, 1, 1500, 0}, {"Move", 15, 9, 1500, 0},
-              {"Spawn", 24, 8, 450, 0}, {"Turn", 32, 10, 450, 0}}},
-        Case{"aoScrew", {{"Death", 1, 4}, {"Transformed", 5, 6}},
-             {{"Death", 1, 4, 45, 0}, {"Transformed", 5, 6, 1500, 0}}},
+        Case{"aoAttack-x2", {{"default", 1, 11}, {"Start", 12, 1}},
+             {{"default", 1, 11, 45, 0}, {"Start", 12, 1, 1500, 0}}},
         // Names match with their letter case.
-        Case{"aoFly", {{"turn", 1, 2}}, {{"turn", 1, 2, 1500, 0}}},
+        Case{"aoBomb", {{"Boom", 1, 2}}, {{"Boom", 1, 2, 1500, 0}}},
         Case{"aobomb", {{"boom", 1, 2}}, {{"boom", 1, 2, 1500, 0}}},
         Case{"aoMenuWorm-x2", {{"Static", 1, 1}, {"Idle1", 2, 5}},
              {{"Static", 1, 1, 450, 1}, {"Idle1", 2, 5, 75, 1}}}));

@@ -70,9 +70,14 @@ TEST(ProgramRoad, ALevelOutOfTheTableIsAnErrorWithStatusTwo) {
     EXPECT_EQ(runProgram({POMVALE_TEST_BINARY, "--headless", "--frames", "2", "--documents", docs, "--level", "99"}, "",
                          out),
               2);
-    EXPECT_EQ(readWholeFile(out), "pomvale: --level wants a level from 1 to 30, not 99\n");
+    // As many levels as the build's level folder has files.
+    int levels = 0;
+    for (const auto& f : fs::directory_iterator(fs::path(POMVALE_TEST_RES_DIR) / "levels"))
+        levels += f.path().extension() == ".toml";
+    const std::string last = std::to_string(levels);
+    EXPECT_EQ(readWholeFile(out), "pomvale: --level wants a level from 1 to " + last + ", not 99\n");
     EXPECT_FALSE(fs::exists(docs));
-    EXPECT_EQ(runProgram({POMVALE_TEST_BINARY, "--headless", "--frames", "2", "--documents", docs, "--level", "30"}, "",
+    EXPECT_EQ(runProgram({POMVALE_TEST_BINARY, "--headless", "--frames", "2", "--documents", docs, "--level", last}, "",
                          out),
               0);
     fs::remove_all(dir);

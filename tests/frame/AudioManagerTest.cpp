@@ -14,6 +14,9 @@ protected:
 
     void SetUp() override {
         FakeState::registerAll({"MainMenu"});
+        // Effects of the parts above the frame, as the creatures' records add theirs.
+        addSoundEffect("WormDie", "sounds/worm_die.wav");
+        addSoundEffect("FlyDie", "sounds/fly_die.wav");
         for (const char* f : {"sounds/worm_die.wav", "sounds/menu_click.wav", "sounds/fly_die.wav"})
             env.addResource(f, "RIFF");
         env.addResource("sounds/mus.mp3", "ID3");
@@ -36,6 +39,17 @@ TEST_F(AudioManagerTest, EffectsAreLoadedOnceWhetherNamedByEntryOrByFile) {
     EXPECT_EQ(ops("loadSound").size(), 1u);
     EXPECT_EQ(ops("playEvent").size(), 2u);
     EXPECT_EQ(g_AudioManager->sounds.size(), 1u);
+}
+
+TEST_F(AudioManagerTest, AnAddedEffectIsInEveryTableMadeAfter) {
+    EXPECT_EQ(SoundData["WormDie"]["name"].asString(), "sounds/worm_die.wav");
+    // Given again, the later file holds, now and in every table made after.
+    addSoundEffect("WormDie", "sounds/worm_squelch.wav");
+    EXPECT_EQ(SoundData["WormDie"]["name"].asString(), "sounds/worm_squelch.wav");
+    MakeSoundData();
+    EXPECT_EQ(SoundData["WormDie"]["name"].asString(), "sounds/worm_squelch.wav");
+    EXPECT_EQ(SoundData["MenuClick"]["name"].asString(), "sounds/menu_click.wav");
+    addSoundEffect("WormDie", "sounds/worm_die.wav");
 }
 
 TEST_F(AudioManagerTest, NothingPlaysForAMissingOrEmptyName) {
@@ -122,7 +136,7 @@ TEST_F(AudioManagerTest, PreloadRunsFiveSecondsAfterStartAndSkipsMusic) {
     EXPECT_TRUE(g_AudioManager->sounds.empty());
     env.step(60 * 5 + 2);
     auto loads = ops("loadSound");
-    EXPECT_EQ(loads.size(), 14u);  // every effect of the table, files found or not
+    EXPECT_EQ(loads.size(), 9u);  // every effect of the table (the frame's seven, two added), files found or not
     for (const auto& l : loads) EXPECT_EQ(l.path.find(".mp3"), std::string::npos) << l.path;
     EXPECT_EQ(g_AudioManager->sounds.size(), 3u);  // the three files that exist
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gameplay/LevelData.h"
+#include "gameplay/creatures/Creatures.h"
 #include "gameplay/levels/LevelFile.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -28,6 +29,13 @@ const std::string kLevel =
     "    { kind = \"fruit\", look = \"aoApple\", quMax = 65, pace = 1 },\n"  // 8
     "    { kind = \"worm\", quMax = 4, speed = 1, spawn = \"fromFruits\", transform = [3000, 4000] },\n"  // 9
     "]\n";
+
+// The kinds a row may name, as the loader lists them: every creature record's.
+std::string kinds() {
+    std::string out;
+    for (const CreatureKind* c : creatures::all()) out += (out.empty() ? "\"" : ", \"") + std::string(*c->name) + "\"";
+    return out;
+}
 
 class LevelFiles : public ::testing::Test {
 protected:
@@ -94,7 +102,13 @@ TEST_F(LevelFiles, EachFaultNamesTheFileTheLineAndTheKey) {
         {"wrong type of the bounds", changed("top = 70", "top = 70.5"),
          "6: key \"bounds.top\" wants a whole number, not a number"},
         {"a choice that does not exist", changed("kind = \"worm\"", "kind = \"snail\""),
-         "9: key \"enemies[2].kind\" wants one of \"fruit\", \"worm\", \"fly\", \"biter\", not \"snail\""},
+         "9: key \"enemies[2].kind\" wants one of " + kinds() + ", not \"snail\""},
+        // The looks are the kind's record's.
+        {"a look of another kind", changed("look = \"aoApple\"", "look = \"ao_Wasp\""),
+         "8: key \"enemies[1].look\" wants one of \"aoApple\", \"aoBanana\", \"aoOrange\", \"aoPear\", not "
+         "\"ao_Wasp\""},
+        {"a look for a kind of one look", changed("kind = \"worm\",", "kind = \"worm\", look = \"aoScrew\","),
+         "9: unknown key \"enemies[2].look\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

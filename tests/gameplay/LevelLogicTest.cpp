@@ -89,15 +89,16 @@ TEST(LevelRecord, KillKindsBookTheirItems) {
                          Case{"CScrew", "Worms", false}, Case{"CMeenScrew2", "Worms", true},
                          Case{"CFly", "Worms", false}, Case{"CFly2", "Worms", true},
                          Case{"CBullet", "Bullets", false}, Case{"CBackGroundObj", "BGObj", false},
-                         Case{"CBackGroundObjSwitcher", "", false}, Case{"CNpc", "", false}}) {
-        const Kill k = Kill::Named(c.key, "");
-        EXPECT_EQ(k.kind ? std::string(k.kind->item) : "", c.item) << c.key;
+                         Case{"CBackGroundObjSwitcher", "", false}, Case{"CNpc", "", false},
+                         Case{"CBullet2", "", false}}) {
+        const KillKind k = KillKind::named(c.key);
+        EXPECT_EQ(k.books() ? std::string(k.item) : "", c.item) << c.key;
         EXPECT_EQ(k.copy, c.copy) << c.key;
-        EXPECT_EQ(k.scoreKey(), k.kind ? c.key : "") << c.key;
+        EXPECT_EQ(k.scoreKey(), k.books() ? c.key : "") << c.key;
     }
-    // An object reports its class; a split copy scores under the copy key.
-    EXPECT_EQ((Kill{KillKind::Of("CFly"), "aoFly", true}).scoreKey(), "CFly2");
-    EXPECT_EQ(KillKind::Of("CBackGroundObjCart"), nullptr);
+    // A creature reports its kind; a split copy scores under the copy key.
+    EXPECT_EQ(KillKind({"CFly", "Worms", true}).scoreKey(), "CFly2");
+    EXPECT_FALSE(KillKind::named("CBackGroundObjCart").books());
 }
 
 TEST(LevelRecord, BestRecordRule) {

@@ -4,8 +4,8 @@
 
 #include "frame/Serializer.h"
 #include "frame/Settings.h"
-#include "gameplay/CFruit.h"
 #include "gameplay/CGuiScores.h"
+#include "gameplay/creatures/CFruit.h"
 
 namespace {
 
@@ -279,13 +279,26 @@ TEST_F(LevelFixture, ALevelEndsUnderItsOwnNumber) {
 TEST_F(LevelFixture, AKillReportedAfterTheLevelWentReachesNobody) {
     enterAndStart();
     const KillChannel kills = level()->kills;
-    reportKill(kills, {KillKind::Of("CFruit"), "aoApple", false});
+    reportKill(kills, {KillKind::named("CFruit"), "aoApple"});
     EXPECT_EQ(level()->recordsTable["Fruits"]["scores"].asNumber(), 210);
     gsMgr->SetState("MainMenu");
     game->step();
     ASSERT_EQ(level(), nullptr);
     EXPECT_TRUE(kills.expired());
-    reportKill(kills, {KillKind::Of("CFruit"), "aoApple", false});
+    reportKill(kills, {KillKind::named("CFruit"), "aoApple"});
+}
+
+// The spawner's objects report through it; it publishes on the level's channel, by the look
+// first and the kind second.
+TEST_F(LevelFixture, TheSpawnerPublishesItsObjectsKills) {
+    enterAndStart();
+    spawner()->preRemoveEnemy(KillKind::named("CFly2"), "aoFly");
+    EXPECT_EQ(level()->recordsTable["Worms"]["scores"].asNumber(), 1100);
+    spawner()->preRemoveEnemy(KillKind::named("CMeenScrew"), "ao_Wasp");
+    EXPECT_EQ(level()->recordsTable["Worms"]["scores"].asNumber(), 2600);
+    EXPECT_EQ(level()->recordsTable["Worms"]["count"].asNumber(), 2);
+    spawner()->preRemoveEnemy(KillKind::named("CBackGroundObjSwitcher"), "");
+    EXPECT_EQ(level()->recordsTable["BGObj"]["count"].asNumber(), 0);
 }
 
 TEST_F(LevelFixture, GodModeKeepsTheHealthAndGivesItBack) {

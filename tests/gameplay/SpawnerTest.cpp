@@ -1,7 +1,7 @@
 // The spawner with level 1's entries, a fruit's cycle and the split of a second-mode fruit.
 #include "tests/gameplay/LevelFixture.h"
 
-#include "gameplay/CFruit.h"
+#include "gameplay/creatures/CFruit.h"
 
 #include <set>
 
@@ -199,7 +199,7 @@ TEST_F(LevelFixture, SurvivalWavesReplaceTheSpawnSettingsOnTime) {
 
 namespace {
 
-// Stands in for the worm until the creatures land: it only has to exist.
+// Stands in for the worm: it only has to exist.
 class CStandInScrew : public CEnemy {
 public:
     using CEnemy::CEnemy;

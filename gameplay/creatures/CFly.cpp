@@ -1,9 +1,8 @@
-#include "gameplay/CFly.h"
+#include "gameplay/creatures/CFly.h"
 
 #include "frame/BaseLib.h"
 #include "frame/CAudioManager.h"
 #include "frame/Globals.h"
-#include "frame/SoundData.h"
 #include "gameplay/IBulletMng.h"
 
 CFly::CFly(const EnemyArgs& a) : CStriker(a) {}
@@ -12,7 +11,6 @@ void CFly::init() {
     CEnemy::init();
     drawAttackTime();
     attackTimer = 0;
-    soundDeath = SoundData["FlyDie"];
     // A fly keeps to its own wide band and never escapes, not even as a split copy.
     if (moveCtrl) moveCtrl->dispose();
     const Value border = Value::table({{"top", 10}, {"bottom", 10}, {"left", 10}, {"right", 10}});

@@ -1,7 +1,7 @@
 #pragma once
 // The biter, in any of its four looks: walks curves in the level's band and at intervals
 // stops to strike the glass; the crack comes with the blow, the ninth frame of "Attack1".
-#include "gameplay/CStriker.h"
+#include "gameplay/creatures/CStriker.h"
 
 class CMeenScrew : public CStriker {
 public:

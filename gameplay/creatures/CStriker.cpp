@@ -1,4 +1,4 @@
-#include "gameplay/CStriker.h"
+#include "gameplay/creatures/CStriker.h"
 
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/MathRandom.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The fly: flies its own curves over nearly the whole screen with a shadow on the ground
 // below it, and at intervals strikes the glass without stopping.
-#include "gameplay/CStriker.h"
+#include "gameplay/creatures/CStriker.h"
 
 class CFly : public CStriker {
 public:

@@ -1,4 +1,4 @@
-#include "gameplay/CScrew.h"
+#include "gameplay/creatures/CScrew.h"
 
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "frame/SoundData.h"
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/MathRandom.h"
+#include "gameplay/creatures/Creatures.h"
 
 CScrew::CScrew(const EnemyArgs& a) : CEnemy(a) {}
 
@@ -18,8 +19,9 @@ void CScrew::init() {
     const Value t = params["Transform"];
     flyTime = mathRandom(t["minTime"].asNumber(1000), t["maxTime"].asNumber(3000));
     flyTimer = 0;
-    soundDeath = SoundData["WormDie"];
-    soundEnemySpawn = Value::list({SoundData["FlySpawn"], SoundData["MeenWormSpawn"]});
+    soundEnemySpawn = Value::table();
+    for (const std::string& key : creatures::wormTargets())
+        soundEnemySpawn.set(key, SoundData[creatures::ofKey(key)->appears->entry]);
     canMove = false;
     faceAsMade();
     setAnim("Spawn");
@@ -67,7 +69,8 @@ void CScrew::update(double dt) {
             // The change time runs only while some target could take the worm's place.
             bool anyTarget = false;
             if (worm_fact)
-                for (const char* key : kTargets) anyTarget = anyTarget || worm_fact->CanAddEnemy(key, "screw");
+                for (const std::string& key : creatures::wormTargets())
+                    anyTarget = anyTarget || worm_fact->CanAddEnemy(key, "screw");
             if (anyTarget) flyTimer += dt;
         } else {
             startTransform();
@@ -79,19 +82,18 @@ void CScrew::update(double dt) {
 void CScrew::startTransform() {
     if (!worm_fact) return;
     std::vector<std::string> targets;
-    for (const char* key : kTargets)
-        if (worm_fact->CanAddEnemy(key, "screw")) targets.emplace_back(key);
+    for (const std::string& key : creatures::wormTargets())
+        if (worm_fact->CanAddEnemy(key, "screw")) targets.push_back(key);
     if (targets.empty()) return;
     const std::string target =
         targets.size() == 1 ? targets.front() : targets[size_t(mathRandom(1, double(targets.size())) - 1)];
-    const bool toFly = target == "CFly";
     removeEventListeners();
     setAnim("Transformed");
     canMove = false;
     // Holds the target's place from now on, so a second worm cannot take it too.
     setEnemyClassToSpawn(target);
-    state = toFly ? kAppear : kAttack;
-    if (g_AudioManager) g_AudioManager->playSound(soundEnemySpawn[toFly ? 1 : 2]);
+    state = *creatures::ofKey(target)->role == creatures::Role::Fly ? kAppear : kAttack;
+    if (g_AudioManager) g_AudioManager->playSound(soundEnemySpawn[target]);
     onPassEndOf<CScrew>(&CScrew::onETransform1);
 }
 

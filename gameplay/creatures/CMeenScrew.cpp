@@ -1,6 +1,5 @@
-#include "gameplay/CMeenScrew.h"
+#include "gameplay/creatures/CMeenScrew.h"
 
-#include "frame/SoundData.h"
 #include "gameplay/IBulletMng.h"
 
 CMeenScrew::CMeenScrew(const EnemyArgs& a) : CStriker(a) {}
@@ -9,7 +8,6 @@ void CMeenScrew::init() {
     CEnemy::init();
     drawAttackTime();
     attackTimer = 0;
-    soundDeath = SoundData["WormDie"];
     beginAppearance();
 }
 

@@ -1,6 +1,6 @@
 // The biter: it stops to strike, the crack comes with the ninth frame of "Attack1" and costs
 // the damage of its look's key; it walks on afterwards and scores by its look.
-#include "gameplay/CMeenScrew.h"
+#include "gameplay/creatures/CMeenScrew.h"
 
 #include "tests/gameplay/CreatureFixture.h"
 

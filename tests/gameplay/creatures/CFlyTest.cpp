@@ -1,6 +1,6 @@
 // The fly: its own wide path and shadow, a strike at the end of "AttacksMallet" that cracks
 // the glass where the fly is then, and no strikes while attacks are not allowed.
-#include "gameplay/CFly.h"
+#include "gameplay/creatures/CFly.h"
 
 #include "tests/gameplay/CreatureFixture.h"
 

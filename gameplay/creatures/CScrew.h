@@ -1,17 +1,13 @@
 #pragma once
 // The worm: crawls out of a fruit (or appears on its own), walks random curves in the level's
 // band and, once its change time has run while some target is free, turns into a fly or a
-// biter through the spawner.
+// biter through the spawner (the kinds whose records say worms turn into them).
 #include <string>
 
 #include "gameplay/CEnemy.h"
 
 class CScrew : public CEnemy {
 public:
-    // The keys a worm may turn into, in the order they are tried.
-    static constexpr const char* kTargets[] = {"CFly", "CMeenScrewaoMeenScrew", "CMeenScrewao_Draco",
-                                               "CMeenScrewao_Scorp", "CMeenScrewao_Wasp"};
-
     explicit CScrew(const EnemyArgs& a);
     const char* className() const override { return "CScrew"; }
 
@@ -21,7 +17,7 @@ public:
 
     double flyTime = 0;
     double flyTimer = 0;
-    Value soundEnemySpawn;  // {fly's, biter's}
+    Value soundEnemySpawn;  // the targets' sounds as they appear, by target
     bool spawned = false;
 
 private:

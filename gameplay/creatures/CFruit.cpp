@@ -1,10 +1,11 @@
-#include "gameplay/CFruit.h"
+#include "gameplay/creatures/CFruit.h"
 
 #include "frame/CAudioManager.h"
 #include "frame/Log.h"
 #include "frame/SoundData.h"
 #include "gameplay/CEnemyFactory.h"
 #include "gameplay/MathRandom.h"
+#include "gameplay/creatures/Creatures.h"
 
 CFruit::CFruit(const EnemyArgs& a) : CEnemy(a) {}
 
@@ -28,9 +29,7 @@ void CFruit::init() {
     drawScrewTime();
     hidingTime = hideMin();
     hidedTime = hidedMin();
-    soundSpawn = SoundData["FruitSpawn"];
-    soundDeath = SoundData["FruitDie"];
-    soundEnemySpawn = SoundData["WormSpawn"];
+    if (kind) soundSpawn = SoundData[kind->appears->entry];
     setAnim("Spawn");
     state = kAppearFruit;
     onPassEndOf<CFruit>(&CFruit::onESpawn);
@@ -38,9 +37,15 @@ void CFruit::init() {
     updateScale();
     initLifeBar();
     EndTimer(kProfileLabel);
-    // The worm kinds are fixed now, for the fruit's whole life.
-    if (worm_fact && worm_fact->hasSetting("CScrew") && worm_fact->CanAddEnemy("CScrew", "fruit"))
-        enemiesTypesAvalabled.push_back("CScrew");
+    // The worm kinds are fixed now, for the fruit's whole life; it plays the sound of the one
+    // it lets out (there is only the worm).
+    for (const CreatureKind* k : creatures::all()) {
+        if (!*k->fruitsLetItOut) continue;
+        const std::string key = *k->key;
+        if (soundEnemySpawn.isNil()) soundEnemySpawn = SoundData[k->appears->entry];
+        if (worm_fact && worm_fact->hasSetting(key) && worm_fact->CanAddEnemy(key, "fruit"))
+            enemiesTypesAvalabled.push_back(key);
+    }
 }
 
 void CFruit::update(double dt) {

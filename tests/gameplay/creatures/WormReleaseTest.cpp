@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/Globals.h"
-#include "gameplay/CFruit.h"
+#include "gameplay/creatures/CFruit.h"
 #include "tests/gameplay/LevelFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The worm: crawling out, walking, its change into a fly or a biter through the spawner, the
 // cut-short emergence when its fruit is squashed, and its widened hit area.
-#include "gameplay/CScrew.h"
+#include "gameplay/creatures/CScrew.h"
 
 #include "frame/Globals.h"
 #include "tests/gameplay/CreatureFixture.h"
