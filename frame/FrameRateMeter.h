@@ -1,6 +1,6 @@
 #pragma once
 // What both frame-rate overlays measure and show (the game's, frame/PerformanceOutput, and
-// the toolkit's, tools/PerformanceOutput): the rate of each frame from its step, the least
+// the toolkit's, toolkit/tools/PerformanceOutput): the rate of each frame from its step, the least
 // and greatest of the last 60, the average over each whole run of 60 frames from the time
 // they took, and the texture memory and heap in use.
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // What both saved-file forms share (the game's, frame/Serializer, and the toolkit's,
-// tools/Serializer): their lines, and numbers in one written and one read form.
+// toolkit/tools/Serializer): their lines, and numbers in one written and one read form.
 #include <optional>
 #include <string>
 #include <string_view>
