@@ -152,12 +152,13 @@ TEST(BalanceBot, TapsAToughOneAgainOnlyOnceTheLastTapHasTold) {
     }
 }
 
-// With charges in store, a quick player reaches for the weapons in a crowded level.
+// With charges in store, a quick player reaches for the weapons in a crowded level: the
+// last one won when the health runs out, which ends in a storm.
 TEST(BalanceBot, UsesWeaponsThatHaveCharges) {
     ASSERT_TRUE(GameHarness::LoadShippedLevels());
     int crowded = 0;
     for (const balance::LevelInfo& l : balance::ShippedLevels())
-        if (l.mode == 1) crowded = l.number;
+        if (l.mode == 2) crowded = l.number;
     ASSERT_NE(crowded, 0);
     RunSpec s{crowded, "quick", false, 3};
     s.charges = 3;

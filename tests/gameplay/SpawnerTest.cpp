@@ -256,12 +256,12 @@ TEST_F(LevelFixture, AFruitLetsWormsOutBesideItselfWhenTheLevelHasThem) {
 }
 
 // The live counts are kept as objects come, turn and go; they must always equal a count over
-// the list. Level 18 has it all: fruits that release worms, worms that split and turn into
+// the list. Level 21 has it all: fruits that release worms, worms that split and turn into
 // flies and biters, kills by taps and by strikes, survival waves.
 TEST_F(LevelFixture, LiveCountsAlwaysMatchTheObjectsInPlay) {
     setEasy(false);
-    entry(18).set("OnStartScripts", Value());
-    enterAndStart(18);
+    entry(21).set("OnStartScripts", Value());
+    enterAndStart(21);
     CEnemyFactory* f = spawner();
     auto recount = [&](const std::string& key) {
         int n = 0;

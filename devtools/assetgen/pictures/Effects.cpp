@@ -26,7 +26,8 @@ void dim(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(
 
 void lightshadow(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x0B0A1A), 0.0, 0.5, 0.45); }
 
-void darkness(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x050A24), 0.8, 0.95, 0.45); }
+// The lights are out: hardly anything of play shows through, only a faint glow in the middle.
+void darkness(cairo_t* cr, const Picture& p) { radialVeil(cr, p.width, p.height, hex(0x050A24), 0.95, 0.99, 0.45); }
 
 void crack(cairo_t* cr, const Picture& p) {
     int n = std::atoi(arg(p, 0, "1").c_str());
