@@ -104,7 +104,8 @@ TEST(CreatureRecords, TheLooksTimingsAreWhatTheAnimationFactoryPlays) {
     for (const CreatureKind* k : creatures::all())
         for (const Look& l : *k->looks)
             for (const creatures::Timing& t : *l.timings) {
-                const auto* s = sequence(CAnimFactory::buildSequences(*l.set, d), t.sequence);
+                const auto seqs = CAnimFactory::buildSequences(*l.set, d);
+                const auto* s = sequence(seqs, t.sequence);
                 ASSERT_NE(s, nullptr) << *l.set << " " << t.sequence;
                 EXPECT_DOUBLE_EQ(s->time, t.time * CAnimFactory::timeFactor) << *l.set << " " << t.sequence;
             }
